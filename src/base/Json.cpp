@@ -42,6 +42,10 @@ bool JsonView::IsNull() const {
     return value->is_null();
 }
 
+bool JsonView::IsString() const {
+    return value->is_string();
+}
+
 bool JsonView::Bool() const {
     Expect(value->is_boolean(), "true or false");
     return value->get<bool>();

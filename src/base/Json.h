@@ -41,6 +41,7 @@ public:
     explicit JsonView(const nlohmann::json& value) : value(&value) {}
 
     bool IsNull() const;
+    bool IsString() const;
     bool Bool() const;
     std::int64_t Integer(std::int64_t min, std::int64_t max) const;
     double Double() const;
