@@ -1,0 +1,77 @@
+#include <csignal>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <sys/resource.h>
+
+#include "base/Product.h"
+#include "server/Log.h"
+#include "server/Server.h"
+
+namespace {
+
+void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
+    app.set_version_flag("--version", std::string(base::ProductVersion()));
+    app.add_option("--database", options.database, "An SQLite file (tovenmark.sqlite) or a postgresql:// URL")
+        ->envname("TOVENMARK_DATABASE");
+    app.add_option("--configuration", options.configurationFile, "A configuration document in place of the game's")
+        ->check(CLI::ExistingFile);
+    app.add_option("--game-token", options.gameTokens, "A game token to accept in place of the game's; repeatable")
+        ->envname("TOVENMARK_GAME_TOKEN");
+    app.add_option("--store-version", options.storeVersion, "Games that do not accept this version must update");
+
+    app.option_defaults()->always_capture_default();
+    app.add_option("--listen", options.address, "The address to listen on; 0.0.0.0 lets other machines in");
+    app.add_option("--port", options.ports.game, "The backend, push tokens, rooms and friends; 0 takes a free port");
+    app.add_option("--report-port", options.ports.reports, "Reports");
+    app.add_option("--time-port", options.ports.time, "The clock and the connectivity probe");
+    app.add_option("--poll-seconds", options.pollSeconds, "How often games check their connection")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--push-version", options.pushVersion, "Change it to have every push token registered again");
+}
+
+/// The usual soft limit would turn players away at about a thousand.
+void AllowManyConnections() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// Must come before the first thread, which inherits the mask.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void ServeUntilSignalled(const server::ServerOptions& options) {
+    const sigset_t stopSignals = BlockStopSignals();
+    const server::Server server(options);
+    const protocol::Ports ports = server.Ports();
+    server::Log().info("Listening on {}, ports {} {} {}", options.address, ports.game, ports.reports, ports.time);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    server::ServerOptions options;
+    CLI::App app("The Tovenmark server: accounts, saved games, rooms and friends.");
+    DescribeOptions(app, options);
+    CLI11_PARSE(app, argc, argv);
+
+    AllowManyConnections();
+    try {
+        ServeUntilSignalled(options);
+    } catch (const std::exception& error) {
+        server::Log().critical("{}", error.what());
+        return EXIT_FAILURE;
+    }
+    server::Log().info("Stopped");
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include <boost/describe/class.hpp>
+
+namespace protocol {
+
+enum class ErrorCode {
+    BadRequest = 1001,
+    WrongGameToken = 1002,
+    NotSignedIn = 1003,
+    NotFound = 1004,
+    TooLarge = 1005,
+    ServerFault = 1006,
+    TooManyAttempts = 1007,
+    Forbidden = 1008,
+    BadCredentials = 2001,
+    NameTaken = 2002,
+    SocialAccountTaken = 2004,
+    NoRecord = 7003,
+    ReceiptOfAnotherPlayer = 8001,
+    ReceiptAlreadyGranted = 8002,
+};
+
+/// The body of every reply whose status is not 200.
+struct Error {
+    ErrorCode code = ErrorCode::ServerFault;
+    std::string description;
+};
+BOOST_DESCRIBE_STRUCT(Error, (), (code, description))
+
+}  // namespace protocol

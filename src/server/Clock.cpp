@@ -1,0 +1,17 @@
+#include "server/Clock.h"
+
+#include <ctime>
+
+#include <fmt/chrono.h>
+
+namespace server {
+
+std::int64_t UnixSeconds() {
+    return std::time(nullptr);
+}
+
+std::string FormatDate(std::int64_t unixSeconds) {
+    return fmt::format("{:%d-%m-%Y %H:%M:%S}", fmt::localtime(static_cast<std::time_t>(unixSeconds)));
+}
+
+}  // namespace server

@@ -1,0 +1,84 @@
+#include "server/Server.h"
+
+#include <thread>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+
+#include "server/Context.h"
+#include "server/Log.h"
+#include "server/backend/Accounts.h"
+#include "server/backend/Api.h"
+#include "server/backend/Catalogue.h"
+#include "server/backend/PlayerData.h"
+#include "server/backend/PushTokens.h"
+#include "server/backend/Receipts.h"
+#include "server/backend/Reports.h"
+#include "server/backend/Status.h"
+#include "server/http/Listener.h"
+#include "server/http/Router.h"
+#include "server/storage/Database.h"
+
+namespace server {
+
+class Server::Instance {
+public:
+    explicit Instance(ServerOptions serverOptions) : options(std::move(serverOptions)) {
+        ServeCatalogue(context);
+        ServeAccounts(context);
+        ServeReceipts(context);
+        ServePlayerData(context);
+        ServePushTokens(context);
+        ServeReports(context);
+        ServeStatus(context);
+
+        ports = {listener.Listen(options.ports.game), listener.Listen(options.ports.reports),
+                 listener.Listen(options.ports.time)};
+        thread = std::jthread([this] { Run(); });
+    }
+
+    ~Instance() {
+        boost::asio::post(io, [this] {
+            listener.Close();
+            database.Run([](Sql&) {}, [this](std::exception_ptr) { io.stop(); });
+        });
+        thread.join();
+        database.Close();
+    }
+
+    protocol::Ports Ports() const { return ports; }
+
+private:
+    void Run() {
+        const auto keepRunning = boost::asio::make_work_guard(io);
+        while (!io.stopped()) {
+            try {
+                io.run();
+            } catch (const std::exception& error) {
+                // One connection's fault must not take everybody's matches with it.
+                Log().error("Unhandled fault: {}", error.what());
+            }
+        }
+    }
+
+    const ServerOptions options;
+    boost::asio::io_context io{1};
+    Router router;
+    Database database{options.database, [this](auto task) { boost::asio::post(io, std::move(task)); }};
+    Api api{options, router, database};
+    const Context context{options, io, router, database, api};
+    Listener listener{context};
+
+    protocol::Ports ports;
+    std::jthread thread;
+};
+
+Server::Server(ServerOptions options) : instance(std::make_unique<Instance>(std::move(options))) {}
+
+Server::~Server() = default;
+
+protocol::Ports Server::Ports() const {
+    return instance->Ports();
+}
+
+}  // namespace server

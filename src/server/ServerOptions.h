@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "protocol/Endpoints.h"
+
+namespace server {
+
+struct ServerOptions {
+    std::string address = "127.0.0.1";
+    /// Port 0 takes any free one.
+    protocol::Ports ports;
+    /// An SQLite file, or a postgresql:// URL.
+    std::string database = "tovenmark.sqlite";
+    /// Empty for the document in assets/.
+    std::string configurationFile;
+    /// Empty for the two tokens in assets/.
+    std::vector<std::string> gameTokens;
+    /// The version that clients must accept to get past the update box. Empty for this build's.
+    std::string storeVersion;
+    float pollSeconds = 3;
+    /// Raising it makes every client register its push token again.
+    int pushVersion = 1;
+    /// How long a connection may take to deliver a request or to accept a reply.
+    std::chrono::milliseconds requestTimeout = std::chrono::seconds(15);
+};
+
+}  // namespace server

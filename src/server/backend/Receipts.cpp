@@ -1,0 +1,50 @@
+#include "server/backend/Receipts.h"
+
+#include "protocol/BackendOperations.h"
+#include "server/Clock.h"
+#include "server/Context.h"
+#include "server/backend/Api.h"
+#include "server/storage/Database.h"
+
+namespace server {
+namespace {
+
+using protocol::ErrorCode;
+
+constexpr size_t kMaxTransactionIdBytes = 128;
+
+const Database::SchemaVersion kVersion1 = {
+    "CREATE TABLE receipts (transaction_id TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players, "
+    "redeemed BIGINT NOT NULL, is_granted BIGINT NOT NULL)",
+};
+
+struct Receipt {
+    std::string TransactionID;
+};
+BOOST_DESCRIBE_STRUCT(Receipt, (), (TransactionID))
+
+protocol::Done Redeem(Sql& sql, const Caller& caller, const protocol::RedeemReceipt& request) {
+    const std::string id = base::FromJson<Receipt>(request.receipt).TransactionID;
+    RequireText("TransactionID", id, kMaxTransactionIdBytes);
+    sql.Execute("INSERT INTO receipts VALUES (?, ?, ?, 0) ON CONFLICT DO NOTHING", id, caller.playerId, UnixSeconds());
+    const auto [owner, isGranted] =
+        sql.Rows<std::string, bool>("SELECT player_id, is_granted FROM receipts WHERE transaction_id = ?", id).at(0);
+    if (owner != caller.playerId) throw Refusal(ErrorCode::ReceiptOfAnotherPlayer, "The receipt is another player's");
+    if (isGranted) throw Refusal(ErrorCode::ReceiptAlreadyGranted, "The purchase has been delivered");
+    return {};
+}
+
+}  // namespace
+
+void ServeReceipts(const Context& context) {
+    context.database.Migrate("receipts", {kVersion1});
+    context.api.SignedIn<protocol::RedeemReceipt>(Redeem);
+}
+
+void CloseReceipt(Sql& sql, const Caller& caller, const std::string& transactionId) {
+    RequireText("grantedTransactions", transactionId, kMaxTransactionIdBytes);
+    sql.Execute("UPDATE receipts SET is_granted = 1 WHERE transaction_id = ? AND player_id = ?", transactionId,
+                caller.playerId);
+}
+
+}  // namespace server

@@ -1,0 +1,45 @@
+#include "server/backend/Reports.h"
+
+#include "server/Clock.h"
+#include "server/Context.h"
+#include "server/backend/Api.h"
+#include "server/http/Router.h"
+#include "server/storage/Database.h"
+
+namespace server {
+namespace {
+
+constexpr size_t kMaxReportBytes = 4096;
+constexpr const char* kReportAccepted = R"({"status":"200","description":"Recorded"})";
+constexpr const char* kRelayAccepted = R"({"status":0,"message":"Recorded"})";
+
+const Database::SchemaVersion kVersion1 = {
+    "CREATE TABLE reports (received BIGINT NOT NULL, kind TEXT NOT NULL, fields TEXT NOT NULL)",
+};
+
+Api::Work Record(std::string kind, const Fields& fields, const char* reply) {
+    if (!fields.contains("account")) throw Refusal(protocol::ErrorCode::BadRequest, "account: is missing");
+    std::string json = base::ToJson(fields);
+    if (json.size() > kMaxReportBytes) throw Refusal(protocol::ErrorCode::TooLarge, "The report is too large");
+    return [kind = std::move(kind), json = std::move(json), reply](Sql& sql) {
+        sql.Execute("INSERT INTO reports VALUES (?, ?, ?)", UnixSeconds(), kind, json);
+        return reply;
+    };
+}
+
+}  // namespace
+
+void ServeReports(const Context& context) {
+    context.database.Migrate("reports", {kVersion1});
+    Api& api = context.api;
+    for (const std::string kind : {"roleReg", "roleLogin", "rolePayRecharge"}) {
+        context.router.Post("/game/" + kind, [&api, kind](const HttpRequest& request, Respond respond) {
+            api.Answer(Record(kind, ParseForm(request.body), kReportAccepted), std::move(respond));
+        });
+    }
+    context.router.Get("/v1/recharge_relay", [&api](const HttpRequest& request, Respond respond) {
+        api.Answer(Record("recharge_relay", request.query, kRelayAccepted), std::move(respond));
+    });
+}
+
+}  // namespace server

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace server {
+
+struct Context;
+
+/// The connectivity probe and the clock.
+void ServeStatus(const Context& context);
+
+}  // namespace server

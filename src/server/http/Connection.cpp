@@ -1,0 +1,129 @@
+#include "server/http/Connection.h"
+
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
+
+#include "protocol/Endpoints.h"
+#include "server/http/Router.h"
+#include "server/http/Upgrade.h"
+
+namespace server {
+namespace {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+using protocol::ErrorCode;
+
+constexpr size_t kMaxHeaderBytes = 8 * 1024;
+constexpr size_t kMaxBodyBytes = 256 * 1024;
+constexpr size_t kDrainBytes = 16 * 1024;
+constexpr std::chrono::seconds kLingerTime{2};
+
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(boost::asio::ip::tcp::socket socket, const Router& router, std::chrono::milliseconds timeout)
+        : stream(std::move(socket)), router(router), timeout(timeout) {
+        beast::error_code ignored;
+        stream.socket().set_option(boost::asio::ip::tcp::no_delay(true), ignored);
+        peerAddress = stream.socket().remote_endpoint(ignored).address().to_string();
+    }
+
+    void Read() {
+        parser.emplace();
+        parser->header_limit(kMaxHeaderBytes);
+        parser->body_limit(kMaxBodyBytes);
+        // One deadline for the whole request, so that dripping bytes does not extend it.
+        stream.expires_after(timeout);
+        http::async_read(stream, buffer, *parser, beast::bind_front_handler(&Connection::OnRead, shared_from_this()));
+    }
+
+private:
+    void OnRead(beast::error_code error, size_t) {
+        keepAlive = !error && parser->keep_alive();
+        if (error) return OnReadFailed(error);
+        try {
+            Dispatch(parser->release());
+        } catch (const std::exception&) {
+            Write(ErrorResponse(std::current_exception()));
+        }
+    }
+
+    void OnReadFailed(beast::error_code error) {
+        const bool isHttpFault = error.category() == make_error_code(http::error::bad_method).category();
+        if (error == http::error::body_limit || error == http::error::header_limit) {
+            Write(ErrorResponse(ErrorCode::TooLarge, "The request is too large"));
+        } else if (isHttpFault && error != http::error::end_of_stream) {
+            Write(ErrorResponse(ErrorCode::BadRequest, "Malformed HTTP"));
+        }
+    }
+
+    void Dispatch(http::request<http::string_body> message) {
+        HttpRequest request = Decode(message);
+        if (beast::websocket::is_upgrade(message)) {
+            const auto& takeOver = router.FindWebSocket(request.path);
+            return takeOver({stream.release_socket(), std::move(message), std::move(request)});
+        }
+        const auto& handle = router.Find(message.method_string(), request.path);
+        handle(request, [self = shared_from_this()](HttpResponse reply) { self->Write(std::move(reply)); });
+    }
+
+    HttpRequest Decode(http::request<http::string_body>& message) const {
+        const std::string_view target = message.target();
+        const std::string_view authorization = message[http::field::authorization];
+        const size_t mark = target.find('?');
+        HttpRequest request{.path = std::string(target.substr(0, mark)),
+                            .body = std::move(message.body()),
+                            .gameToken = message[protocol::kGameTokenHeader],
+                            .peerAddress = peerAddress};
+        if (mark != std::string_view::npos) request.query = ParseForm(target.substr(mark + 1));
+        if (authorization.starts_with(protocol::kBearerPrefix)) {
+            request.bearerToken = authorization.substr(protocol::kBearerPrefix.size());
+        }
+        return request;
+    }
+
+    void Write(HttpResponse reply) {
+        response = {};
+        response.result(reply.status);
+        response.set(http::field::content_type, reply.contentType);
+        response.keep_alive(keepAlive);
+        response.body() = std::move(reply.body);
+        response.prepare_payload();
+        stream.expires_after(timeout);
+        http::async_write(stream, response, beast::bind_front_handler(&Connection::OnWritten, shared_from_this()));
+    }
+
+    void OnWritten(beast::error_code error, size_t) {
+        if (error) return;
+        if (keepAlive) return Read();
+        stream.socket().shutdown(boost::asio::socket_base::shutdown_send, error);
+        stream.expires_after(kLingerTime);
+        Drain(error, 0);
+    }
+
+    // Closing over unread input resets the connection, and the peer would never see why it was turned down.
+    void Drain(beast::error_code error, size_t) {
+        if (error) return;
+        buffer.clear();
+        stream.async_read_some(buffer.prepare(kDrainBytes),
+                               beast::bind_front_handler(&Connection::Drain, shared_from_this()));
+    }
+
+    beast::tcp_stream stream;
+    const Router& router;
+    const std::chrono::milliseconds timeout;
+    std::string peerAddress;
+    beast::flat_buffer buffer{kMaxHeaderBytes + kMaxBodyBytes};
+    std::optional<http::request_parser<http::string_body>> parser;
+    http::response<http::string_body> response;
+    bool keepAlive = false;
+};
+
+}  // namespace
+
+void ServeConnection(boost::asio::ip::tcp::socket socket, const Router& router, std::chrono::milliseconds timeout) {
+    std::make_shared<Connection>(std::move(socket), router, timeout)->Read();
+}
+
+}  // namespace server

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "server/storage/Sql.h"
+
+namespace server {
+
+/// Does all database work on a thread of its own, in the order given. Whatever has queued up meanwhile shares one
+/// transaction, so that a busy server waits for the disk once for many players.
+class Database {
+public:
+    using Work = std::function<void(Sql&)>;
+    /// `failure` is null when the work is committed and on disk. Otherwise none of it has been applied.
+    using Completion = std::function<void(std::exception_ptr failure)>;
+    /// Hands a task to the thread on which completions are wanted.
+    using Dispatcher = std::function<void(std::function<void()>)>;
+    using SchemaVersion = std::vector<Statement>;
+
+    /// Throws when the database cannot be opened.
+    Database(std::string location, Dispatcher dispatch);
+    ~Database();
+
+    /// Brings the tables of one component up to date, at start-up. Released versions never change: append another.
+    /// Throws when the database has been written by a newer server.
+    void Migrate(std::string_view component, const std::vector<SchemaVersion>& versions);
+
+    /// `work` is atomic: when it throws, its changes are undone and nobody else's are.
+    void Run(Work work, Completion done);
+
+    /// Finishes the queued work and ends the thread.
+    void Close();
+
+private:
+    struct Job {
+        Work work;
+        Completion done;
+        std::exception_ptr failure;
+    };
+
+    void Serve(std::stop_token stop);
+    std::vector<Job> TakeBatch(std::stop_token stop);
+    void BeginTransaction();
+    void Commit(std::vector<Job>& batch);
+
+    const std::string location;
+    const Dispatcher dispatch;
+    std::mutex connectionMutex;
+    std::optional<Sql> sql;
+    std::mutex queueMutex;
+    std::condition_variable_any queueFilled;
+    std::deque<Job> queue;
+    std::jthread thread;
+};
+
+}  // namespace server

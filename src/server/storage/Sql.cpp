@@ -1,0 +1,120 @@
+#include "server/storage/Sql.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+#include <fmt/format.h>
+#include <soci/postgresql/soci-postgresql.h>
+#include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>
+
+namespace server {
+namespace {
+
+std::string NumberPlaceholders(std::string_view statement) {
+    std::string numbered;
+    int count = 0;
+    for (const char c : statement) numbered += c == '?' ? fmt::format(":p{}", ++count) : std::string(1, c);
+    return numbered;
+}
+
+/// A statement together with the buffers that it is bound to.
+struct Prepared {
+    Prepared(soci::session& session, std::string_view text, size_t argumentCount, size_t columnCount)
+        : arguments(argumentCount), columns(columnCount), indicators(columnCount), statement(session) {
+        for (std::string& argument : arguments) statement.exchange(soci::use(argument));
+        for (size_t i = 0; i < columnCount; ++i) statement.exchange(soci::into(columns[i], indicators[i]));
+        statement.alloc();
+        statement.prepare(NumberPlaceholders(text));
+        statement.define_and_bind();
+    }
+
+    std::vector<std::string> arguments;
+    std::vector<std::string> columns;
+    std::vector<soci::indicator> indicators;
+    soci::statement statement;
+};
+
+void OpenPostgres(soci::session& session, const std::string& url) {
+    // The library's complaint about a malformed URL quotes it, password and all.
+    PQconninfoOption* parsed = PQconninfoParse(url.c_str(), nullptr);
+    if (!parsed) throw std::runtime_error("The database URL is malformed");
+    PQconninfoFree(parsed);
+
+    session.open(*soci::factory_postgresql(), url);
+    session << "SET client_min_messages = warning";
+    session << "SET client_encoding = 'UTF8'";
+    session << "SET synchronous_commit = on";
+}
+
+void OpenSqlite(soci::session& session, const std::string& file) {
+    if (file.find('"') != std::string::npos) throw std::runtime_error("The database's path must not hold a quote");
+    session.open(*soci::factory_sqlite3(), fmt::format("db=\"{}\" timeout=10", file));
+    std::string mode;
+    session << "PRAGMA journal_mode = WAL", soci::into(mode);
+    // In WAL mode nothing less puts a commit on the disk before it returns.
+    session << "PRAGMA synchronous = FULL";
+    session << "PRAGMA foreign_keys = ON";
+}
+
+// SOCI's own message goes on to list the arguments, which are players' data.
+std::runtime_error WithoutArguments(const soci::soci_error& error) {
+    return std::runtime_error("Database: " + error.get_error_message());
+}
+
+}  // namespace
+
+struct Sql::Connection {
+    bool isPostgres = false;
+    soci::session session;
+    std::unordered_map<std::string_view, Prepared> statements;
+};
+
+Sql::Sql(const std::string& location) : connection(std::make_unique<Connection>()) {
+    connection->isPostgres = location.starts_with("postgresql://") || location.starts_with("postgres://");
+    try {
+        (connection->isPostgres ? OpenPostgres : OpenSqlite)(connection->session, location);
+    } catch (const soci::soci_error& error) {
+        throw WithoutArguments(error);
+    }
+}
+
+Sql::~Sql() = default;
+
+void Sql::Begin() {
+    // A deferred SQLite transaction fails instead of waiting when another process writes first.
+    connection->isPostgres ? Execute("BEGIN") : Execute("BEGIN IMMEDIATE");
+}
+
+void Sql::LockSchema() {
+    if (connection->isPostgres) Value<std::string>("SELECT pg_advisory_xact_lock(hashtext('tovenmark schema'))");
+}
+
+Sql::Result Sql::Run(Statement statement, std::vector<std::string> arguments, size_t columnCount) {
+    // PostgreSQL would silently cut the text short.
+    if (std::ranges::any_of(arguments, [](const auto& text) { return text.find('\0') != std::string::npos; })) {
+        throw std::runtime_error("Database: a text holds a zero byte");
+    }
+    try {
+        auto& [isPostgres, session, statements] = *connection;
+        Prepared& prepared =
+            statements.try_emplace(statement.text, session, statement.text, arguments.size(), columnCount)
+                .first->second;
+        std::ranges::move(arguments, prepared.arguments.begin());
+
+        Result result;
+        bool hasRow = prepared.statement.execute(true);
+        if (columnCount == 0) return {.changedRows = prepared.statement.get_affected_rows()};
+        for (; hasRow; hasRow = prepared.statement.fetch()) {
+            for (size_t i = 0; i < columnCount; ++i) {
+                result.cells.push_back(prepared.indicators[i] == soci::i_null ? "" : std::move(prepared.columns[i]));
+            }
+        }
+        return result;
+    } catch (const soci::soci_error& error) {
+        throw WithoutArguments(error);
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace server {
+
+/// The text of a statement. Only a constant converts to it, so outside input can never become SQL.
+struct Statement {
+    consteval Statement(const char* text) : text(text) {}
+
+    std::string_view text;
+};
+
+/// One connection to SQLite or PostgreSQL. Statements keep to what both understand, with TEXT and BIGINT columns
+/// and a `?` for each argument. They are prepared once. Every failure throws.
+class Sql {
+public:
+    /// `location` is a file or a postgresql:// URL.
+    explicit Sql(const std::string& location);
+    ~Sql();
+
+    /// Returns the number of rows changed.
+    std::int64_t Execute(Statement statement, const auto&... arguments) {
+        return Run(statement, {ToText(arguments)...}, 0).changedRows;
+    }
+
+    /// `Columns` are std::string or integers. NULL reads as empty or 0.
+    template <class... Columns>
+    std::vector<std::tuple<Columns...>> Rows(Statement statement, const auto&... arguments) {
+        Result result = Run(statement, {ToText(arguments)...}, sizeof...(Columns));
+        std::vector<std::tuple<Columns...>> rows;
+        for (auto cell = result.cells.begin(); cell != result.cells.end();) {
+            rows.push_back(std::tuple<Columns...>{FromText<Columns>(std::move(*cell++))...});
+        }
+        return rows;
+    }
+
+    /// The only column of the first row, if there is a row.
+    template <class Column>
+    std::optional<Column> Value(Statement statement, const auto&... arguments) {
+        Result result = Run(statement, {ToText(arguments)...}, 1);
+        if (result.cells.empty()) return std::nullopt;
+        return FromText<Column>(std::move(result.cells.front()));
+    }
+
+    void Begin();
+    /// Keeps other servers on the same database from changing the schema until the transaction ends.
+    void LockSchema();
+
+private:
+    struct Result {
+        std::vector<std::string> cells;
+        std::int64_t changedRows = 0;
+    };
+    struct Connection;
+
+    static std::string ToText(std::string_view text) { return std::string(text); }
+    static std::string ToText(std::integral auto number) { return std::to_string(number); }
+
+    template <class Column>
+    static Column FromText(std::string text) {
+        if constexpr (std::integral<Column>) {
+            return static_cast<Column>(text.empty() ? 0 : std::stoll(text));
+        } else {
+            return text;
+        }
+    }
+
+    Result Run(Statement statement, std::vector<std::string> arguments, size_t columnCount);
+
+    std::unique_ptr<Connection> connection;
+};
+
+}  // namespace server
