@@ -39,9 +39,10 @@ public:
     template <class Operation>
     void SignedIn(auto handler) {
         Add(Operation::kPath, [handler](const HttpRequest& request) -> Work {
-            return [handler, token = request.bearerToken, operation = base::FromJson<Operation>(request.body)](Sql& sql) {
-                return base::ToJson<typename Operation::Reply>(handler(sql, RequireCaller(sql, token), operation));
-            };
+            return
+                [handler, token = request.bearerToken, operation = base::FromJson<Operation>(request.body)](Sql& sql) {
+                    return base::ToJson<typename Operation::Reply>(handler(sql, RequireCaller(sql, token), operation));
+                };
         });
     }
 
