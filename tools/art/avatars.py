@@ -67,39 +67,47 @@ def braids(colour):
 
 
 def curls(colour, reach=24, size=10):
-    cloud = at(50, 39, circle(0, 0, reach, colour), *(circle(*polar(reach, angle), size, colour) for angle in range(-120, 121, 24)))
+    cloud = at(50, 39, circle(0, 0, reach, colour),
+               *(circle(*polar(reach, angle), size, colour) for angle in range(-120, 121, 24)))
     hairline = at(50, 42, *(circle(*polar(19, angle), 6, colour) for angle in range(-66, 67, 22)))
     return cloud, hairline + sheen("M34 19q3-4 7-3M55 14q4-1 7 2", colour)
 
 
 def short_curls(colour):
-    return "", at(50, 37, ellipse(0, -13, 18, 8, colour), *(circle(*polar(18, angle), 6.2, colour) for angle in range(-88, 89, 22))) + sheen(
+    return "", at(50, 37, ellipse(0, -13, 18, 8, colour),
+                  *(circle(*polar(18, angle), 6.2, colour) for angle in range(-88, 89, 22))) + sheen(
         "M38 20q3-3 6-2M53 17q3-1 6 2", colour)
 
 
 def headscarf(colour):
     opening = "M50 26Q32 28 32 48Q34 70 50 71Q66 70 68 48Q68 28 50 26Z"
-    scarf = path("M50 11Q77 11 77 46Q77 62 72 72Q78 80 68 86Q50 97 32 86Q22 80 28 72Q23 62 23 46Q23 11 50 11Z" + opening, colour)
+    scarf = path("M50 11Q77 11 77 46Q77 62 72 72Q78 80 68 86Q50 97 32 86Q22 80 28 72Q23 62 23 46Q23 11 50 11Z"
+                 + opening, colour)
     return "", (scarf + path("M33 38Q36 26 50 25T67 38Q50 27 33 38Z", lighter(colour, 0.6))
-                + line("M30 72Q48 86 70 68M36 83Q54 89 68 78", darker(colour, 0.25), 1.6) + line("M30 30Q35 18 46 16", lighter(colour, 0.35), 2))
+                + line("M30 72Q48 86 70 68M36 83Q54 89 68 78", darker(colour, 0.25), 1.6)
+                + line("M30 30Q35 18 46 16", lighter(colour, 0.35), 2))
 
 
 def headwrap(colour):
     return "", (both(at(41, 13, ellipse(0, 0, 11, 6, darker(colour, 0.15)), turn=25))
-                + path("M28 44Q20 15 50 15T72 44Q66 31 50 30T28 44Z", colour) + line("M30 33Q38 22 50 21Q62 22 70 33", JEWELLERY, 2)
+                + path("M28 44Q20 15 50 15T72 44Q66 31 50 30T28 44Z", colour)
+                + line("M30 33Q38 22 50 21Q62 22 70 33", JEWELLERY, 2)
                 + circle(50, 17, 4.5, lighter(colour, 0.2)))
 
 
 def quiff(colour):
-    return "", path("M28 46Q22 26 32 19Q36 7 54 10Q66 8 72 14L69 18Q78 28 72 46L67 32Q50 35 36 29Z", colour) + sheen("M38 20Q46 13 58 15", colour)
+    return "", path("M28 46Q22 26 32 19Q36 7 54 10Q66 8 72 14L69 18Q78 28 72 46L67 32Q50 35 36 29Z",
+                    colour) + sheen("M38 20Q46 13 58 15", colour)
 
 
 def crop(colour):
-    return "", path("M29 46Q24 16 50 16T71 46L67 36 65 29Q50 26 35 29L33 36Z", colour) + sheen("M37 22Q44 18 52 19", colour)
+    return "", path("M29 46Q24 16 50 16T71 46L67 36 65 29Q50 26 35 29L33 36Z", colour) + sheen("M37 22Q44 18 52 19",
+            colour)
 
 
 def swept(colour):
-    return "", path("M28 47Q20 20 38 15Q56 7 68 18Q78 26 72 47L66 30Q54 39 33 37Z", colour) + sheen("M34 27Q48 26 60 18", colour)
+    return "", path("M28 47Q20 20 38 15Q56 7 68 18Q78 26 72 47L66 30Q54 39 33 37Z",
+                    colour) + sheen("M34 27Q48 26 60 18", colour)
 
 
 def spikes(colour):
@@ -115,12 +123,14 @@ def topknot(colour):
 
 
 def turban(colour):
-    folds = line("M50 31Q40 21 30 20M50 31Q60 18 66 15M43 34Q34 29 26 30M55 24Q48 14 40 12M58 34Q66 28 74 28", darker(colour, 0.25), 1.5)
+    folds = line("M50 31Q40 21 30 20M50 31Q60 18 66 15M43 34Q34 29 26 30M55 24Q48 14 40 12M58 34Q66 28 74 28",
+                 darker(colour, 0.25), 1.5)
     return "", path("M28 50Q18 22 34 12Q50 2 66 12Q82 22 72 50Q66 37 50 30Q34 37 28 50Z", colour) + folds
 
 
 def cap(colour):
-    return "", (both(path("M29 34H34L31 46H29Z", COCOA)) + path("M28 35Q27 12 50 12T72 35Z", colour) + circle(50, 21, 3.6, LINEN)
+    return "", (both(path("M29 34H34L31 46H29Z", COCOA)) + path("M28 35Q27 12 50 12T72 35Z", colour)
+                + circle(50, 21, 3.6, LINEN)
                 + path("M24 38Q28 28 50 28T76 38Q50 32 24 38Z", darker(colour, 0.3)))
 
 
@@ -134,11 +144,13 @@ def necklace(_):
 
 
 def collar(colour):
-    return both(path("M41 71L50 81 43 87 36 75Z", lighter(colour, 0.75))) + circle(50, 88, 1.2, WHITE) + circle(50, 94, 1.2, WHITE)
+    return both(path("M41 71L50 81 43 87 36 75Z", lighter(colour, 0.75))) + circle(50, 88, 1.2, WHITE) + circle(50, 94,
+            1.2, WHITE)
 
 
 def sash(_):
-    return path("M60 73Q70 74 76 79Q64 94 46 99.8Q38 99 33 97Q54 88 60 73Z", JEWELLERY) + line("M68 77Q60 91 42 97", "#C2410F", 1.4)
+    return path("M60 73Q70 74 76 79Q64 94 46 99.8Q38 99 33 97Q54 88 60 73Z", JEWELLERY) + line("M68 77Q60 91 42 97",
+            "#C2410F", 1.4)
 
 
 def hoodie(colour):
@@ -146,7 +158,8 @@ def hoodie(colour):
 
 
 def jacket(_):
-    return path("M41 74Q50 86 59 74L57 99.5H43Z", LINEN) + both(path("M41 73L45 94 35 82 38 80 35 75Z", "#000000", opacity=0.25))
+    return path("M41 74Q50 86 59 74L57 99.5H43Z",
+                LINEN) + both(path("M41 73L45 94 35 82 38 80 35 75Z", "#000000", opacity=0.25))
 
 
 def hoops():
@@ -170,7 +183,8 @@ def freckles():
 
 
 def glasses(colour=UMBER):
-    return both(circle(41, 48, 6.8, None, colour, 1.5), line("M34 47L30 45", colour, 1.5)) + line("M48 47q2-1.5 4 0", colour, 1.5)
+    return both(circle(41, 48, 6.8, None, colour, 1.5), line("M34 47L30 45", colour, 1.5)) + line("M48 47q2-1.5 4 0",
+            colour, 1.5)
 
 
 def square_glasses():
@@ -178,7 +192,8 @@ def square_glasses():
 
 
 def shades():
-    return both(path("M32 43H48Q48 54 40 54T32 43Z", "#14202E", JEWELLERY, 1), line("M36 49L40 45", WHITE, 1.2, 0.6)) + line("M48 44h4", JEWELLERY, 1.4)
+    return both(path("M32 43H48Q48 54 40 54T32 43Z", "#14202E", JEWELLERY, 1),
+                line("M36 49L40 45", WHITE, 1.2, 0.6)) + line("M48 44h4", JEWELLERY, 1.4)
 
 
 def headphones():
@@ -190,7 +205,8 @@ def beard(colour):
 
 
 def long_beard(colour):
-    return path("M30 48Q33 59 40 58Q50 55 60 58Q67 59 70 48Q75 76 50 85Q25 76 30 48Z", colour) + moustache(darker(colour, 0.15))
+    return path("M30 48Q33 59 40 58Q50 55 60 58Q67 59 70 48Q75 76 50 85Q25 76 30 48Z",
+                colour) + moustache(darker(colour, 0.15))
 
 
 def moustache(colour):
@@ -281,7 +297,8 @@ def portrait(index, person):
     shade = mix(person.skin, "#6E2E0E", 0.27)
     behind, over = person.hairstyle(person.hair)
     brow = COCOA if person.hairstyle in COVERED else darker(person.hair, 0.3)
-    blush = both(ellipse(36.5, 56, 3.4, 2.2, "#E8685A", opacity=0.4), line("M37.2 47l-1.6-1.3", UMBER, 1.1)) if is_woman else ""
+    blush = both(ellipse(36.5, 56, 3.4, 2.2, "#E8685A", opacity=0.4),
+                 line("M37.2 47l-1.6-1.3", UMBER, 1.1)) if is_woman else ""
     return (backdrop(person.ground) + behind + path(SHOULDERS, person.shirt) + path("M42 62H58V75Q50 86 42 75Z", shade)
             + person.neckline(person.shirt) + both(circle(29.5, 49, 4.5, shade))
             + path("M30 40Q30 20 50 20T70 40V50Q68 70 50 72Q32 70 30 50Z", person.skin) + person.whiskers + blush + over
@@ -292,7 +309,8 @@ def portrait(index, person):
 def robot_head():
     return (line("M50 26V12", INK, 6) + circle(50, 11, 7, RED, INK) + rect(3, 46, 94, 22, 8, GOLD, INK)
             + rect(13, 25, 74, 64, 22, IVORY, INK, 4.5) + rect(23, 39, 54, 27, 13, ROBOT_VISOR)
-            + both(circle(38, 52, 6, "#55E3D0")) + line("M41 75Q50 81 59 75", INK) + line("M22 39Q25 32 34 31", WHITE, 3))
+            + both(circle(38, 52, 6, "#55E3D0")) + line("M41 75Q50 81 59 75", INK)
+            + line("M22 39Q25 32 34 31", WHITE, 3))
 
 
 def draw():

@@ -42,7 +42,8 @@ def peacock_motif(tier):
 
 def sun_motif(tier):
     rays = around(12, path("M-13-85Q-17-104-4-113Q3-120 0-134Q16-118 9-105Q6-95 13-85Z", tier.accent, opacity=0.42))
-    beads = around(12, path("M-7-86L0-108 7-86Z", tier.ink, opacity=0.3), circle(0, -119, 3.5, tier.accent, opacity=0.6), start=15)
+    beads = around(12, path("M-7-86L0-108 7-86Z", tier.ink, opacity=0.3),
+                   circle(0, -119, 3.5, tier.accent, opacity=0.6), start=15)
     return rays + beads + around(12, path(petal(42, 77, 17), "#F7B038", tier.ink, 1.2), start=15) + around(
         12, path(petal(17, 60, 15), tier.accent, tier.ink, 1.2))
 
@@ -57,7 +58,8 @@ def lotus_motif(tier):
 
 
 def wave_motif(tier):
-    waves = around(14, path("M-20-84Q-18-116 8-116Q20-114 20-103Q10-110 5-102Q2-90 20-84Q0-88-20-84Z", tier.accent, opacity=0.42),
+    waves = around(14, path("M-20-84Q-18-116 8-116Q20-114 20-103Q10-110 5-102Q2-90 20-84Q0-88-20-84Z", tier.accent,
+                            opacity=0.42),
                    circle(-16, -117, 2.6, tier.accent, opacity=0.55))
     ticks = around(32, line("M0-71V-78", tier.ink, 1.2))
     return waves + circle(0, 0, 128, None, tier.accent, 1.4, 0.5) + ticks + at(
@@ -75,7 +77,8 @@ def night_motif(tier):
     sky = around(8, at(0, -110, path(CRESCENT, tier.accent, opacity=0.55), scale=0.62, turn=-45))
     sky += around(8, at(0, -110, path(SPARK, "#C08A1E")), start=22.5)
     beads = around(48, circle(0, -132, 1.6, tier.accent, opacity=0.6))
-    return sky + beads + path(star(16, 77, 52), tier.accent, tier.ink, 1.2) + path(star(8, 62, 26), "#F0C24E", tier.ink, 1.4)
+    return sky + beads + path(star(16, 77, 52), tier.accent, tier.ink, 1.2) + path(star(8, 62, 26), "#F0C24E", tier.ink,
+            1.4)
 
 
 def along_rail(step, drawing):
@@ -92,7 +95,8 @@ def zigzag_inlay(trim):
 
 
 def vine_inlay(trim):
-    return along_rail(44, line("M-18 0Q-7-8 4 0T26 0", trim, 1.6) + path("M-8-4Q-4-15 6-12Q3-3-8-4ZM14 4Q18 15 28 12Q25 3 14 4Z", trim))
+    return along_rail(44, line("M-18 0Q-7-8 4 0T26 0", trim, 1.6)
+                      + path("M-8-4Q-4-15 6-12Q3-3-8-4ZM14 4Q18 15 28 12Q25 3 14 4Z", trim))
 
 
 def rope_inlay(trim):
@@ -126,10 +130,12 @@ TIERS = (
 
 def frame(tier):
     chance = random.Random(7)
-    grain = (line(f"M-372 {y}q190 {chance.randint(-6, 6)} 380 0t364 {chance.randint(-2, 2)}", darker(tier.frame[2], 0.55),
+    grain = (line(f"M-372 {y}q190 {chance.randint(-6, 6)} 380 0t364 {chance.randint(-2, 2)}",
+                  darker(tier.frame[2], 0.55),
                   chance.choice((0.8, 1.4, 2.6)), 0.2) for y in range(384, 430, 5))
     ornament = path("M-13 406L0 396 13 406 0 416ZM-36 406Q-26 398-17 406Q-26 414-36 406ZM36 406Q26 398 17 406Q26 414 36 406Z", tier.trim)
-    edge = linear((0, lighter(tier.frame[0], 0.5), 0.9), (0.4, tier.frame[0], 0.6), (1, darker(tier.frame[2], 0.55), 0.9), axis=(0, 0, 0.3, 1))
+    edge = linear((0, lighter(tier.frame[0], 0.5), 0.9), (0.4, tier.frame[0], 0.6),
+                  (1, darker(tier.frame[2], 0.55), 0.9), axis=(0, 0, 0.3, 1))
     return (rect(-435, -435, 870, 870, 52, linear(*tier.frame, axis=(0, 0, 0.5, 1)))
             + around(4, *grain, tier.inlay(tier.trim), ornament) + rect(-431, -431, 862, 862, 49, None, edge, 5))
 
@@ -162,9 +168,11 @@ def corners(tier):
 
 def baselines(tier):
     def rule(offset, weight):
-        return line(f"M{number(-BASELINE_END)} {number(BASELINE_OFFSET + offset)}H{number(BASELINE_END)}", tier.ink, weight)
+        return line(f"M{number(-BASELINE_END)} {number(BASELINE_OFFSET + offset)}H{number(BASELINE_END)}", tier.ink,
+                    weight)
 
-    spot = at(BASELINE_END, BASELINE_OFFSET, circle(0, 0, SPOT_RADIUS, tier.surface[1], tier.ink, 2.2), circle(0, 0, 12, tier.accent))
+    spot = at(BASELINE_END, BASELINE_OFFSET, circle(0, 0, SPOT_RADIUS, tier.surface[1], tier.ink, 2.2),
+              circle(0, 0, 12, tier.accent))
     return around(4, rule(SPOT_RADIUS - 1.4, 5), rule(-SPOT_RADIUS, 2), mirrored(spot))
 
 
@@ -177,7 +185,8 @@ def arrows(tier):
 def pockets(tier):
     hole = radial((0, BLACK, 1), (0.7, "#120906", 1), (1, "#3A2114", 1))
     return around(4, at(POCKET_OFFSET, POCKET_OFFSET, circle(0, 0, POCKET_RADIUS + 5, tier.ink, opacity=0.2),
-                        circle(0, 0, POCKET_RADIUS + 1.2, mix(tier.metal[0], tier.metal[1], 0.4)), circle(0, 0, POCKET_RADIUS, hole),
+                        circle(0, 0, POCKET_RADIUS + 1.2, mix(tier.metal[0], tier.metal[1], 0.4)),
+                        circle(0, 0, POCKET_RADIUS, hole),
                         line("M-21-11L11 21M-11-21L21 11M-21 11L11-21M-11 21L21-11", "#8A6A4A", 1, 0.3)))
 
 

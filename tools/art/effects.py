@@ -11,11 +11,13 @@ EFFECTS = {
     "dot": circle(0, 0, 50, radial((0, WHITE, 1), (0.85, WHITE, 1), (1, WHITE, 0))),
     "sparkle": at(0, 0, path(SPARK, WHITE), scale=4.1),
     "star": at(0, 4, path(star(5, 47, 23), WHITE, WHITE, 6)),
-    "soft": circle(0, 0, 50, radial((0, WHITE, 1), (0.25, WHITE, 0.75), (0.5, WHITE, 0.35), (0.75, WHITE, 0.09), (1, WHITE, 0))),
+    "soft": circle(0, 0, 50, radial((0, WHITE, 1), (0.25, WHITE, 0.75), (0.5, WHITE, 0.35), (0.75, WHITE, 0.09),
+                                    (1, WHITE, 0))),
     "streak": path("M-50 0L42-7A7 7 0 0 1 42 7Z", linear((0, WHITE, 0), (1, WHITE, 1), axis=(0, 0, 1, 0))),
     "confetti": path("M-26-44Q0-34 24-44Q14 0 26 44Q0 34-24 44Q-14 0-26-44Z", WHITE),
     "arrow-head": path("M0-45L42 44 0 24-42 44Z", WHITE, WHITE, 6),
-    "shine": rect(-50, -50, 100, 100, 0, linear((0.34, WHITE, 0), (0.5, WHITE, 1), (0.66, WHITE, 0), axis=(0, 0.25, 1, 0.75))),
+    "shine": rect(-50, -50, 100, 100, 0, linear((0.34, WHITE, 0), (0.5, WHITE, 1), (0.66, WHITE, 0),
+            axis=(0, 0.25, 1, 0.75))),
     "square": rect(-50, -50, 100, 100, 0, WHITE),
 }
 

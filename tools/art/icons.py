@@ -29,13 +29,15 @@ def dial(rim, y, radius):
 
 
 def sword():
-    return at(50, 50, path("M0-58L9-46V20H-9V-46Z", SILVER, INK), line("M0-44V18", "#7389A3", 2), rect(-5, 24, 10, 22, 2, RED, INK),
+    return at(50, 50, path("M0-58L9-46V20H-9V-46Z", SILVER, INK), line("M0-44V18", "#7389A3", 2),
+              rect(-5, 24, 10, 22, 2, RED, INK),
               rect(-19, 18, 38, 10, 5, GOLD, INK), circle(0, 49, 7, GOLD, INK), turn=45)
 
 
 def signal(*colours):
     arcs = ("M35 62Q50 49 65 62", "M23 47Q50 24 77 47", "M11 32Q50-1 89 32")
-    return "".join(outlined(arc, colour, 9) for arc, colour in zip(arcs, colours[1:])) + circle(50, 80, 10, colours[0], INK)
+    return "".join(outlined(arc, colour, 9) for arc, colour in zip(arcs, colours[1:])) + circle(50, 80, 10, colours[0],
+            INK)
 
 
 SPEAKER = "M12 33H26L45 16Q51 12 51 20V76Q51 84 45 80L26 63H12Q7 63 7 58V38Q7 33 12 33Z"
@@ -70,36 +72,50 @@ PICTURES = {
     "lock": outlined("M31 46V31A19 19 0 0 1 69 31V46", "#C2D2E0", 9, UMBER) + rect(15, 42, 70, 52, 12, GOLD, UMBER)
     + circle(50, 62, 8, UMBER) + path("M47 64H53L56 82H44Z", UMBER) + line("M23 60V54Q23 50 28 50", WHITE, 3.5, 0.8),
     "clock": dial(GOLD, 50, 44) + line("M50 28V50L65 60", INK, 6) + circle(50, 50, 4, RED),
-    "timer": rect(44, 10, 12, 12, 0, GOLD, INK) + rect(36, 4, 28, 10, 5, GOLD, INK) + outlined("M77 28L82 23", "#FFC93F", 6)
-    + dial(BLUE, 58, 38) + path("M50 58V33A25 25 0 0 1 72 46Z", RED) + line("M50 58L68 48", INK, 5) + circle(50, 58, 5, INK),
-    "trophy": mirrored(outlined("M28 21H11Q10 46 34 50", "#FFC93F", 5, UMBER), axis=50) + path("M44 58H56L60 80H40Z", GOLD, UMBER)
+    "timer": rect(44, 10, 12, 12, 0, GOLD, INK) + rect(36, 4, 28, 10, 5, GOLD, INK)
+    + outlined("M77 28L82 23", "#FFC93F", 6)
+    + dial(BLUE, 58, 38) + path("M50 58V33A25 25 0 0 1 72 46Z", RED) + line("M50 58L68 48", INK, 5)
+    + circle(50, 58, 5, INK),
+    "trophy": mirrored(outlined("M28 21H11Q10 46 34 50", "#FFC93F", 5, UMBER), axis=50)
+    + path("M44 58H56L60 80H40Z", GOLD, UMBER)
     + path("M24 8H76V30Q74 60 50 64Q26 60 24 30Z", GOLD, UMBER) + rect(27, 78, 46, 16, 5, RED, UMBER)
     + at(50, 34, path(star(5, 15, 7), "#C97A12")) + line("M31 16V31", WHITE, 3.5, 0.8),
-    "crown": at(50, 50, path("M-33 24L-41-18-19 2 0-32 19 2 41-18 33 24Z", GOLD, UMBER), rect(-36, 22, 72, 15, 6, GOLD, UMBER),
-                mirrored(circle(41, -20, 6, GOLD, UMBER, 3.5)), circle(0, -34, 7, GOLD, UMBER, 3.5), path("M0-4L8 6 0 16-8 6Z", RED, UMBER, 2.5)),
-    "star": at(50, 54, path(star(5, 47, 24), GOLD, UMBER, 5), around(5, path("M0 0V-42L12.5-17.5Z", "#C97A12", opacity=0.35))),
+    "crown": at(50, 50, path("M-33 24L-41-18-19 2 0-32 19 2 41-18 33 24Z", GOLD, UMBER),
+                rect(-36, 22, 72, 15, 6, GOLD, UMBER),
+                mirrored(circle(41, -20, 6, GOLD, UMBER, 3.5)), circle(0, -34, 7, GOLD, UMBER, 3.5),
+                path("M0-4L8 6 0 16-8 6Z", RED, UMBER, 2.5)),
+    "star": at(50, 54, path(star(5, 47, 24), GOLD, UMBER, 5),
+               around(5, path("M0 0V-42L12.5-17.5Z", "#C97A12", opacity=0.35))),
     "flame": path("M48 4Q70 16 70 40Q76 36 77 28Q90 46 86 66Q80 95 50 95T14 66Q12 48 26 34Q27 44 33 46Q32 22 48 4Z",
-                  linear("#FF9B3D", "#DE2F30"), UMBER) + path("M52 42Q56 58 65 66Q74 87 50 88T34 68Q38 72 41 71Q40 54 52 42Z", linear("#FFC93F", "#FFF6C8")),
+                  linear("#FF9B3D", "#DE2F30"), UMBER)
+                  + path("M52 42Q56 58 65 66Q74 87 50 88T34 68Q38 72 41 71Q40 54 52 42Z", linear("#FFC93F", "#FFF6C8")),
     "shield": path("M50 5Q68 17 88 17Q92 74 50 95Q8 74 12 17Q32 17 50 5Z", SILVER, INK)
-    + path("M50 17Q64 25 78 26Q78 68 50 84Q22 68 22 26Q36 25 50 17Z", BLUE, INK, 2.5) + line("M37 50L47 60 64 39", CREAM, 8),
-    "store": path("M19 30H81L88 86Q88 94 80 94H20Q12 94 12 86Z", TEAL, INK) + outlined("M35 40V24A15 15 0 0 1 65 24V40", "#FFD35C", 5)
+    + path("M50 17Q64 25 78 26Q78 68 50 84Q22 68 22 26Q36 25 50 17Z", BLUE, INK, 2.5)
+    + line("M37 50L47 60 64 39", CREAM, 8),
+    "store": path("M19 30H81L88 86Q88 94 80 94H20Q12 94 12 86Z", TEAL, INK)
+    + outlined("M35 40V24A15 15 0 0 1 65 24V40", "#FFD35C", 5)
     + at(50, 68, path(star(5, 19, 9), IVORY, INK, 2.5)),
     "wifi-off": signal(DIMMED, DIMMED, DIMMED, DIMMED) + outlined("M20 12L82 84", "#EE4048", 9),
     "wifi-weak": signal("#FFB547", "#FFB547", DIMMED, DIMMED),
-    "warning": path("M42 13Q50 2 58 13L93 77Q98 89 85 89H15Q2 89 7 77Z", GOLD, UMBER) + line("M50 33V57", UMBER, 10) + circle(50, 74, 6, UMBER),
+    "warning": path("M42 13Q50 2 58 13L93 77Q98 89 85 89H15Q2 89 7 77Z", GOLD, UMBER) + line("M50 33V57", UMBER, 10)
+    + circle(50, 74, 6, UMBER),
     "hand": HAND,
     "tap": circle(39, 27, 23, None, CREAM, 3, 0.5) + circle(39, 27, 14, None, CREAM, 4) + at(16, 21, HAND, scale=0.78),
     "aim": TARGET + at(50, 50, around(4, outlined("M0-43V-27", CREAM, 5))) + circle(50, 50, 4, CREAM),
     "power": at(50, 50, path(BOLT, linear("#FFF0A8", "#FFC93F", "#F0801A"), UMBER, 2.8), scale=1.52, turn=10),
     "arrow-up": path("M50 6L90 52H67V92H33V52H10Z", GREEN, INK, 4.5) + line("M28 44L50 19", WHITE, 4, 0.7),
     "swords": mirrored(sword(), axis=50),
-    "versus": at(50, 50, path(star(12, 48, 39), RED, UMBER)) + outlined("M22 35L32 66 44 35M76 38Q60 29 56 41Q55 48 66 50Q78 54 74 62Q68 70 53 63",
+    "versus": at(50, 50, path(star(12, 48, 39), RED, UMBER))
+    + outlined("M22 35L32 66 44 35M76 38Q60 29 56 41Q55 48 66 50Q78 54 74 62Q68 70 53 63",
                                                                          "#FFE07A", 8, UMBER),
     "book": path("M4 26H96V84H60Q50 92 40 84H4Z", RED, INK) + mirrored(
-        path("M50 24Q34 10 12 17V75Q34 69 50 81Z", IVORY, INK, 3.5), line("M21 31Q32 29 41 35M21 44Q32 42 41 48M21 57Q32 55 41 61", PAPER_SHADE, 3.5), axis=50),
+        path("M50 24Q34 10 12 17V75Q34 69 50 81Z", IVORY, INK, 3.5),
+        line("M21 31Q32 29 41 35M21 44Q32 42 41 48M21 57Q32 55 41 61", PAPER_SHADE, 3.5), axis=50),
     "bell": circle(50, 83, 11, ORANGE, UMBER) + circle(50, 12, 7, GOLD, UMBER)
-    + path("M50 14Q76 14 77 46Q78 62 88 71Q91 80 82 80H18Q9 80 12 71Q22 62 23 46Q24 14 50 14Z", GOLD, UMBER) + line("M32 46Q32 28 43 24", WHITE, 4, 0.8),
-    "wrench": at(50, 50, path("M-9-52V-32L0-26 9-32V-52A25 25 0 0 1 9-6V44A9 9 0 0 1-9 44V-6A25 25 0 0 1-9-52Z", SILVER, INK),
+    + path("M50 14Q76 14 77 46Q78 62 88 71Q91 80 82 80H18Q9 80 12 71Q22 62 23 46Q24 14 50 14Z", GOLD, UMBER)
+    + line("M32 46Q32 28 43 24", WHITE, 4, 0.8),
+    "wrench": at(50, 50, path("M-9-52V-32L0-26 9-32V-52A25 25 0 0 1 9-6V44A9 9 0 0 1-9 44V-6A25 25 0 0 1-9-52Z", SILVER,
+                              INK),
                  rect(-10, 10, 20, 44, 9, TEAL, INK), circle(0, 43, 3.5, INK), turn=45),
 }
 

@@ -5,15 +5,19 @@ import random
 from palette import GOLD
 from svg import at, circle, ellipse, linear, path, star, symbol
 
-CHIP = symbol(path("M-30 0V10A30 13 0 0 0 30 10V0Z", linear("#C47A12", "#FFD45A", "#A85F0C", axis=(0, 0, 1, 0)), "#6B3A06", 2),
+CHIP = symbol(path("M-30 0V10A30 13 0 0 0 30 10V0Z", linear("#C47A12", "#FFD45A", "#A85F0C", axis=(0, 0, 1, 0)),
+                   "#6B3A06", 2),
               ellipse(0, 0, 30, 13, GOLD, "#8A4E0A", 1.5), ellipse(0, 0, 19, 7.5, "#F0A826", "#FFF0A8", 1.5))
 
 COIN = symbol(circle(0, 2, 29, "#B56A10", "#5E3206", 3), circle(0, -1, 27.5, GOLD),
-              circle(0, -1, 20, linear("#D98512", "#FFC93F"), "#FFF0A8", 1.4), at(0, 1, path(star(8, 15, 8.5), "#B56A10")),
+              circle(0, -1, 20, linear("#D98512", "#FFC93F"), "#FFF0A8", 1.4),
+              at(0, 1, path(star(8, 15, 8.5), "#B56A10")),
               at(0, -1, path(star(8, 15, 8.5), "#FFF0A8")))
 
-GEM = symbol(at(-30, -30, path("M27 14H73L95 40 50 92 5 40Z", "#C645E8", "#3F0F63", 7), path("M27 14L34 40H5Z", "#EE9BFF"),
-                path("M27 14H73L66 40H34Z", "#FAD0FF"), path("M73 14L95 40H66Z", "#D566F5"), path("M34 40H66L50 92Z", "#DC6CFA"),
+GEM = symbol(at(-30, -30, path("M27 14H73L95 40 50 92 5 40Z", "#C645E8", "#3F0F63", 7),
+                path("M27 14L34 40H5Z", "#EE9BFF"),
+                path("M27 14H73L66 40H34Z", "#FAD0FF"), path("M73 14L95 40H66Z", "#D566F5"),
+                path("M34 40H66L50 92Z", "#DC6CFA"),
                 path("M66 40H95L50 92Z", "#8B27BD"), scale=0.6))
 
 
