@@ -1,0 +1,143 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "server/Server.h"
+#include "server/storage/Sql.h"
+#include "server_support/HttpClient.h"
+#include "server_support/ScratchDatabase.h"
+
+namespace {
+
+using namespace protocol;
+using test::Engine;
+using test::HttpClient;
+using testing::HasSubstr;
+
+const GetAttachment kRead{"LastLogin"};
+
+SetPlayerData Save(std::int64_t sequence, std::string text, std::vector<std::string> granted = {}) {
+    return {"LastLogin", 1, std::move(text), sequence, std::move(granted)};
+}
+
+class Backend : public testing::TestWithParam<Engine> {
+protected:
+    server::ServerOptions Options() const { return {.ports = {0, 0, 0}, .database = database.Location()}; }
+
+    test::ScratchDatabase database{GetParam()};
+    std::optional<server::Server> server{Options()};
+    HttpClient ann{server->Ports().game};
+    HttpClient bob{server->Ports().game};
+};
+
+INSTANTIATE_TEST_SUITE_P(, Backend, testing::Values(Engine::Sqlite, Engine::Postgres),
+                         [](const auto& info) { return info.param == Engine::Sqlite ? "Sqlite" : "Postgres"; });
+
+TEST_P(Backend, AGuestIsFoundByDeviceAndSecretTogether) {
+    const std::string id = ann.LogIn("phone", "secret");
+    EXPECT_EQ(ann.Call(GetPlayerDetails{}).displayName, "");
+    ann.Call(SetDisplayName{"GUEST_12345"});
+
+    EXPECT_NE(bob.LogIn("phone", "guess"), id);
+    EXPECT_NE(bob.LogIn("phone", ""), id);
+    EXPECT_NE(bob.LogIn("phones", "ecret"), id);
+    const UnlinkDevice unlink{{"phone", "ANDROID", "secret"}};
+    bob.Call(unlink);
+    EXPECT_EQ(bob.LogIn("phone", "secret"), id) << "only its owner may unlink a device";
+    EXPECT_EQ(bob.Call(GetPlayerDetails{}).displayName, "GUEST_12345");
+
+    ann.Call(unlink);
+    EXPECT_NE(bob.LogIn("phone", "secret"), id);
+    EXPECT_EQ(ann.Call(GetPlayerDetails{}).playerId, id);
+}
+
+TEST_P(Backend, SavesApplyInOrderForTheirOwnerAndOutliveTheServer) {
+    const std::string awkward = R"({"name":"Zoë '); DROP TABLE players; -- ? :p1 \\"})";
+    ann.LogIn("ann");
+    bob.LogIn("bob");
+    EXPECT_EQ(ann.Try(kRead).Code(), ErrorCode::NoRecord);
+    ann.Call(Save(9, "ninth"));
+    ann.Call(Save(10, awkward));
+    ann.Call(Save(2, "held up on the way"));
+    EXPECT_EQ(bob.Try(kRead).Code(), ErrorCode::NoRecord);
+
+    server.emplace(Options());
+    HttpClient again(server->Ports().game);
+    again.loginToken = ann.loginToken;
+    EXPECT_EQ(again.Call(kRead).attachment, awkward);
+    again.LogIn("ann");
+    again.Call(Save(1, "a new login counts from one"));
+    EXPECT_EQ(again.Call(kRead).attachment, "a new login counts from one");
+}
+
+TEST_P(Backend, AReceiptIsOnePlayersUntilItsGrantIsSaved) {
+    const RedeemReceipt redeem{R"({"Store":"test","TransactionID":"T-1"})"};
+    ann.LogIn("ann");
+    bob.LogIn("bob");
+    ann.Call(redeem);
+    EXPECT_EQ(bob.Try(redeem).Code(), ErrorCode::ReceiptOfAnotherPlayer);
+    bob.Call(Save(1, "not his to close", {"T-1"}));
+    ann.Call(Save(1, "no gems yet"));
+
+    EXPECT_EQ(ann.Try(Save(2, "gems", {"T-1", ""})).Code(), ErrorCode::BadRequest);
+    EXPECT_EQ(ann.Call(kRead).attachment, "no gems yet") << "a save is all or nothing";
+    ann.Call(redeem);
+
+    ann.Call(Save(3, "gems", {"T-1"}));
+    EXPECT_EQ(ann.Try(redeem).Code(), ErrorCode::ReceiptAlreadyGranted);
+    EXPECT_EQ(ann.Try(RedeemReceipt{"{}"}).Code(), ErrorCode::BadRequest);
+}
+
+TEST_P(Backend, TwoServersAgreeOnWhoANewGuestIs) {
+    constexpr int kGuests = 30;
+    const server::Server second(Options());
+    HttpClient other(second.Ports().game);
+    const auto logInAll = [](HttpClient& client, std::vector<std::string>& ids) {
+        for (int i = 0; i < kGuests; ++i) ids.push_back(client.LogIn(std::to_string(i)));
+    };
+    std::vector<std::string> here;
+    std::vector<std::string> there;
+    {
+        const std::jthread racing([&] { logInAll(other, there); });
+        logInAll(ann, here);
+    }
+    EXPECT_EQ(here, there);
+    EXPECT_EQ(server::Sql(database.Location()).Value<int>("SELECT COUNT(*) FROM players"), kGuests);
+
+    ann.Call(Save(1, "shared"));
+    other.loginToken = ann.loginToken;
+    EXPECT_EQ(other.Call(kRead).attachment, "shared");
+}
+
+TEST_P(Backend, AnExpiredLoginIsRefusedAndThenForgotten) {
+    ann.LogIn("ann");
+    server::Sql sql(database.Location());
+    sql.Execute("UPDATE login_tokens SET expires = 1");
+    EXPECT_EQ(ann.Try(kRead).Code(), ErrorCode::NotSignedIn);
+    bob.LogIn("bob");
+    EXPECT_EQ(sql.Value<int>("SELECT COUNT(*) FROM login_tokens"), 1);
+}
+
+TEST_P(Backend, ReportsAreRecordedAndPushTokensBelongToALogin) {
+    HttpClient reporter(server->Ports().reports);
+    EXPECT_THAT(reporter.Post("/game/roleLogin", "account=7&role_name=A+b%26%FF%00").body,
+                HasSubstr(R"("status":"200")"));
+    EXPECT_THAT(reporter.Get("/v1/recharge_relay?account=7&money=0.99").body, HasSubstr(R"("status":0)"));
+    server::Sql sql(database.Location());
+    EXPECT_THAT(sql.Rows<std::string>("SELECT fields FROM reports ORDER BY kind"),
+                testing::ElementsAre(testing::FieldsAre(R"({"account":"7","money":"0.99"})"),
+                                     testing::FieldsAre(HasSubstr(R"("role_name":"A b&)"))));
+
+    const std::string form = "deviceId=phone&facebookId=42&firebaseToken=push";
+    const auto tokenCount = [&] { return sql.Value<int>("SELECT COUNT(*) FROM push_tokens"); };
+    EXPECT_EQ(ann.Post("/notification/setToken", form).Code(), ErrorCode::NotSignedIn);
+    ann.LogIn("ann");
+    bob.LogIn("bob");
+    EXPECT_THAT(ann.Post("/notification/setToken", form).body, HasSubstr(R"("response":{"status":true)"));
+    bob.Post("/notification/removeToken", "facebookId=42");
+    EXPECT_EQ(tokenCount(), 1);
+    ann.Post("/notification/removeToken", "facebookId=42");
+    EXPECT_EQ(tokenCount(), 0);
+}
+
+}  // namespace

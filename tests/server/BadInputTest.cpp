@@ -1,0 +1,123 @@
+#include <fstream>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "base/Files.h"
+#include "protocol/configuration/Validator.h"
+#include "server/Server.h"
+#include "server_support/HttpClient.h"
+#include "server_support/ScratchFolder.h"
+
+namespace {
+
+using namespace protocol;
+using namespace std::chrono_literals;
+using test::HttpClient;
+
+class BadInput : public testing::Test {
+protected:
+    test::ScratchFolder folder;
+    server::ServerOptions options{.ports = {0, 0, 0}, .database = folder / "server.sqlite"};
+};
+
+TEST_F(BadInput, ABadOperationGetsAClearErrorAndChangesNothing) {
+    const server::Server server(options);
+    HttpClient client(server.Ports().game);
+    client.LogIn("phone");
+    client.Call(SetPlayerData{"LastLogin", 1, "record", 1});
+
+    const struct {
+        std::string_view path;
+        std::string body;
+        ErrorCode code = ErrorCode::BadRequest;
+    } cases[] = {
+        {SetPlayerData::kPath, ""},
+        {SetPlayerData::kPath, "null"},
+        {SetPlayerData::kPath, "[1]"},
+        {SetPlayerData::kPath, std::string(100'000, '[')},
+        {SetPlayerData::kPath, "{\"key\":\"\xff\"}"},
+        {SetPlayerData::kPath, R"({"key":"LastLogin","sequence":2,"attachment":"cut sho)"},
+        {SetPlayerData::kPath, R"({"key":"LastLogin","sequence":2})"},
+        {SetPlayerData::kPath, R"({"key":"LastLogin","attachment":"no sequence"})"},
+        {SetPlayerData::kPath, R"({"key":"LastLogin","sequence":2,"attachment":"a\u0000b"})"},
+        {SetPlayerData::kPath, R"({"key":"LastLogin","sequence":2,"attachment":"a","value":1e30})"},
+        {SetDisplayName::kPath, base::ToJson(SetDisplayName{std::string(200, 'x')})},
+        {LoginWithDevice::kPath, "{}"},
+        {RedeemReceipt::kPath, R"({"receipt":"not JSON"})"},
+        {"/game/roleReg", "account=%zz"},
+        {"/game/roleReg", "account=" + std::string(5000, 'x'), ErrorCode::TooLarge},
+        {"/notification/setToken", "deviceId=phone"},
+        {"/getTime", "", ErrorCode::NotFound},
+        {"/../etc/passwd", "", ErrorCode::NotFound},
+    };
+    for (const auto& [path, body, code] : cases) EXPECT_EQ(client.Post(path, body).Code(), code) << body.substr(0, 80);
+
+    const SetPlayerData overwrite{"LastLogin", 1, "overwritten", 2};
+    HttpClient stranger(server.Ports().game);
+    EXPECT_EQ(stranger.Try(overwrite).Code(), ErrorCode::NotSignedIn);
+    stranger.loginToken = std::string(64, '0');
+    EXPECT_EQ(stranger.Try(overwrite).Code(), ErrorCode::NotSignedIn);
+    stranger.loginToken = client.loginToken;
+    stranger.gameToken = "another game";
+    EXPECT_EQ(stranger.Try(overwrite).Code(), ErrorCode::WrongGameToken);
+
+    EXPECT_EQ(client.Call(GetAttachment{"LastLogin"}).attachment, "record");
+}
+
+TEST_F(BadInput, BrokenHttpIsAnsweredAndCutOff) {
+    const server::Server server(options);
+    const std::pair<std::string, ErrorCode> cases[] = {
+        {"\x16\x03\x01 not HTTP\r\n\r\n", ErrorCode::BadRequest},
+        {"POST /api/data/set HTTP/1.1\r\nContent-Length: -1\r\n\r\n", ErrorCode::BadRequest},
+        {"POST /api/data/set HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n" + std::string(1'000'000, 'x'),
+         ErrorCode::TooLarge},
+        {"GET /users/ HTTP/1.1\r\nPadding: " + std::string(20'000, 'x') + "\r\n\r\n", ErrorCode::TooLarge},
+    };
+    for (const auto& [bytes, code] : cases) {
+        HttpClient client(server.Ports().game);
+        client.SendRaw(bytes);
+        EXPECT_EQ(client.Receive().Code(), code) << bytes.substr(0, 60);
+        EXPECT_THROW(client.Receive(), std::runtime_error);
+    }
+    EXPECT_EQ(HttpClient(server.Ports().time).Get("/users/").status, 200u);
+}
+
+TEST_F(BadInput, ARequestThatDripsIsCutOffWhileOthersAreServed) {
+    options.requestTimeout = 1s;
+    const server::Server server(options);
+    HttpClient slow(server.Ports().game);
+    slow.SendRaw("GET /users/ HTTP/1.1\r\nPadding: ");
+    EXPECT_THAT(HttpClient(server.Ports().time).Get("/getTime").body,
+                testing::MatchesRegex(R"(\{"dateTime":"[0-3][0-9]-[01][0-9]-[0-9]{4} [0-9:]{8}"\})"));
+
+    const auto drip = [&] {
+        for (int i = 0; i < 1000; ++i, std::this_thread::sleep_for(20ms)) slow.SendRaw("x");
+    };
+    EXPECT_THROW(drip(), std::runtime_error);
+}
+
+class Configuration : public BadInput {
+protected:
+    /// The announced version and the document served, for the game's document with `members` put in front.
+    std::pair<int, std::string> Serve(const std::string& members) {
+        options.configurationFile = folder / "configuration.json";
+        std::ofstream(options.configurationFile) << "{" << members << base::ReadAsset(kConfigurationAsset).substr(1);
+        const server::Server server(options);
+        HttpClient client(server.Ports().game);
+        client.LogIn("phone");
+        const auto version = client.Call(QueryCollection{"VERSION"}).documents.at(0).text;
+        return {base::FromJson<VersionRecord>(version).currentVersion,
+                client.Call(GetCatalogueMetadata{"SERVERDATA"}).documents.at(0).text};
+    }
+};
+
+TEST_F(Configuration, ItsVersionFollowsItsContent) {
+    const auto [version, document] = Serve("");
+    EXPECT_GE(version, 0);
+    EXPECT_EQ(FindConfigurationFault(document), std::nullopt);
+    EXPECT_EQ(Serve("\n  ").first, version);
+    EXPECT_NE(Serve(R"("note": 1,)").first, version);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <atomic>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "base/Files.h"
+#include "server_support/HttpClient.h"
+#include "server_support/ScratchDatabase.h"
+
+// These start the real tovenmark-server.
+
+namespace {
+
+using namespace protocol;
+using test::ChildProcess;
+using test::HttpClient;
+using testing::HasSubstr;
+using testing::Not;
+
+class Program : public testing::Test {
+protected:
+    ChildProcess Start(const std::string& database, const std::vector<std::string>& extra = {}) {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tovenmark-server");
+        std::vector<std::string> command{program, "--port=0", "--report-port=0", "--time-port=0", "--database", database};
+        command.insert(command.end(), extra.begin(), extra.end());
+        return {command, folder / "server.log"};
+    }
+
+    static std::uint16_t PortOf(const ChildProcess& server) { return std::stoi(server.AwaitLine(", ports ")); }
+
+    test::ScratchFolder folder;
+    const std::string sqlite = folder / "server.sqlite";
+};
+
+TEST_F(Program, StopsCleanlyAndKeepsNoSecretInItsFilesOrItsLog) {
+    ChildProcess server = Start(sqlite);
+    HttpClient client(PortOf(server));
+    const std::string playerId = client.LogIn("device-identifier", "install-secret");
+    client.Post("/notification/setToken", "deviceId=device-identifier&facebookId=1&firebaseToken=push-token");
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+
+    std::string kept;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) kept += *base::ReadFile(file.path());
+    EXPECT_TRUE(kept.find(playerId) != std::string::npos);
+    for (const std::string& secret : std::vector<std::string>{"install-secret", "device-identifier", "push-token",
+                                                              client.loginToken, client.gameToken}) {
+        EXPECT_EQ(kept.find(secret), std::string::npos) << secret;
+    }
+}
+
+TEST_F(Program, RefusesToStartOnABadDocumentOrDatabase) {
+    std::ofstream(folder / "bad.json") << "{}";
+    ChildProcess badDocument = Start(sqlite, {"--configuration", folder / "bad.json"});
+    EXPECT_EQ(badDocument.Wait(), 1);
+    EXPECT_THAT(badDocument.Output(), testing::ContainsRegex("bad.json: [A-Za-z]+: is missing"));
+
+    for (const char* url : {"postgresql://me:hunter2@/db?host=/nowhere", "postgresql://me:hunter2@[::1"}) {
+        ChildProcess badDatabase = Start(url);
+        EXPECT_EQ(badDatabase.Wait(), 1);
+        EXPECT_THAT(badDatabase.Output(), Not(HasSubstr("hunter2")));
+    }
+}
+
+/// A player who saves an ever higher number, padded to the size of a real record, until the server is gone.
+class Saver {
+public:
+    void CheckAndResume(std::uint16_t port, const std::string& deviceId) {
+        client.emplace(port);
+        client->LogIn(deviceId);
+        if (acknowledged == 0) return;
+        const std::string stored = client->Call(GetAttachment{"LastLogin"}).attachment;
+        EXPECT_GE(std::stoi(stored), acknowledged) << "an acknowledged save was lost";
+        EXPECT_TRUE(stored == Record(std::stoi(stored))) << "a save was torn";
+    }
+
+    void SaveUntilCutOff(std::atomic<int>& total) {
+        try {
+            for (;; ++total) {
+                const int number = acknowledged + 1;
+                client->Call(SetPlayerData{"LastLogin", 1, Record(number), number});
+                acknowledged = number;
+            }
+        } catch (const std::runtime_error&) {
+        }
+    }
+
+private:
+    static std::string Record(int number) { return std::to_string(number) + std::string(4096, 'a' + number % 26); }
+
+    std::optional<HttpClient> client;
+    int acknowledged = 0;
+};
+
+class Durability : public Program, public testing::WithParamInterface<test::Engine> {};
+
+INSTANTIATE_TEST_SUITE_P(, Durability, testing::Values(test::Engine::Sqlite, test::Engine::Postgres),
+                         [](const auto& info) { return info.param == test::Engine::Sqlite ? "Sqlite" : "Postgres"; });
+
+TEST_P(Durability, NoAcknowledgedSaveIsLostToSigkill) {
+    constexpr int kKills = 15;
+    const test::ScratchDatabase database(GetParam());
+    std::array<Saver, 8> savers;
+    for (int round = 0; round <= kKills; ++round) {
+        ChildProcess server = Start(database.Location());
+        for (size_t i = 0; i < savers.size(); ++i) savers[i].CheckAndResume(PortOf(server), std::to_string(i));
+
+        std::atomic<int> total = 0;
+        std::vector<std::jthread> threads;
+        for (Saver& saver : savers) threads.emplace_back([&] { saver.SaveUntilCutOff(total); });
+        while (total < 20 + 7 * round) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        ASSERT_EQ(server.Stop(SIGKILL), 128 + SIGKILL);
+    }
+}
+
+}  // namespace
