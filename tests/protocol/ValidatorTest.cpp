@@ -10,7 +10,8 @@ using protocol::FindConfigurationFault;
 
 TEST(Validator, AcceptsTheGamesDocumentAndNoScraps) {
     EXPECT_EQ(FindConfigurationFault(base::ReadAsset(protocol::kConfigurationAsset)), std::nullopt);
-    for (const char* text : {"", "null", "[]", "{}", "{\"roomData\": ["}) EXPECT_TRUE(FindConfigurationFault(text)) << text;
+    for (const char* text : {"", "null", "[]", "{}", "{\"roomData\": ["})
+        EXPECT_TRUE(FindConfigurationFault(text)) << text;
 }
 
 TEST(Validator, NamesTheFaultyField) {

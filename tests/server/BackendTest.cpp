@@ -30,8 +30,7 @@ protected:
     HttpClient bob{server->Ports().game};
 };
 
-INSTANTIATE_TEST_SUITE_P(, Backend, testing::Values(Engine::Sqlite, Engine::Postgres),
-                         [](const auto& info) { return info.param == Engine::Sqlite ? "Sqlite" : "Postgres"; });
+INSTANTIATE_TEST_SUITE_P(, Backend, testing::Values(Engine::Sqlite, Engine::Postgres));
 
 TEST_P(Backend, AGuestIsFoundByDeviceAndSecretTogether) {
     const std::string id = ann.LogIn("phone", "secret");

@@ -36,8 +36,7 @@ protected:
     Database database{scratch.Location(), RunAtOnce};
 };
 
-INSTANTIATE_TEST_SUITE_P(, Storage, testing::Values(Engine::Sqlite, Engine::Postgres),
-                         [](const auto& info) { return info.param == Engine::Sqlite ? "Sqlite" : "Postgres"; });
+INSTANTIATE_TEST_SUITE_P(, Storage, testing::Values(Engine::Sqlite, Engine::Postgres));
 
 TEST_P(Storage, MigrationsRunOnceWhollyAndOnlyForwards) {
     database.Migrate("notes", {kVersion1});

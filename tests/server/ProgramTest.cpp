@@ -23,7 +23,8 @@ class Program : public testing::Test {
 protected:
     ChildProcess Start(const std::string& database, const std::vector<std::string>& extra = {}) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tovenmark-server");
-        std::vector<std::string> command{program, "--port=0", "--report-port=0", "--time-port=0", "--database", database};
+        std::vector<std::string> command{program,         "--port=0",   "--report-port=0",
+                                         "--time-port=0", "--database", database};
         command.insert(command.end(), extra.begin(), extra.end());
         return {command, folder / "server.log"};
     }
@@ -95,8 +96,7 @@ private:
 
 class Durability : public Program, public testing::WithParamInterface<test::Engine> {};
 
-INSTANTIATE_TEST_SUITE_P(, Durability, testing::Values(test::Engine::Sqlite, test::Engine::Postgres),
-                         [](const auto& info) { return info.param == test::Engine::Sqlite ? "Sqlite" : "Postgres"; });
+INSTANTIATE_TEST_SUITE_P(, Durability, testing::Values(test::Engine::Sqlite, test::Engine::Postgres));
 
 TEST_P(Durability, NoAcknowledgedSaveIsLostToSigkill) {
     constexpr int kKills = 15;

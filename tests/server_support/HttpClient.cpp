@@ -55,9 +55,9 @@ std::string HttpClient::LogIn(const std::string& deviceId, const std::string& se
 }
 
 HttpReply HttpClient::Send(std::string_view method, std::string_view target, std::string body) {
-    SendRaw(fmt::format("{} {} HTTP/1.1\r\nHost: localhost\r\n{}: {}\r\nAuthorization: {}{}\r\nContent-Length: {}\r\n\r\n{}",
-                        method, target, protocol::kGameTokenHeader, gameToken, protocol::kBearerPrefix, loginToken,
-                        body.size(), body));
+    SendRaw(fmt::format(
+        "{} {} HTTP/1.1\r\nHost: localhost\r\n{}: {}\r\nAuthorization: {}{}\r\nContent-Length: {}\r\n\r\n{}", method,
+        target, protocol::kGameTokenHeader, gameToken, protocol::kBearerPrefix, loginToken, body.size(), body));
     return Receive();
 }
 

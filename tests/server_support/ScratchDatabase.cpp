@@ -55,8 +55,9 @@ void ScratchDatabase::CreateCluster() {
 }
 
 void ScratchDatabase::StartPostgres() {
-    const std::vector<std::string> command{PostgresProgram("postgres"), "-D", folder / "data", "-k", folder.Path(),
-                                           "--listen_addresses=", "--fsync=off", "--shared_buffers=8MB"};
+    const std::vector<std::string> command{
+        PostgresProgram("postgres"), "-D",          folder / "data",       "-k", folder.Path(),
+        "--listen_addresses=",       "--fsync=off", "--shared_buffers=8MB"};
     postgres.emplace(command, folder / "postgres.log", PostgresUser());
     postgres->AwaitLine("ready to accept connections");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "server_support/ChildProcess.h"
@@ -9,6 +10,10 @@
 namespace test {
 
 enum class Engine { Sqlite, Postgres };
+
+inline void PrintTo(Engine engine, std::ostream* out) {
+    *out << (engine == Engine::Sqlite ? "Sqlite" : "Postgres");
+}
 
 /// An empty database. For PostgreSQL that is a whole cluster, reached by a socket in its own folder and no port, so
 /// any number of them run side by side.

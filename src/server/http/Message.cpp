@@ -49,7 +49,9 @@ HttpResponse ErrorResponse(std::exception_ptr failure) {
 
 Fields ParseForm(std::string_view encoded) {
     if (encoded.empty()) return {};
-    const auto pairs = boost::urls::parse_query(encoded);
+    // Boost 1.81 reads on to a terminating zero, wherever the view ends.
+    const std::string terminated(encoded);
+    const auto pairs = boost::urls::parse_query(terminated);
     if (!pairs) throw Refusal(ErrorCode::BadRequest, "Malformed form or query");
     boost::urls::encoding_opts form;
     form.space_as_plus = true;
