@@ -1,0 +1,46 @@
+#include "engine/Time.h"
+
+#include <ctime>
+
+#include <fmt/chrono.h>
+
+#include "engine/scene/World.h"
+
+namespace engine {
+
+std::string FormatDate(DateTime date) {
+    return fmt::format("{:%d-%m-%Y %H:%M:%S}", fmt::gmtime(date.time_since_epoch().count()));
+}
+
+std::optional<DateTime> ParseDate(const std::string& text) {
+    std::tm fields{};
+    const char* end = strptime(text.c_str(), "%d-%m-%Y %H:%M:%S", &fields);
+    if (end != text.c_str() + text.size()) return std::nullopt;
+    const int day = fields.tm_mday;
+    const std::time_t seconds = timegm(&fields);
+    // timegm carries a day that the month lacks over into the next month.
+    if (fields.tm_mday != day) return std::nullopt;
+    return DateTime(std::chrono::seconds(seconds));
+}
+
+namespace Time {
+
+float DeltaTime() { return World::Current().time.delta; }
+float UnscaledDeltaTime() { return World::Current().time.unscaledDelta; }
+double Scaled() { return World::Current().time.scaled; }
+double Unscaled() { return World::Current().time.unscaled; }
+double RealtimeSinceStartup() { return std::chrono::duration<double>(Uptime() - World::Current().time.startUptime).count(); }
+void SetScale(float scale) { World::Current().time.scale = scale; }
+float Scale() { return World::Current().time.scale; }
+std::int64_t FrameCount() { return World::Current().time.frame; }
+std::chrono::milliseconds Uptime() { return World::Current().clock.Uptime(); }
+std::chrono::system_clock::time_point UtcNow() { return World::Current().clock.Now(); }
+
+DateTime LocalNow() {
+    const std::time_t utc = std::chrono::system_clock::to_time_t(UtcNow());
+    return DateTime(std::chrono::seconds(utc + fmt::localtime(utc).tm_gmtoff));
+}
+
+}  // namespace Time
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/queries/Collider2D.h"
+
+#include <climits>
+
+#include "engine/scene/World.h"
+
+namespace engine {
+
+Collider2D::Capsule Collider2D::WorldShape() const {
+    if (halfSpan != Vec2(0)) return {gameObject.TransformPoint(offset - halfSpan), gameObject.TransformPoint(offset + halfSpan), 0};
+    const Vec2 center = offset == Vec2(0) ? gameObject.Position() : gameObject.TransformPoint(offset);
+    return {center, center, radius};
+}
+
+void Collider2D::OnEnable() { World::Current().colliders.push_back(this); }
+
+void Collider2D::OnDisable() { std::erase(World::Current().colliders, this); }
+
+int TriggerRing::ExecutionOrder() const { return INT_MAX; }
+
+void TriggerRing::FixedUpdate() {
+    const Vec2 center = gameObject.Position();
+    std::vector<Ref<Collider2D>> before = std::exchange(inside, {});
+    for (Collider2D* collider : World::Current().colliders) {
+        if (!(mask & MaskOf(collider->gameObject.layer))) continue;
+        const Collider2D::Capsule shape = collider->WorldShape();
+        if (Distance(shape.a, center) + shape.radius > innerRadius) inside.emplace_back(collider);
+    }
+    for (const Ref<Collider2D>& collider : inside) {
+        if (std::ranges::count(before, collider.Get(), &Ref<Collider2D>::Get) == 0) onEnter.Raise(*collider);
+    }
+}
+
+}  // namespace engine
