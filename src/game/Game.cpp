@@ -1,0 +1,32 @@
+#include "game/Game.h"
+
+#include "game/core/Constants.h"
+#include "game/core/DDOL.h"
+#include "game/core/PersistentManagers.h"
+#include "game/core/views/GameplayUIManager.h"
+
+namespace game {
+namespace {
+
+using core::Constants;
+
+void BuildMenuScene(GameObject& root) {
+    root.CreateChild("Managers").Add<core::DDOL>(core::AddPersistentManagers);
+    // TODO(core): spawn UIManager, which holds the menu's views and starts the login.
+}
+
+void BuildGameplayScene(GameObject& root) {
+    // TODO(board): the cameras, the physics, the board and the input devices.
+    root.Spawn<core::GameplayUIManager>();
+}
+
+}  // namespace
+
+void Launch() {
+    Scenes::Register({Constants::SCENE_UI, Constants::kMenuSceneIndex, BuildMenuScene});
+    Scenes::Register({Constants::SCENE_GAME_PLAY, Constants::kGameplaySceneIndex, BuildGameplayScene});
+    // TODO(challenge): register the tutorial and Lucky Shot scenes.
+    Scenes::Load(Constants::SCENE_UI);
+}
+
+}  // namespace game

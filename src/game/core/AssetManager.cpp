@@ -1,0 +1,22 @@
+#include "game/core/AssetManager.h"
+
+#include "game/core/Utility.h"
+#include "game/core/match/GameManager.h"
+
+namespace game::core {
+
+AssetManager::AssetManager(GameObject& object) : Component(object), SpriteRegistry(Utility::LoadSettings<SpriteRegistry>("sprites")) {}
+
+int AssetManager::CurrentTier() {
+    // TODO(core): the roomId of GameManager's currentSelectedRoom, when there is one and isOfflineGame is false.
+    return 0;
+}
+
+const Sprite& AssetManager::GetCurrentGameModeSprite() const {
+    constexpr int kTwoVsTwoSprite = 3;
+    if (GameManager::Instance->gameType == GameType::TwoVsTwo) return At(spriteGameModes, kTwoVsTwoSprite);
+    // TODO(rules): the entry at the current variant's CarromGame value, when a variant is current.
+    return At(spriteGameModes, 0);
+}
+
+}  // namespace game::core

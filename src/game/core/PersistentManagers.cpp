@@ -1,0 +1,36 @@
+#include "game/core/PersistentManagers.h"
+
+#include "game/core/AssetManager.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/match/GameManager.h"
+#include "game/core/views/CommonUIManager.h"
+#include "game/core/views/PopupManager.h"
+
+namespace game::core {
+namespace {
+
+template <class... Managers>
+void Add(GameObject& root) { (root.CreateChild({}, false).Add<Managers>(), ...); }
+
+}  // namespace
+
+void AddPersistentManagers(GameObject& root) {
+    // Data and the fronts to the device.
+    Add<DataManager>(root);
+    Add<AssetManager>(root);
+
+    // Outside services.
+
+    // Items and economy.
+
+    // Matches.
+    Add<GameManager>(root);
+
+    // Shared views.
+    Add<CommonUIManager>(root);
+    Add<PopupManager>(root);
+
+    // The login, which uses all of the above.
+}
+
+}  // namespace game::core

@@ -1,0 +1,71 @@
+#include "game/core/data/DataManager.h"
+
+#include "engine/objects/Faults.h"
+#include "game/core/EventManager.h"
+#include "game/core/Utility.h"
+#include "game/core/views/CommonUIManager.h"
+#include "game/core/views/ProcessView.h"
+
+namespace game::core {
+
+DataManager::DataManager(GameObject& object)
+    : Component(object), chatData(Utility::LoadSettings<ChatData>("chat")), xpData(Utility::LoadSettings<ExperienceConfig>("levels")) {}
+
+int DataManager::DefaultAimAssists() {
+    // TODO(core): the player record's aimAssists.
+    return 0;
+}
+
+int DataManager::DefaultAimAssistCost() {
+    // TODO(board): baseAimAssistCost of the aim-assist settings.
+    return 0;
+}
+
+bool DataManager::IsFirstTime() const {
+    // TODO(core): and the player record's totalGames is 0.
+    return TutorialState == 0;
+}
+
+void DataManager::ResetFCMToken(int currentVersion_FCM) {
+    if (currentVersion_FCM == LocalVersion_FCM && !Utility::CanDownLoadServerData()) return;
+    FCMToken = "";
+    LocalVersion_FCM = currentVersion_FCM;
+}
+
+Routine DataManager::Timer() {
+    serverDateTime = ParseDate(serverTime).value_or(Time::LocalNow());
+    totalTimeInSeconds = 0;
+    // Each wait is measured to the next whole second, so the frames that overshoot it do not add up to a drift.
+    for (double nextTick = Time::Unscaled() + 1;; nextTick += 1) {
+        co_await RealSeconds(nextTick - Time::Unscaled());
+        AdvanceClock(1);
+        // A listener's mistake must not stop every cool-down for the rest of the run.
+        ContainFaults([this] { EventManager::RaiseOnTimeTick(totalTimeInSeconds); });
+    }
+}
+
+void DataManager::OnApplicationPause(bool isPaused) {
+    if (isPaused) {
+        pauseTickTime = Utility::GetCurrentSystemTickTime();
+    } else {
+        AdvanceClock(Utility::GetCurrentSystemTickTime() - pauseTickTime);
+    }
+}
+
+void DataManager::AdvanceClock(std::int64_t seconds) {
+    totalTimeInSeconds += static_cast<int>(seconds);
+    serverDateTime += std::chrono::seconds(seconds);
+}
+
+void DataManager::Start() {
+    if (CommonUIManager::Instance) StartCoroutine(ReadSafeArea());
+}
+
+Routine DataManager::ReadSafeArea() {
+    CommonUIManager::Instance->processViewForSafeArea->ShowView();
+    co_await Seconds(1);
+    safeAreaRect = Screen::SafeArea();
+    CommonUIManager::Instance->processViewForSafeArea->HideView();
+}
+
+}  // namespace game::core

@@ -1,0 +1,128 @@
+#include "game/core/match/GameManager.h"
+
+#include "engine/services/Device.h"
+#include "engine/services/Localization.h"
+#include "game/core/Constants.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/views/CommonUIManager.h"
+#include "game/core/views/LoadingPercentage.h"
+
+namespace game::core {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr int kDefaultCoinCount = 9;
+constexpr float kOverlayFadeSeconds = 0.25f;
+constexpr float kOnlineSettleSeconds = 1.2f;
+
+LoadingPercentage& Overlay() { return *CommonUIManager::Instance->panelLoadingPercentageView; }
+
+Routine CoverScreen() {
+    Overlay().StartLoadAnimation();
+    co_await RealSeconds(kOverlayFadeSeconds);
+}
+
+}  // namespace
+
+GameManager::GameManager(GameObject& object) : Component(object) {
+    // TODO(rules): spawn the match controllers and the rule variants under this object.
+}
+
+void GameManager::Awake() {
+    Log::SetConsoleEnabled(false);
+    Service<Device>().SetTargetFrameRate(kFrameRate);
+    Instance = this;
+    Service<Device>().KeepScreenAwake();
+    PickLanguageOnce();
+}
+
+void GameManager::PickLanguageOnce() {
+    static const std::map<std::string, std::string_view> kLanguages{{"en", "English"}, {"hi", "Hindi"}, {"ar", "Arabic"}};
+    if (!DataManager::Instance->IsLanguageChange) return;
+    // Only the very first start follows the device; after that the language is the player's own choice.
+    DataManager::Instance->IsLanguageChange = false;
+    const auto language = kLanguages.find(Service<Device>().LanguageCode());
+    if (language != kLanguages.end() && language->first != "en") Service<Localization>().SetLanguage(language->second);
+}
+
+void GameManager::OnEnable() { Scenes::OnLoaded().Add(this, &GameManager::OnSceneLoaded); }
+
+void GameManager::OnDisable() { Scenes::OnLoaded().Remove(this, &GameManager::OnSceneLoaded); }
+
+void GameManager::OnSceneLoaded(const Scene& scene) {
+    if (scene.name != Constants::SCENE_UI) return;
+    gameState = GameState::NONE;
+    // TODO(rules): OnBackToHome of the current controller, when there is one.
+}
+
+bool GameManager::IsPureOnlineGame() const {
+    // TODO(rules): the current controller's mode is ONLINE.
+    return false;
+}
+
+bool GameManager::IsFakeOnlineGame() const {
+    // TODO(ai): the current controller's mode is OFFLINE_AI and the computer controller is in its FAKE_ONLINE form.
+    return false;
+}
+
+bool GameManager::IsLocalGame() const {
+    // TODO(rules): the current controller's mode is OFFLINE.
+    return false;
+}
+
+int GameManager::GetNumberOfPlayers() const {
+    if (gameType == GameType::OneVsOne) return 2;
+    return gameType == GameType::TwoVsTwo ? 4 : 0;
+}
+
+int GameManager::GetExpectedMaxPlayersForOnlineMatch() const {
+    return gameType == GameType::TwoVsTwo ? numberOfRealPlayersIn2v2Game : GetNumberOfPlayers();
+}
+
+void GameManager::SetDefaultCoinCount() { coinCount = kDefaultCoinCount; }
+
+void GameManager::Reset() {
+    gameState = GameState::NONE;
+    coinCount = 0;
+}
+
+void GameManager::LoadScene(std::string sceneName, Action onLoaded, bool showFading) {
+    StartCoroutine(LoadWithOverlay(std::move(sceneName), std::move(onLoaded), {.startsAnimation = showFading, .finishes = true}));
+}
+
+void GameManager::LoadUIScene(Action action) {
+    StartCoroutine(LoadWithOverlay(Constants::SCENE_UI, std::move(action), {.startsAnimation = true, .finishes = false}));
+}
+
+void GameManager::StartTutorial() { LoadScene(Constants::SCENE_TUTORIAL, {}, true); }
+
+void GameManager::LoadGameplaySceneForOnline(Action onLoaded, bool canHideLoading) {
+    StartCoroutine(LoadWithDelay(std::move(onLoaded), canHideLoading, kOnlineSettleSeconds));
+}
+
+Routine GameManager::LoadWithOverlay(std::string sceneName, Action onLoaded, OverlayLoad steps) {
+    if (steps.startsAnimation) co_await CoverScreen();
+    co_await Scenes::LoadAsync(sceneName);
+    if (steps.finishes) {
+        co_await NextFrame();
+        Overlay().SetProgress(50);
+        co_await NextFrame();
+        Overlay().SetProgress(60);
+    }
+    Call(onLoaded);
+    if (steps.finishes) Overlay().SetProgress(100);
+}
+
+Routine GameManager::LoadWithDelay(Action onLoaded, bool completes, float waitTime) {
+    co_await CoverScreen();
+    co_await Scenes::LoadAsync(Constants::SCENE_GAME_PLAY);
+    Overlay().SetProgress(50);
+    co_await NextFrame();
+    Overlay().SetProgress(70);
+    co_await NextFrame();
+    Call(onLoaded);
+    co_await Seconds(waitTime);
+    if (completes) Overlay().SetProgress(100);
+}
+
+}  // namespace game::core

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "game/Game.h"
+#include "game/core/Enums.h"
+
+namespace game::rules {
+class BaseCarromGame;
+class BaseGameMode;
+class BlackAndWhiteCarromGame;
+class DiscPoolCarromGame;
+class FreeStyleCarromGame;
+class OfflineGameMode;
+class OnlineGameMode;
+}  // namespace game::rules
+
+namespace game::ai {
+class OfflineAIGameMode;
+}
+
+namespace game::core {
+
+struct RoomModel;
+
+/// Which match is being set up or played, and the loading of scenes behind the loading overlay.
+class GameManager : public Component {
+public:
+    static inline Ref<GameManager> Instance;
+
+    explicit GameManager(GameObject& object);
+
+    bool IsPureOnlineGame() const;
+    /// Against invented opponents that are presented as online ones.
+    bool IsFakeOnlineGame() const;
+    bool IsOnlineGame() const { return IsFakeOnlineGame() || IsPureOnlineGame(); }
+    bool IsLocalGame() const;
+    int GetNumberOfPlayers() const;
+    int GetExpectedMaxPlayersForOnlineMatch() const;
+    /// Reading clears it.
+    bool IsFromChallengeScene() { return std::exchange(isFromChallengeScene, false); }
+
+    void SetDefaultCoinCount();
+    void Reset();
+
+    void LoadScene(std::string sceneName, Action onLoaded, bool showFading);
+    /// Leaves the overlay up: the menu's login completes it.
+    void LoadUIScene(Action action = {});
+    void StartTutorial();
+    void LoadGameplaySceneForOnline(Action onLoaded, bool canHideLoading);
+
+    // TODO(rules): GetGameModeEvent, SetOnlineGameType, the local match starters, ForceWin and ForceLost.
+    // TODO(ai): the computer match starters and ForceWinForAI.
+    // TODO(online): StartGame and RejoinOnlineGame.
+    // TODO(screens): OpenRoomSelectionScreen.
+
+    GameState gameState = GameState::NONE;
+    GameType gameType = GameType::NONE;
+    MatchMode matchMode = MatchMode::NORMAL;
+    /// Coins of each colour in the next match.
+    int coinCount = 0;
+    int numberOfRealPlayersIn2v2Game = 2;
+
+    Ref<rules::BaseGameMode> currentGameMode;
+    Ref<rules::OfflineGameMode> offlineGameMode;
+    Ref<ai::OfflineAIGameMode> offlineAIGameMode;
+    Ref<rules::OnlineGameMode> onlineGameMode;
+
+    Ref<rules::BaseCarromGame> currentCarromGame;
+    Ref<rules::BlackAndWhiteCarromGame> blackAndWhiteCarromGame;
+    Ref<rules::DiscPoolCarromGame> discPoolCarromGame;
+    Ref<rules::FreeStyleCarromGame> freeStyleCarromGame;
+
+    std::shared_ptr<const RoomModel> currentSelectedRoom;
+
+    bool isOfflineGame = false;
+    /// The next match is the first after the tutorial.
+    bool isFromTutorialScene = false;
+    bool isConnectedToInternet = true;
+    /// A friend's challenge was accepted during another match.
+    bool isStartMatchMakingWithFriend = false;
+    bool isFromChallengeScene = false;
+
+private:
+    struct OverlayLoad {
+        bool startsAnimation;
+        bool finishes;
+    };
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnSceneLoaded(const Scene& scene);
+    void PickLanguageOnce();
+
+    Routine LoadWithOverlay(std::string sceneName, Action onLoaded, OverlayLoad steps);
+    Routine LoadWithDelay(Action onLoaded, bool completes, float waitTime);
+};
+
+}  // namespace game::core

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace game::core {
+
+/// The front through which all game code translates.
+class LocalizationManager : public Component {
+public:
+    using Component::Component;
+
+    static std::string GetTranslation(std::string_view term);
+    /// The translation with a placeholder such as "{NAME}" filled in.
+    static std::string GetTranslation(std::string_view term, std::string_view placeholder, std::string_view value);
+};
+
+}  // namespace game::core

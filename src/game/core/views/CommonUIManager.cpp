@@ -1,0 +1,28 @@
+#include "game/core/views/CommonUIManager.h"
+
+#include "game/core/Utility.h"
+#include "game/core/views/LoadingPercentage.h"
+#include "game/core/views/ProcessView.h"
+#include "game/core/views/ToastMessageView.h"
+
+namespace game::core {
+
+CommonUIManager::CommonUIManager(GameObject& object) : Component(object) {
+    processView = object.Spawn<ProcessView>();
+    processViewForSafeArea = object.Spawn<ProcessView>();
+    panelToastMessageView = object.Spawn<ToastMessageView>();
+    panelLoadingPercentageView = object.Spawn<LoadingPercentage>();
+
+    const GameObject& status = object.Load("core/StatusNotices");
+    status.Find("developerStatus").SetActive(Utility::IsDeveloperMode());
+    goPanelLowInternetConnection = status.Find("goPanelLowInternetConnection");
+    textVavaduZozududAPICall = status.Find("textVavaduZozududAPICall");
+    textNetworkConnection = status.Find("textNetworkConnection");
+}
+
+void CommonUIManager::SetNetwork(std::string_view message, Color color) const {
+    textNetworkConnection.SetText(message);
+    textNetworkConnection.SetColor(color);
+}
+
+}  // namespace game::core

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace game::core {
+
+class LoadingPercentage;
+class ProcessView;
+class ToastMessageView;
+
+/// The views that any scene may need.
+class CommonUIManager : public Component {
+public:
+    static inline Ref<CommonUIManager> Instance;
+
+    explicit CommonUIManager(GameObject& object);
+
+    /// The menu's last selected tab.
+    void SetMainViewDefaultPanelIndex(int index) { mainViewDefaultPanelIndex = index; }
+    int GetMainViewDefaultPanelIndex() const { return mainViewDefaultPanelIndex; }
+
+    // The two status texts, which show only to developers.
+    void UpdateVavaduZozududData(int calls) const { textVavaduZozududAPICall.SetNumber(calls); }
+    void SetNetwork(std::string_view message, Color color) const;
+
+    Ref<LoadingPercentage> panelLoadingPercentageView;
+    Ref<ProcessView> processView;
+    Ref<ProcessView> processViewForSafeArea;
+    Ref<ToastMessageView> panelToastMessageView;
+    /// The weak-connection notice.
+    Widget goPanelLowInternetConnection;
+
+    // TODO(screens): panelNoInternetConnectionView and panelOnlineProcessView.
+
+    // TODO(screens): panelPlayerProfileView.
+
+    // TODO(shop): panelCommonCoinsAndGemRewardAnimation.
+
+    // TODO(shop): rewardsClaimView and chestInfoPopUp.
+
+    // TODO(shop): panelWatchAdRewardView and contextualOfferPopUp.
+
+    // TODO(online): panelChallengeView and panelFriendOnlineView.
+
+private:
+    void Awake() override { Instance = this; }
+
+    Text textVavaduZozududAPICall;
+    Text textNetworkConnection;
+    int mainViewDefaultPanelIndex = 2;
+};
+
+}  // namespace game::core
