@@ -5,7 +5,9 @@
 
 namespace engine {
 
-const InputState& Input() { return World::Current().input; }
+const InputState& Input() {
+    return World::Current().input;
+}
 
 Vec2 Screen::Size() {
     const Stage* stage = World::Current().stage;
@@ -13,6 +15,8 @@ Vec2 Screen::Size() {
 }
 
 // A window has no notch, so all of it is safe.
-Rect Screen::SafeArea() { return {Vec2(0), Size()}; }
+Rect Screen::SafeArea() {
+    return {Vec2(0), Size()};
+}
 
 }  // namespace engine

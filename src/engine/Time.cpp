@@ -25,16 +25,36 @@ std::optional<DateTime> ParseDate(const std::string& text) {
 
 namespace Time {
 
-float DeltaTime() { return World::Current().time.delta; }
-float UnscaledDeltaTime() { return World::Current().time.unscaledDelta; }
-double Scaled() { return World::Current().time.scaled; }
-double Unscaled() { return World::Current().time.unscaled; }
-double RealtimeSinceStartup() { return std::chrono::duration<double>(Uptime() - World::Current().time.startUptime).count(); }
-void SetScale(float scale) { World::Current().time.scale = scale; }
-float Scale() { return World::Current().time.scale; }
-std::int64_t FrameCount() { return World::Current().time.frame; }
-std::chrono::milliseconds Uptime() { return World::Current().clock.Uptime(); }
-std::chrono::system_clock::time_point UtcNow() { return World::Current().clock.Now(); }
+float DeltaTime() {
+    return World::Current().time.delta;
+}
+float UnscaledDeltaTime() {
+    return World::Current().time.unscaledDelta;
+}
+double Scaled() {
+    return World::Current().time.scaled;
+}
+double Unscaled() {
+    return World::Current().time.unscaled;
+}
+double RealtimeSinceStartup() {
+    return std::chrono::duration<double>(Uptime() - World::Current().time.startUptime).count();
+}
+void SetScale(float scale) {
+    World::Current().time.scale = scale;
+}
+float Scale() {
+    return World::Current().time.scale;
+}
+std::int64_t FrameCount() {
+    return World::Current().time.frame;
+}
+std::chrono::milliseconds Uptime() {
+    return World::Current().clock.Uptime();
+}
+std::chrono::system_clock::time_point UtcNow() {
+    return World::Current().clock.Now();
+}
 
 DateTime LocalNow() {
     const std::time_t utc = std::chrono::system_clock::to_time_t(UtcNow());

@@ -26,7 +26,8 @@ public:
 /// A clock that moves only when told to.
 class ManualClock final : public Clock {
 public:
-    ManualClock(std::chrono::milliseconds uptime, std::chrono::system_clock::time_point now) : uptime(uptime), now(now) {}
+    ManualClock(std::chrono::milliseconds uptime, std::chrono::system_clock::time_point now)
+        : uptime(uptime), now(now) {}
 
     void Advance(double seconds) { elapsed += std::chrono::duration<double>(seconds); }
 

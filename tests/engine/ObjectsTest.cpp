@@ -37,7 +37,9 @@ private:
 };
 
 struct Objects : testing::Test {
-    Probe& AddProbe(GameObject& parent, const char* name, bool active = true) { return parent.CreateChild(name, active).Add<Probe>(journal); }
+    Probe& AddProbe(GameObject& parent, const char* name, bool active = true) {
+        return parent.CreateChild(name, active).Add<Probe>(journal);
+    }
     Journal Take() { return std::exchange(journal, {}); }
 
     Journal journal;
@@ -111,7 +113,8 @@ TEST_F(Objects, ASceneLoadKeepsOnlyThePersistent) {
     Scenes::Load("next");
     Take();
     test.Step();
-    EXPECT_THAT(Take(), ElementsAre("old start", "old update", "old disable", "old destroy", "new wake", "new enable", "loaded next", "new start"));
+    EXPECT_THAT(Take(), ElementsAre("old start", "old update", "old disable", "old destroy", "new wake", "new enable",
+                                    "loaded next", "new start"));
 }
 
 TEST_F(Objects, NothingRunsDuringAPauseAndOnlyRealTimePasses) {

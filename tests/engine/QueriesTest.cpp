@@ -10,7 +10,9 @@ namespace {
 constexpr LayerMask kCoins = MaskOf(1);
 constexpr LayerMask kCushions = MaskOf(2);
 
-MATCHER_P2(IsNear, x, y, "") { return Distance(arg, Vec2(x, y)) < 1e-4f; }
+MATCHER_P2(IsNear, x, y, "") {
+    return Distance(arg, Vec2(x, y)) < 1e-4f;
+}
 
 struct Queries : testing::Test {
     Collider2D& AddCoin(Vec2 position) {

@@ -7,7 +7,9 @@ namespace support {
 
 using namespace std::chrono_literals;
 
-int MemoryPreferences::GetInt(std::string_view key, int fallback) const { return base::ParseNumber<int>(GetString(key)).value_or(fallback); }
+int MemoryPreferences::GetInt(std::string_view key, int fallback) const {
+    return base::ParseNumber<int>(GetString(key)).value_or(fallback);
+}
 
 std::string MemoryPreferences::GetString(std::string_view key) const {
     const auto found = values.find(key);
@@ -29,7 +31,9 @@ void TestWorld::Step(int frames) {
     }
 }
 
-void TestWorld::Wait(double seconds) { Step(static_cast<int>(std::lround(seconds / frameSeconds))); }
+void TestWorld::Wait(double seconds) {
+    Step(static_cast<int>(std::lround(seconds / frameSeconds)));
+}
 
 bool TestWorld::WaitUntil(const std::function<bool()>& condition, double limitSeconds) {
     for (double waited = 0; !condition(); waited += frameSeconds) {

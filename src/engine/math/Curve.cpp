@@ -18,11 +18,21 @@ const Curve& Sampled() {
     return curve;
 }
 
-float Cube(float t) { return t * t * t; }
-float Identity(float t) { return t; }
-float CubicOut(float t) { return 1 - Cube(1 - t); }
-float SmoothStep(float t) { return t * t * (3 - 2 * t); }
-float ThereAndBack(float t) { return SmoothStep(1 - std::abs(2 * t - 1)); }
+float Cube(float t) {
+    return t * t * t;
+}
+float Identity(float t) {
+    return t;
+}
+float CubicOut(float t) {
+    return 1 - Cube(1 - t);
+}
+float SmoothStep(float t) {
+    return t * t * (3 - 2 * t);
+}
+float ThereAndBack(float t) {
+    return SmoothStep(1 - std::abs(2 * t - 1));
+}
 
 float BackOut(float t) {
     constexpr float kOvershoot = 1.70158f;  // ten percent
@@ -30,9 +40,9 @@ float BackOut(float t) {
 }
 
 const Curve& Named(const std::string& name) {
-    static const std::map<std::string, const Curve& (*)()> easings{
-        {"Linear", ease::Linear}, {"In", ease::In},           {"Out", ease::Out},
-        {"InOut", ease::InOut},   {"OutBack", ease::OutBack}, {"Pulse", ease::Pulse}};
+    static const std::map<std::string, const Curve& (*)()> easings{{"Linear", ease::Linear},   {"In", ease::In},
+                                                                   {"Out", ease::Out},         {"InOut", ease::InOut},
+                                                                   {"OutBack", ease::OutBack}, {"Pulse", ease::Pulse}};
     const auto found = easings.find(name);
     if (found == easings.end()) throw base::JsonError("unknown easing " + name);
     return found->second();
@@ -40,12 +50,24 @@ const Curve& Named(const std::string& name) {
 
 }  // namespace
 
-const Curve& ease::Linear() { return Sampled<Identity>(); }
-const Curve& ease::In() { return Sampled<Cube>(); }
-const Curve& ease::Out() { return Sampled<CubicOut>(); }
-const Curve& ease::InOut() { return Sampled<SmoothStep>(); }
-const Curve& ease::OutBack() { return Sampled<BackOut>(); }
-const Curve& ease::Pulse() { return Sampled<ThereAndBack>(); }
+const Curve& ease::Linear() {
+    return Sampled<Identity>();
+}
+const Curve& ease::In() {
+    return Sampled<Cube>();
+}
+const Curve& ease::Out() {
+    return Sampled<CubicOut>();
+}
+const Curve& ease::InOut() {
+    return Sampled<SmoothStep>();
+}
+const Curve& ease::OutBack() {
+    return Sampled<BackOut>();
+}
+const Curve& ease::Pulse() {
+    return Sampled<ThereAndBack>();
+}
 
 void ReadJson(base::JsonView json, Curve& curve) {
     if (json.IsString()) {

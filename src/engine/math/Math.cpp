@@ -28,7 +28,9 @@ float Angle(Vec2 from, Vec2 to) {
     return static_cast<float>(std::acos(double(std::clamp(Dot(from, to) / lengths, -1.0f, 1.0f)))) * kRadiansToDegrees;
 }
 
-float SignedAngle(Vec2 from, Vec2 to) { return std::atan2(Cross(from, to), Dot(from, to)) * kRadiansToDegrees; }
+float SignedAngle(Vec2 from, Vec2 to) {
+    return std::atan2(Cross(from, to), Dot(from, to)) * kRadiansToDegrees;
+}
 
 Vec2 UnitVector(float degrees) {
     const float turned = std::remainder(degrees, 360.0f);
@@ -62,6 +64,8 @@ void ReadJson(base::JsonView json, vec2& vector) {
     vector = {coordinates.x, coordinates.y};
 }
 
-void WriteJson(base::JsonWriter& writer, const vec2& vector) { base::Write(writer, Coordinates{vector.x, vector.y}); }
+void WriteJson(base::JsonWriter& writer, const vec2& vector) {
+    base::Write(writer, Coordinates{vector.x, vector.y});
+}
 
 }  // namespace glm

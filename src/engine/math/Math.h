@@ -47,24 +47,40 @@ struct Rect {
     Vec2 size{0};
 };
 
-constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+constexpr float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
 template <class T>
-constexpr T LerpUnclamped(T from, T to, float t) { return from + (to - from) * t; }
+constexpr T LerpUnclamped(T from, T to, float t) {
+    return from + (to - from) * t;
+}
 
 template <class T>
-constexpr T Lerp(T from, T to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+constexpr T Lerp(T from, T to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
 /// Where `value` lies between `from` (0) and `to` (1), clamped; 0 when they coincide.
 constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-inline float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-inline float Length(Vec2 v) { return std::sqrt(Dot(v, v)); }
-inline float Distance(Vec2 a, Vec2 b) { return Length(a - b); }
-inline Vec2 Reflect(Vec2 direction, Vec2 normal) { return direction - 2 * Dot(direction, normal) * normal; }
+inline float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+inline float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+inline float Length(Vec2 v) {
+    return std::sqrt(Dot(v, v));
+}
+inline float Distance(Vec2 a, Vec2 b) {
+    return Length(a - b);
+}
+inline Vec2 Reflect(Vec2 direction, Vec2 normal) {
+    return direction - 2 * Dot(direction, normal) * normal;
+}
 
 /// Zero for a vector too short to have a direction.
 inline Vec2 Normalized(Vec2 v) {
@@ -82,8 +98,12 @@ float SignedAngle(Vec2 from, Vec2 to);
 Vec2 UnitVector(float degrees);
 
 /// `v` turned by the angle of the unit vector `turn`.
-inline Vec2 Rotated(Vec2 v, Vec2 turn) { return {v.x * turn.x - v.y * turn.y, v.x * turn.y + v.y * turn.x}; }
-inline Vec2 Rotated(Vec2 v, float degrees) { return Rotated(v, UnitVector(degrees)); }
+inline Vec2 Rotated(Vec2 v, Vec2 turn) {
+    return {v.x * turn.x - v.y * turn.y, v.x * turn.y + v.y * turn.x};
+}
+inline Vec2 Rotated(Vec2 v, float degrees) {
+    return Rotated(v, UnitVector(degrees));
+}
 
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxDistance);
 

@@ -10,7 +10,9 @@ std::mt19937_64 generator;
 
 }  // namespace
 
-void Seed(std::uint64_t seed) { generator.seed(seed); }
+void Seed(std::uint64_t seed) {
+    generator.seed(seed);
+}
 
 int Range(int min, int max) {
     if (max <= min) return min;
@@ -18,9 +20,13 @@ int Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(generator() % count));
 }
 
-float Range(float min, float max) { return LerpUnclamped(min, max, Value()); }
+float Range(float min, float max) {
+    return LerpUnclamped(min, max, Value());
+}
 
-float Value() { return static_cast<float>(generator() >> 40) * 0x1p-24f; }
+float Value() {
+    return static_cast<float>(generator() >> 40) * 0x1p-24f;
+}
 
 Vec2 InsideUnitCircle() {
     const float radius = std::sqrt(Value());

@@ -29,13 +29,17 @@ void Component::Restart(RoutineHandle& handle, Routine routine) {
     handle = StartCoroutine(std::move(routine));
 }
 
-RoutineHandle Component::Invoke(float seconds, Action action) { return StartCoroutine(WaitAndCall(seconds, std::move(action))); }
+RoutineHandle Component::Invoke(float seconds, Action action) {
+    return StartCoroutine(WaitAndCall(seconds, std::move(action)));
+}
 
 void Component::StopAllCoroutines() {
     if (std::exchange(hasStartedRoutines, false)) World::Current().scheduler.StopAll(*this);
 }
 
-GameObject& Component::Find(std::string_view path) const { return gameObject.Find(path); }
+GameObject& Component::Find(std::string_view path) const {
+    return gameObject.Find(path);
+}
 
 void Component::Reconcile() {
     if (!isWired) return;

@@ -26,7 +26,9 @@ public:
     requires std::is_member_function_pointer_v<Method>
     void Add(Owner* owner, Method method) { Append({owner->Life(), KeyOf(method), std::bind_front(method, owner)}); }
 
-    void Add(const Tracked* owner, std::function<void(Args...)> listener) { Append({owner->Life(), {}, std::move(listener)}); }
+    void Add(const Tracked* owner, std::function<void(Args...)> listener) {
+        Append({owner->Life(), {}, std::move(listener)});
+    }
 
     /// Takes out the last listener added with this owner and member function, if there is one.
     template <class Method>

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-WiringScope::WiringScope() { ++World::Current().wiringDepth; }
+WiringScope::WiringScope() {
+    ++World::Current().wiringDepth;
+}
 
 WiringScope::~WiringScope() {
     World& world = World::Current();
@@ -42,9 +44,13 @@ void GameObject::PropagateActivity(std::vector<Component*>& affected) {
     for (const auto& child : children) child->PropagateActivity(affected);
 }
 
-void GameObject::Destroy() { World::Current().doomed.emplace_back(this); }
+void GameObject::Destroy() {
+    World::Current().doomed.emplace_back(this);
+}
 
-void GameObject::DontDestroyOnLoad() { SetParent(*World::Current().persistentRoot); }
+void GameObject::DontDestroyOnLoad() {
+    SetParent(*World::Current().persistentRoot);
+}
 
 void GameObject::ExpireTree() {
     Expire();
@@ -97,7 +103,8 @@ void GameObject::SetParent(GameObject& newParent) {
 }
 
 int GameObject::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(parent->children, this, &std::unique_ptr<GameObject>::get) - parent->children.begin());
+    return static_cast<int>(std::ranges::find(parent->children, this, &std::unique_ptr<GameObject>::get) -
+                            parent->children.begin());
 }
 
 void GameObject::SetSiblingIndex(int index) {
@@ -161,7 +168,9 @@ Node& GameObject::Item() const {
     return *node;
 }
 
-void GameObject::MoveItem() { node->SetOffset(localPosition); }
+void GameObject::MoveItem() {
+    node->SetOffset(localPosition);
+}
 
 void GameObject::SetLocalRotation(float degrees) {
     localRotation = degrees;
@@ -176,17 +185,25 @@ void GameObject::SetLocalScale(Vec2 scale) {
     OnMoved();
 }
 
-Vec2 GameObject::ComputePosition() const { return node ? node->ToCanvas(Vec2(0)) : parent->TransformPoint(localPosition); }
+Vec2 GameObject::ComputePosition() const {
+    return node ? node->ToCanvas(Vec2(0)) : parent->TransformPoint(localPosition);
+}
 
 Vec2 GameObject::ComputeLocalPosition(Vec2 position) const {
     return node ? node->OffsetToReach(position) : parent->InverseTransformPoint(position);
 }
 
-float GameObject::Rotation() const { return localRotation + (parent ? parent->Rotation() : 0); }
+float GameObject::Rotation() const {
+    return localRotation + (parent ? parent->Rotation() : 0);
+}
 
-void GameObject::SetRotation(float degrees) { SetLocalRotation(degrees - (parent ? parent->Rotation() : 0)); }
+void GameObject::SetRotation(float degrees) {
+    SetLocalRotation(degrees - (parent ? parent->Rotation() : 0));
+}
 
-Vec2 GameObject::Scale() const { return parent ? localScale * parent->Scale() : localScale; }
+Vec2 GameObject::Scale() const {
+    return parent ? localScale * parent->Scale() : localScale;
+}
 
 Vec2 GameObject::TransformPoint(Vec2 local) const {
     if (node) return node->ToCanvas(local);
@@ -202,10 +219,16 @@ Vec2 GameObject::InverseTransformPoint(Vec2 world) const {
     return {localScale.x == 0 ? 0 : scaled.x / localScale.x, localScale.y == 0 ? 0 : scaled.y / localScale.y};
 }
 
-Vec2 GameObject::Size() const { return Item().Size(); }
+Vec2 GameObject::Size() const {
+    return Item().Size();
+}
 
-void GameObject::SetWidth(float width) { Item().Set("width", double{width}); }
+void GameObject::SetWidth(float width) {
+    Item().Set("width", double{width});
+}
 
-void GameObject::SetHeight(float height) { Item().Set("height", double{height}); }
+void GameObject::SetHeight(float height) {
+    Item().Set("height", double{height});
+}
 
 }  // namespace engine

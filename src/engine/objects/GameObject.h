@@ -108,7 +108,8 @@ public:
     template <class T>
     T* GetInChildren() const {
         T* found = Get<T>();
-        for (auto child = children.begin(); !found && child != children.end(); ++child) found = (*child)->GetInChildren<T>();
+        for (auto child = children.begin(); !found && child != children.end(); ++child)
+            found = (*child)->GetInChildren<T>();
         return found;
     }
 
@@ -127,7 +128,9 @@ public:
     void SetLocalScale(float scale) { SetLocalScale(Vec2(scale)); }
 
     Vec2 Position() const { return IsLocalSpaceWorldSpace() ? localPosition : ComputePosition(); }
-    void SetPosition(Vec2 position) { SetLocalPosition(IsLocalSpaceWorldSpace() ? position : ComputeLocalPosition(position)); }
+    void SetPosition(Vec2 position) {
+        SetLocalPosition(IsLocalSpaceWorldSpace() ? position : ComputeLocalPosition(position));
+    }
     float Rotation() const;
     void SetRotation(float degrees);
     Vec2 Scale() const;
@@ -156,9 +159,15 @@ private:
     static constexpr std::uint8_t HooksOf() {
         // A class that leaves a callback alone inherits Component's, and is not called for it.
         using Inherited = void (Component::*)();
-        constexpr bool skipsFixed = requires { requires std::same_as<decltype(&T::FixedUpdate), Inherited>; };
-        constexpr bool skipsUpdate = requires { requires std::same_as<decltype(&T::Update), Inherited>; };
-        constexpr bool skipsLate = requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; };
+        constexpr bool skipsFixed = requires {
+            requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
+        };
+        constexpr bool skipsUpdate = requires {
+            requires std::same_as<decltype(&T::Update), Inherited>;
+        };
+        constexpr bool skipsLate = requires {
+            requires std::same_as<decltype(&T::LateUpdate), Inherited>;
+        };
         return (skipsFixed ? 0 : Component::kFixedUpdate) | (skipsUpdate ? 0 : Component::kUpdate) |
                (skipsLate ? 0 : Component::kLateUpdate);
     }

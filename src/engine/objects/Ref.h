@@ -33,9 +33,8 @@ public:
     /// `callback`, made to do nothing once this object is gone. Wrap every answer that arrives later in it.
     template <class Callback>
     auto Guard(Callback callback) const {
-        return [life = Life(), callback = std::move(callback)]<class... Args>(Args&&... args) mutable
-               requires std::invocable<Callback&, Args...>
-        {
+        return [ life = Life(), callback = std::move(callback) ]<class... Args>(
+            Args && ... args) mutable requires std::invocable<Callback&, Args...> {
             if (life.IsAlive()) callback(std::forward<Args>(args)...);
         };
     }
@@ -50,7 +49,9 @@ private:
 
 /// A member function as a callback that does nothing once `owner` is gone.
 template <class Owner, class Method>
-auto Bind(Owner* owner, Method method) { return owner->Guard(std::bind_front(method, owner)); }
+auto Bind(Owner* owner, Method method) {
+    return owner->Guard(std::bind_front(method, owner));
+}
 
 [[noreturn]] void ThrowMissingReference(const std::type_info& pointerType);
 
@@ -64,8 +65,8 @@ public:
     Ref(T* target) : target(target), life(target ? target->Life() : Lifeline()) {}
     Ref(T& target) : Ref(&target) {}
     template <class Derived>
-    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Ref(const Ref<Derived>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
+        : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return life.IsAlive() ? target : nullptr; }
     operator T*() const { return Get(); }

@@ -52,7 +52,9 @@ concept SafeToAwait = std::is_trivially_destructible_v<Lambda>;
 /// Tested at once and then every frame.
 struct Until : Wait {
     template <SafeToAwait Predicate>
-    explicit Until(Predicate predicate) : Wait(Kind::Condition) { condition = predicate; }
+    explicit Until(Predicate predicate) : Wait(Kind::Condition) {
+        condition = predicate;
+    }
 };
 
 /// A coroutine that a component runs across frames. It does nothing until it is started or awaited by another routine.
@@ -123,6 +125,8 @@ Routine Tween(float seconds, std::function<void(float)> apply, Timing timing);
 /// Each frame adds the frame's share of `seconds` to a progress, calls `apply` with it and waits a frame. The last call
 /// has exactly 1.
 template <SafeToAwait Apply>
-Routine Tween(float seconds, Apply apply, Timing timing = Timing::Scaled) { return detail::Tween(seconds, apply, timing); }
+Routine Tween(float seconds, Apply apply, Timing timing = Timing::Scaled) {
+    return detail::Tween(seconds, apply, timing);
+}
 
 }  // namespace engine

@@ -14,11 +14,15 @@ Scheduler::Phase PhaseOf(Wait::Kind kind) {
     return kind == Wait::Kind::EndOfFrame ? Scheduler::Phase::EndOfFrame : Scheduler::Phase::Frame;
 }
 
-double NowFor(Wait::Kind kind) { return kind == Wait::Kind::RealSeconds ? Time::Unscaled() : Time::Scaled(); }
+double NowFor(Wait::Kind kind) {
+    return kind == Wait::Kind::RealSeconds ? Time::Unscaled() : Time::Scaled();
+}
 
 }  // namespace
 
-void Routine::promise_type::unhandled_exception() const noexcept { task->failure = std::current_exception(); }
+void Routine::promise_type::unhandled_exception() const noexcept {
+    task->failure = std::current_exception();
+}
 
 Routine::promise_type::Pause Routine::promise_type::await_transform(const Wait& wait) {
     if (wait.condition && !task->isOver && wait.condition()) return {true};

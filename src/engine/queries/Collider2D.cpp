@@ -7,16 +7,23 @@
 namespace engine {
 
 Collider2D::Capsule Collider2D::WorldShape() const {
-    if (halfSpan != Vec2(0)) return {gameObject.TransformPoint(offset - halfSpan), gameObject.TransformPoint(offset + halfSpan), 0};
+    if (halfSpan != Vec2(0))
+        return {gameObject.TransformPoint(offset - halfSpan), gameObject.TransformPoint(offset + halfSpan), 0};
     const Vec2 center = offset == Vec2(0) ? gameObject.Position() : gameObject.TransformPoint(offset);
     return {center, center, radius};
 }
 
-void Collider2D::OnEnable() { World::Current().colliders.push_back(this); }
+void Collider2D::OnEnable() {
+    World::Current().colliders.push_back(this);
+}
 
-void Collider2D::OnDisable() { std::erase(World::Current().colliders, this); }
+void Collider2D::OnDisable() {
+    std::erase(World::Current().colliders, this);
+}
 
-int TriggerRing::ExecutionOrder() const { return INT_MAX; }
+int TriggerRing::ExecutionOrder() const {
+    return INT_MAX;
+}
 
 void TriggerRing::FixedUpdate() {
     const Vec2 center = gameObject.Position();

@@ -27,7 +27,8 @@ public:
     };
 
     Collider2D(GameObject& object, Circle circle) : Component(object), offset(circle.offset), radius(circle.radius) {}
-    Collider2D(GameObject& object, Segment segment) : Component(object), offset(segment.offset), halfSpan(segment.halfSpan) {}
+    Collider2D(GameObject& object, Segment segment)
+        : Component(object), offset(segment.offset), halfSpan(segment.halfSpan) {}
 
     Capsule WorldShape() const;
 
@@ -43,7 +44,8 @@ private:
 /// Everything beyond `innerRadius` from its object. After each fixed step it reports the colliders that have entered.
 class TriggerRing final : public Component {
 public:
-    TriggerRing(GameObject& object, float innerRadius, LayerMask mask) : Component(object), innerRadius(innerRadius), mask(mask) {}
+    TriggerRing(GameObject& object, float innerRadius, LayerMask mask)
+        : Component(object), innerRadius(innerRadius), mask(mask) {}
 
     Event<Collider2D&> onEnter;
 

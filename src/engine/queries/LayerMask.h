@@ -8,6 +8,8 @@ using LayerMask = std::uint32_t;
 
 inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 
-constexpr LayerMask MaskOf(int layer) { return LayerMask{1} << (layer & 31); }
+constexpr LayerMask MaskOf(int layer) {
+    return LayerMask{1} << (layer & 31);
+}
 
 }  // namespace engine

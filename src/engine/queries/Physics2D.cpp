@@ -43,7 +43,8 @@ float DistanceToContact(Vec2 origin, float radius, Vec2 heading, const Capsule& 
     const float reach = radius + shape.radius;
     const float toFirstEnd = DistanceToCircle(origin, heading, shape.a, reach);
     if (shape.a == shape.b) return toFirstEnd;
-    return std::min({toFirstEnd, DistanceToCircle(origin, heading, shape.b, reach), DistanceToFlank(origin, heading, shape, reach)});
+    return std::min({toFirstEnd, DistanceToCircle(origin, heading, shape.b, reach),
+                     DistanceToFlank(origin, heading, shape, reach)});
 }
 
 template <class Visit>

@@ -5,16 +5,22 @@
 
 namespace engine {
 
-float Camera::PixelsPerUnit() const { return Screen::Size().y / (2 * orthographicSize); }
+float Camera::PixelsPerUnit() const {
+    return Screen::Size().y / (2 * orthographicSize);
+}
 
-float Camera::Aspect() const { return Screen::Size().x / Screen::Size().y; }
+float Camera::Aspect() const {
+    return Screen::Size().x / Screen::Size().y;
+}
 
 Vec2 Camera::ScreenToWorldPoint(Vec2 canvasPoint) const {
-    return gameObject.Position() + Rotated((canvasPoint - Screen::Size() / 2.0f) / PixelsPerUnit(), gameObject.Rotation());
+    return gameObject.Position() +
+           Rotated((canvasPoint - Screen::Size() / 2.0f) / PixelsPerUnit(), gameObject.Rotation());
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec2 worldPoint) const {
-    return Screen::Size() / 2.0f + Rotated(worldPoint - gameObject.Position(), -gameObject.Rotation()) * PixelsPerUnit();
+    return Screen::Size() / 2.0f +
+           Rotated(worldPoint - gameObject.Position(), -gameObject.Rotation()) * PixelsPerUnit();
 }
 
 void Camera::OnEnable() {
@@ -28,7 +34,8 @@ void Camera::OnDisable() {
 
 void Camera::Draw() {
     auto& renderers = World::Current().renderers;
-    if (!std::ranges::is_sorted(renderers, {}, &Renderer::sortingOrder)) std::ranges::stable_sort(renderers, {}, &Renderer::sortingOrder);
+    if (!std::ranges::is_sorted(renderers, {}, &Renderer::sortingOrder))
+        std::ranges::stable_sort(renderers, {}, &Renderer::sortingOrder);
     quads.clear();
     for (const Renderer* renderer : renderers) {
         if (cullingMask & MaskOf(renderer->gameObject.layer)) renderer->AppendQuads(quads);

@@ -10,7 +10,8 @@ constexpr size_t kMaxParticles = 256;
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(GameObject& object, ParticleSettings initial) : Renderer(object), settings(std::move(initial)) {
+ParticleSystem::ParticleSystem(GameObject& object, ParticleSettings initial)
+    : Renderer(object), settings(std::move(initial)) {
     static unsigned systemsMade = 0;
     generator.seed(++systemsMade * 2654435761u);
     sortingOrder = settings.sortingOrder;
@@ -23,7 +24,9 @@ void ParticleSystem::Play() {
     Emit(settings.burst);
 }
 
-float ParticleSystem::Draw(Vec2 range) { return Lerp(range.x, range.y, std::generate_canonical<float, 24>(generator)); }
+float ParticleSystem::Draw(Vec2 range) {
+    return Lerp(range.x, range.y, std::generate_canonical<float, 24>(generator));
+}
 
 void ParticleSystem::Emit(int count) {
     for (; count > 0 && particles.size() < kMaxParticles; --count) {
@@ -78,12 +81,13 @@ void ParticleSystem::AppendQuads(std::vector<Quad>& quads) const {
     for (const Particle& particle : particles) {
         const float age = 1 - particle.remainingLifetime / particle.lifetime;
         const Vec2 right = UnitVector(particle.rotation) * particle.size * settings.sizeOverLife.Evaluate(age);
-        quads.push_back({.sprite = settings.sprite,
-                         .color = particle.color.WithAlpha(particle.color.a * settings.alphaOverLife.Evaluate(age)),
-                         .center = gameObject.HasItem() ? particle.position : gameObject.TransformPoint(particle.position),
-                         .right = right,
-                         .up = {-right.y, right.x},
-                         .rasterSize = Vec2(settings.size.y)});
+        quads.push_back(
+            {.sprite = settings.sprite,
+             .color = particle.color.WithAlpha(particle.color.a * settings.alphaOverLife.Evaluate(age)),
+             .center = gameObject.HasItem() ? particle.position : gameObject.TransformPoint(particle.position),
+             .right = right,
+             .up = {-right.y, right.x},
+             .rasterSize = Vec2(settings.size.y)});
     }
 }
 

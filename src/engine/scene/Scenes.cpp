@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Scenes::Register(Scene scene) { World::Current().scenes.known.push_back(std::move(scene)); }
+void Scenes::Register(Scene scene) {
+    World::Current().scenes.known.push_back(std::move(scene));
+}
 
 void Scenes::Load(std::string_view name) {
     Scenes& scenes = World::Current().scenes;
@@ -26,8 +28,12 @@ const Scene& Scenes::Active() {
     return active ? *active : none;
 }
 
-GameObject& Scenes::Root() { return World::Current().SceneRoot(); }
+GameObject& Scenes::Root() {
+    return World::Current().SceneRoot();
+}
 
-Event<const Scene&>& Scenes::OnLoaded() { return World::Current().scenes.onLoaded; }
+Event<const Scene&>& Scenes::OnLoaded() {
+    return World::Current().scenes.onLoaded;
+}
 
 }  // namespace engine

@@ -29,9 +29,13 @@ std::vector<int> PlaceInScene(const GameObject& object) {
 
 }  // namespace
 
-void ResetAfterEveryRun(Action reset) { RunResets().push_back(std::move(reset)); }
+void ResetAfterEveryRun(Action reset) {
+    RunResets().push_back(std::move(reset));
+}
 
-void* detail::FindService(const std::type_info& interface) { return World::Current().FindService(interface); }
+void* detail::FindService(const std::type_info& interface) {
+    return World::Current().FindService(interface);
+}
 
 World::World(const Clock& clock, Stage* stage)
     : clock(clock),
@@ -102,7 +106,8 @@ void World::RunFixedSteps() {
 
 void World::Run(const CallList& list) const {
     for (Component* component : list.members) {
-        if (component->isLive && component->firstFrame <= time.frame) ContainFaults([&] { (component->*list.callback)(); });
+        if (component->isLive && component->firstFrame <= time.frame)
+            ContainFaults([&] { (component->*list.callback)(); });
     }
 }
 
@@ -129,7 +134,8 @@ void World::RefreshCallLists() {
         for (CallList& list : callLists) {
             if (!(component->hooks & list.hook)) continue;
             if (component->listedHooks & list.hook) std::erase(list.members, component.Get());
-            const auto place = std::ranges::upper_bound(list.members, component->ExecutionOrder(), {}, &Component::ExecutionOrder);
+            const auto place =
+                std::ranges::upper_bound(list.members, component->ExecutionOrder(), {}, &Component::ExecutionOrder);
             list.members.insert(place, component);
         }
         component->listedHooks = component->hooks;
@@ -149,9 +155,11 @@ void World::WakeWired() {
     std::vector<std::pair<std::vector<int>, Component*>> wired;
     for (Component* component : std::exchange(unwired, {})) {
         component->isWired = true;
-        if (component->gameObject.IsActiveInHierarchy()) wired.emplace_back(PlaceInScene(component->gameObject), component);
+        if (component->gameObject.IsActiveInHierarchy())
+            wired.emplace_back(PlaceInScene(component->gameObject), component);
     }
-    std::ranges::stable_sort(wired, {}, [](const auto& entry) -> const auto& { return entry.first; });
+    std::ranges::stable_sort(
+        wired, {}, [](const auto& entry) -> const auto& { return entry.first; });
     for (const auto& [place, component] : wired) component->Reconcile();
 }
 
@@ -205,7 +213,8 @@ void World::Broadcast(const std::function<void(Component&)>& notify) const {
     std::vector<Component*> components;
     root.CollectComponents(components);
     for (Component* component : components) {
-        if (component->isAwake && component->gameObject.IsActiveInHierarchy()) ContainFaults([&] { notify(*component); });
+        if (component->isAwake && component->gameObject.IsActiveInHierarchy())
+            ContainFaults([&] { notify(*component); });
     }
 }
 

@@ -45,7 +45,9 @@ public:
 
     /// The service must outlive the world.
     template <class Interface>
-    void Provide(Interface& service) { services[typeid(Interface)] = &service; }
+    void Provide(Interface& service) {
+        services[typeid(Interface)] = &service;
+    }
     void* FindService(const std::type_info& interface) const;
 
     GameObject& SceneRoot() const { return *sceneRoot; }

@@ -13,13 +13,21 @@ Widget::Widget(GameObject& object, const char* requiredProperty) : object(object
     }
 }
 
-bool Widget::GetBool(const char* property) const { return std::get<bool>(Item().Get(property)); }
+bool Widget::GetBool(const char* property) const {
+    return std::get<bool>(Item().Get(property));
+}
 
-float Widget::GetFloat(const char* property) const { return static_cast<float>(std::get<double>(Item().Get(property))); }
+float Widget::GetFloat(const char* property) const {
+    return static_cast<float>(std::get<double>(Item().Get(property)));
+}
 
-std::string Widget::GetString(const char* property) const { return std::get<std::string>(Item().Get(property)); }
+std::string Widget::GetString(const char* property) const {
+    return std::get<std::string>(Item().Get(property));
+}
 
-Color Widget::GetColor(const char* property) const { return std::get<Color>(Item().Get(property)); }
+Color Widget::GetColor(const char* property) const {
+    return std::get<Color>(Item().Get(property));
+}
 
 void Widget::OnSignal(const Tracked* owner, std::string_view name, Action listener) const {
     Item().onSignal.Add(owner, [name = std::string(name), listener = std::move(listener)](std::string_view raised) {
@@ -28,9 +36,12 @@ void Widget::OnSignal(const Tracked* owner, std::string_view name, Action listen
 }
 
 // A word joiner is invisible, and no tag starts with one.
-std::string EscapeMarkup(std::string_view text) { return base::ReplaceAll(std::string(text), "<", "<\u2060"); }
+std::string EscapeMarkup(std::string_view text) {
+    return base::ReplaceAll(std::string(text), "<", "<\u2060");
+}
 
-void PointerArea::On(PointerEvent::Phase phase, const Tracked* owner, std::function<void(const PointerEvent&)> listener) const {
+void PointerArea::On(PointerEvent::Phase phase, const Tracked* owner,
+                     std::function<void(const PointerEvent&)> listener) const {
     Item().onPointer.Add(owner, [phase, listener = std::move(listener)](const PointerEvent& event) {
         if (event.phase == phase) listener(event);
     });

@@ -100,7 +100,9 @@ public:
 
     template <class Owner, class Method>
     requires std::is_member_function_pointer_v<Method>
-    void OnClick(Owner* owner, Method method) const { OnClick(owner, [owner, method] { (owner->*method)(); }); }
+    void OnClick(Owner* owner, Method method) const {
+        OnClick(owner, [owner, method] { (owner->*method)(); });
+    }
 };
 
 // Toggles, sliders and input fields report what the player changes, never what code sets.
@@ -188,7 +190,9 @@ public:
     bool IsPlaying(std::string_view clip = {}) const { return Item().IsClipPlaying(clip); }
 
     /// Called when one of the item's clips reaches a ClipEvent of that name.
-    void OnEvent(std::string_view event, const Tracked* owner, Action listener) const { OnSignal(owner, event, std::move(listener)); }
+    void OnEvent(std::string_view event, const Tracked* owner, Action listener) const {
+        OnSignal(owner, event, std::move(listener));
+    }
 
     template <class Owner, class Method>
     requires std::is_member_function_pointer_v<Method>

@@ -5,7 +5,8 @@
 
 namespace game::core {
 
-AssetManager::AssetManager(GameObject& object) : Component(object), SpriteRegistry(Utility::LoadSettings<SpriteRegistry>("sprites")) {}
+AssetManager::AssetManager(GameObject& object)
+    : Component(object), SpriteRegistry(Utility::LoadSettings<SpriteRegistry>("sprites")) {}
 
 int AssetManager::CurrentTier() {
     // TODO(core): the roomId of GameManager's currentSelectedRoom, when there is one and isOfflineGame is false.

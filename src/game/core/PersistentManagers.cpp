@@ -10,7 +10,9 @@ namespace game::core {
 namespace {
 
 template <class... Managers>
-void Add(GameObject& root) { (root.CreateChild({}, false).Add<Managers>(), ...); }
+void Add(GameObject& root) {
+    (root.CreateChild({}, false).Add<Managers>(), ...);
+}
 
 }  // namespace
 

@@ -6,16 +6,22 @@
 
 namespace game::core::Utility {
 
-std::int64_t GetCurrentSystemTickTime() { return std::chrono::floor<std::chrono::seconds>(Time::Uptime()).count(); }
+std::int64_t GetCurrentSystemTickTime() {
+    return std::chrono::floor<std::chrono::seconds>(Time::Uptime()).count();
+}
 
 std::int64_t GetRemainingTime(std::string_view timeString, int resetTime) {
     const auto since = base::ParseNumber<std::int32_t>(timeString);
     return since ? *since + std::int64_t{resetTime} * 60 - GetCurrentSystemTickTime() : 0;
 }
 
-std::string GetTime(std::int64_t seconds) { return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60); }
+std::string GetTime(std::int64_t seconds) {
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+}
 
-std::int64_t GetTime() { return std::chrono::round<std::chrono::milliseconds>(Time::UtcNow().time_since_epoch()).count(); }
+std::int64_t GetTime() {
+    return std::chrono::round<std::chrono::milliseconds>(Time::UtcNow().time_since_epoch()).count();
+}
 
 std::string GetDeviceUniqueIdentifier() {
     const std::string appleUserId = DataManager::Instance->AppleUserId;
@@ -33,13 +39,21 @@ std::string GetRandomNumberInString(int length) {
     return digits;
 }
 
-bool CanDownLoadServerData() { return DataManager::Instance->AppVersion.Get() != Service<Device>().ApplicationVersion(); }
+bool CanDownLoadServerData() {
+    return DataManager::Instance->AppVersion.Get() != Service<Device>().ApplicationVersion();
+}
 
-std::string GetLocalIPAdderss() { return Service<Device>().LocalAddress(); }
+std::string GetLocalIPAdderss() {
+    return Service<Device>().LocalAddress();
+}
 
-bool IsDeveloperMode() { return Service<Device>().IsDeveloperMode(); }
+bool IsDeveloperMode() {
+    return Service<Device>().IsDeveloperMode();
+}
 
-float Vector3InverseLerp(Vec2 a, Vec2 b, Vec2 c) { return InverseLerp(0, Distance(a, b), Distance(a, c)); }
+float Vector3InverseLerp(Vec2 a, Vec2 b, Vec2 c) {
+    return InverseLerp(0, Distance(a, b), Distance(a, c));
+}
 
 float Angle360(Vec2 from, Vec2 to, Vec2 right) {
     const float angle = Angle(Normalized(from), Normalized(to));

@@ -10,15 +10,21 @@
 namespace game::core::Utility {
 
 template <class Record>
-std::string SerializeObject(const Record& record) { return base::ToJson(record); }
+std::string SerializeObject(const Record& record) {
+    return base::ToJson(record);
+}
 
 /// Throws base::JsonError.
 template <class Record>
-Record DeserializeObject(std::string_view json) { return base::FromJson<Record>(json); }
+Record DeserializeObject(std::string_view json) {
+    return base::FromJson<Record>(json);
+}
 
 /// A settings file under assets/data, by its name without ".json".
 template <class Record>
-Record LoadSettings(std::string_view name) { return base::FromJson<Record>(base::ReadAsset(fmt::format("data/{}.json", name))); }
+Record LoadSettings(std::string_view name) {
+    return base::FromJson<Record>(base::ReadAsset(fmt::format("data/{}.json", name)));
+}
 
 /// The device's uptime in whole seconds, which changes of the wall clock do not affect.
 std::int64_t GetCurrentSystemTickTime();
@@ -33,7 +39,9 @@ std::string GetDeviceUniqueIdentifier();
 /// The display name for a new guest.
 std::string GetPlayerName();
 std::string GetRandomNumberInString(int length);
-constexpr bool IsAppleSignInShow() { return false; }
+constexpr bool IsAppleSignInShow() {
+    return false;
+}
 /// Whether the cached configuration was fetched by another version of the game.
 bool CanDownLoadServerData();
 std::string GetLocalIPAdderss();
@@ -43,9 +51,13 @@ float Vector3InverseLerp(Vec2 a, Vec2 b, Vec2 c);
 /// The angle from `from` to `to`, 0 to 360, measured towards `right`.
 float Angle360(Vec2 from, Vec2 to, Vec2 right);
 LayerMask LayerNumbersToMask(std::initializer_list<int> layers);
-constexpr CoinType GetOppositeCoinType(CoinType type) { return type == CoinType::B ? CoinType::A : CoinType::B; }
+constexpr CoinType GetOppositeCoinType(CoinType type) {
+    return type == CoinType::B ? CoinType::A : CoinType::B;
+}
 
 template <class Number>
-Number GetSumOfElements(const std::vector<Number>& numbers) { return std::accumulate(numbers.begin(), numbers.end(), Number{}); }
+Number GetSumOfElements(const std::vector<Number>& numbers) {
+    return std::accumulate(numbers.begin(), numbers.end(), Number{});
+}
 
 }  // namespace game::core::Utility

@@ -9,7 +9,9 @@
 namespace game::core {
 
 DataManager::DataManager(GameObject& object)
-    : Component(object), chatData(Utility::LoadSettings<ChatData>("chat")), xpData(Utility::LoadSettings<ExperienceConfig>("levels")) {}
+    : Component(object),
+      chatData(Utility::LoadSettings<ChatData>("chat")),
+      xpData(Utility::LoadSettings<ExperienceConfig>("levels")) {}
 
 int DataManager::DefaultAimAssists() {
     // TODO(core): the player record's aimAssists.

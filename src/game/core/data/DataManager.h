@@ -8,9 +8,9 @@ namespace game::core {
 
 /// The quick-chat lines, as terms. Peers send only an index, so every client holds the same list.
 struct ChatData {
-    std::vector<std::string> messages;
+    std::vector<std::string> chats;
 };
-BOOST_DESCRIBE_STRUCT(ChatData, (), (messages))
+BOOST_DESCRIBE_STRUCT(ChatData, (), (chats))
 
 /// The player's data while the game runs, the device's preferences and the server clock.
 class DataManager : public Component {

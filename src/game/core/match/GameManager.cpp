@@ -15,7 +15,9 @@ constexpr int kDefaultCoinCount = 9;
 constexpr float kOverlayFadeSeconds = 0.25f;
 constexpr float kOnlineSettleSeconds = 1.2f;
 
-LoadingPercentage& Overlay() { return *CommonUIManager::Instance->panelLoadingPercentageView; }
+LoadingPercentage& Overlay() {
+    return *CommonUIManager::Instance->panelLoadingPercentageView;
+}
 
 Routine CoverScreen() {
     Overlay().StartLoadAnimation();
@@ -37,7 +39,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::PickLanguageOnce() {
-    static const std::map<std::string, std::string_view> kLanguages{{"en", "English"}, {"hi", "Hindi"}, {"ar", "Arabic"}};
+    static const std::map<std::string, std::string_view> kLanguages{
+        {"en", "English"}, {"hi", "Hindi"}, {"ar", "Arabic"}};
     if (!DataManager::Instance->IsLanguageChange) return;
     // Only the very first start follows the device; after that the language is the player's own choice.
     DataManager::Instance->IsLanguageChange = false;
@@ -45,9 +48,13 @@ void GameManager::PickLanguageOnce() {
     if (language != kLanguages.end() && language->first != "en") Service<Localization>().SetLanguage(language->second);
 }
 
-void GameManager::OnEnable() { Scenes::OnLoaded().Add(this, &GameManager::OnSceneLoaded); }
+void GameManager::OnEnable() {
+    Scenes::OnLoaded().Add(this, &GameManager::OnSceneLoaded);
+}
 
-void GameManager::OnDisable() { Scenes::OnLoaded().Remove(this, &GameManager::OnSceneLoaded); }
+void GameManager::OnDisable() {
+    Scenes::OnLoaded().Remove(this, &GameManager::OnSceneLoaded);
+}
 
 void GameManager::OnSceneLoaded(const Scene& scene) {
     if (scene.name != Constants::SCENE_UI) return;
@@ -79,7 +86,9 @@ int GameManager::GetExpectedMaxPlayersForOnlineMatch() const {
     return gameType == GameType::TwoVsTwo ? numberOfRealPlayersIn2v2Game : GetNumberOfPlayers();
 }
 
-void GameManager::SetDefaultCoinCount() { coinCount = kDefaultCoinCount; }
+void GameManager::SetDefaultCoinCount() {
+    coinCount = kDefaultCoinCount;
+}
 
 void GameManager::Reset() {
     gameState = GameState::NONE;
@@ -87,14 +96,18 @@ void GameManager::Reset() {
 }
 
 void GameManager::LoadScene(std::string sceneName, Action onLoaded, bool showFading) {
-    StartCoroutine(LoadWithOverlay(std::move(sceneName), std::move(onLoaded), {.startsAnimation = showFading, .finishes = true}));
+    StartCoroutine(
+        LoadWithOverlay(std::move(sceneName), std::move(onLoaded), {.startsAnimation = showFading, .finishes = true}));
 }
 
 void GameManager::LoadUIScene(Action action) {
-    StartCoroutine(LoadWithOverlay(Constants::SCENE_UI, std::move(action), {.startsAnimation = true, .finishes = false}));
+    StartCoroutine(
+        LoadWithOverlay(Constants::SCENE_UI, std::move(action), {.startsAnimation = true, .finishes = false}));
 }
 
-void GameManager::StartTutorial() { LoadScene(Constants::SCENE_TUTORIAL, {}, true); }
+void GameManager::StartTutorial() {
+    LoadScene(Constants::SCENE_TUTORIAL, {}, true);
+}
 
 void GameManager::LoadGameplaySceneForOnline(Action onLoaded, bool canHideLoading) {
     StartCoroutine(LoadWithDelay(std::move(onLoaded), canHideLoading, kOnlineSettleSeconds));

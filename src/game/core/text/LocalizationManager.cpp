@@ -5,9 +5,12 @@
 
 namespace game::core {
 
-std::string LocalizationManager::GetTranslation(std::string_view term) { return Service<Localization>().Translate(term); }
+std::string LocalizationManager::GetTranslation(std::string_view term) {
+    return Service<Localization>().Translate(term);
+}
 
-std::string LocalizationManager::GetTranslation(std::string_view term, std::string_view placeholder, std::string_view value) {
+std::string LocalizationManager::GetTranslation(std::string_view term, std::string_view placeholder,
+                                                std::string_view value) {
     return base::ReplaceAll(GetTranslation(term), placeholder, value);
 }
 

@@ -12,7 +12,8 @@ constexpr float kRestSeconds = 0.2f;
 
 }  // namespace
 
-LoadingPercentage::LoadingPercentage(GameObject& object) : BaseView(object), imageProgressFill(Find("imageProgressFill").Add<shop::UIPerfectFill>()) {}
+LoadingPercentage::LoadingPercentage(GameObject& object)
+    : BaseView(object), imageProgressFill(Find("imageProgressFill").Add<shop::UIPerfectFill>()) {}
 
 void LoadingPercentage::StartLoadAnimation() {
     ShowView();
@@ -23,7 +24,9 @@ void LoadingPercentage::SetProgress(int percentage) {
     if (gameObject.IsActive() && percentage > progress) SetTargetProgress(percentage);
 }
 
-void LoadingPercentage::SetTargetProgress(int target) { Restart(coroutine, MoveTo(target)); }
+void LoadingPercentage::SetTargetProgress(int target) {
+    Restart(coroutine, MoveTo(target));
+}
 
 void LoadingPercentage::StartReveseLoadAnimation() {
     ResetSlider();
@@ -32,7 +35,9 @@ void LoadingPercentage::StartReveseLoadAnimation() {
 
 Routine LoadingPercentage::MoveTo(int target) {
     const auto start = static_cast<float>(progress);
-    co_await Tween(kMoveSeconds, [&](float t) { ShowProgress(static_cast<int>(std::ceil(Lerp(start, float(target), t)))); }, Timing::Unscaled);
+    co_await Tween(
+        kMoveSeconds, [&](float t) { ShowProgress(static_cast<int>(std::ceil(Lerp(start, float(target), t)))); },
+        Timing::Unscaled);
     co_await Seconds(kRestSeconds);
     if (target == kComplete) StartReveseLoadAnimation();
 }

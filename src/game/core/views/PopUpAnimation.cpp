@@ -3,10 +3,14 @@
 namespace game::core {
 
 PopUpMotion PopUpMotion::Slide(Vec2 offset, bool canBeBack) {
-    return {.objectContentDefaultPos = offset, .objectContentHidePos = offset, .curveScale = {{0, 1}}, .canBeBack = canBeBack};
+    return {.objectContentDefaultPos = offset,
+            .objectContentHidePos = offset,
+            .curveScale = {{0, 1}},
+            .canBeBack = canBeBack};
 }
 
-PopUpAnimation::PopUpAnimation(GameObject& object, PopUpMotion initial) : Component(object), canBeBack(initial.canBeBack), motion(std::move(initial)) {
+PopUpAnimation::PopUpAnimation(GameObject& object, PopUpMotion initial)
+    : Component(object), canBeBack(initial.canBeBack), motion(std::move(initial)) {
     if (GameObject* found = object.TryFind("dimmer")) dimmer = *found;
     Pose(motion.objectContentDefaultPos, 0);
 }
@@ -47,12 +51,16 @@ void PopUpAnimation::Update() {
 Routine PopUpAnimation::Show() {
     objectContent->SetLocalPosition(motion.objectContentDefaultPos);
     co_await Seconds(motion.startDelay);
-    co_await Tween(motion.animationTime, [this](float progress) { Pose(motion.objectContentDefaultPos, progress); }, Timing::Unscaled);
+    co_await Tween(
+        motion.animationTime, [this](float progress) { Pose(motion.objectContentDefaultPos, progress); },
+        Timing::Unscaled);
     CallAction();
 }
 
 Routine PopUpAnimation::Hide() {
-    co_await Tween(motion.animationTime, [this](float progress) { Pose(motion.objectContentHidePos, 1 - progress); }, Timing::Unscaled);
+    co_await Tween(
+        motion.animationTime, [this](float progress) { Pose(motion.objectContentHidePos, 1 - progress); },
+        Timing::Unscaled);
     gameObject.SetActive(false);
 }
 
@@ -61,7 +69,8 @@ void PopUpAnimation::Pose(Vec2 awayPosition, float progress) {
     objectContent.SetAlpha(alpha);
     if (dimmer) dimmer.SetAlpha(alpha);
     objectContent->SetLocalScale(motion.curveScale.Evaluate(progress));
-    objectContent->SetLocalPosition(Lerp(awayPosition, motion.objectCenterPos, motion.curveMovement.Evaluate(progress)));
+    objectContent->SetLocalPosition(
+        Lerp(awayPosition, motion.objectCenterPos, motion.curveMovement.Evaluate(progress)));
 }
 
 }  // namespace game::core

@@ -5,7 +5,9 @@
 namespace game::core {
 
 void ShowMessage(std::string_view titleTerm, std::string_view messageTerm, Action onOK) {
-    PopupManager::Instance->popupSingleButton->ShowView(LocalizationManager::GetTranslation(titleTerm), LocalizationManager::GetTranslation(messageTerm), std::move(onOK));
+    PopupManager::Instance->popupSingleButton->ShowView(LocalizationManager::GetTranslation(titleTerm),
+                                                        LocalizationManager::GetTranslation(messageTerm),
+                                                        std::move(onOK));
 }
 
 }  // namespace game::core

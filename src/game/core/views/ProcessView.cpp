@@ -4,7 +4,9 @@
 
 namespace game::core {
 
-void ProcessView::ShowView() { ShowView(LocalizationManager::GetTranslation("Processing...")); }
+void ProcessView::ShowView() {
+    ShowView(LocalizationManager::GetTranslation("Processing..."));
+}
 
 void ProcessView::ShowView(std::string_view message) {
     textMessage.SetText(message);
