@@ -5,6 +5,10 @@
 #include "game/core/match/GameManager.h"
 #include "game/core/views/CommonUIManager.h"
 #include "game/core/views/PopupManager.h"
+#include "game/services/backend/APIManager.h"
+#include "game/services/backend/VavaduZozududManager.h"
+#include "game/services/telemetry/AppsFlyerManager.h"
+#include "game/services/telemetry/FlurryManager.h"
 
 namespace game::core {
 namespace {
@@ -22,6 +26,10 @@ void AddPersistentManagers(GameObject& root) {
     Add<AssetManager>(root);
 
     // Outside services.
+    Add<services::VavaduZozududManager>(root);
+    Add<services::APIManager>(root);
+    Add<services::FlurryManager>(root);
+    Add<services::AppsFlyerManager>(root);
 
     // Items and economy.
 

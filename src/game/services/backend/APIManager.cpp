@@ -119,7 +119,8 @@ Routine APIManager::LoginUserDTS() {
 
 Routine APIManager::PurchaseItemDTS(std::string orderId, ProductData productData) {
     if (publisher.isTest) co_return;
-    const Exchange report = Exchange::Post(ServerContants::kPaymentReport, PaymentForm(publisher, orderId, productData));
+    const Exchange report =
+        Exchange::Post(ServerContants::kPaymentReport, PaymentForm(publisher, orderId, productData));
     co_await report.Answered();
     if (report.IsTurnedDown<DTSModel>() && UseRetry(isPurchaseAPICalledOnce)) {
         StartCoroutine(PurchaseItemDTS(orderId, productData));
@@ -143,7 +144,8 @@ Routine APIManager::CallGetCurrentTimeAPI(std::function<void(bool)> action) {
         co_await exchange.Answered();
         // Another call may have set it meanwhile, and the clock must be started only once.
         if (serverTime.empty()) {
-            const auto time = engine::ParseDate(exchange.Read<ServerDateTimeData>().value_or(ServerDateTimeData{}).dateTime);
+            const auto time =
+                engine::ParseDate(exchange.Read<ServerDateTimeData>().value_or(ServerDateTimeData{}).dateTime);
             serverTime = engine::FormatDate(time.value_or(engine::Time::LocalNow()));
             co_return Call(action, true);
         }

@@ -19,7 +19,8 @@ public:
     Routine PurchaseItemDTS(std::string orderId, ProductData productData);
     Routine PurchaseItemADM(std::string orderId, std::string productId, std::string price);
 
-    /// Sets `DataManager::serverTime`, to the device's time if need be, and answers true; false when it was already set.
+    /// Sets `DataManager::serverTime`, to the device's time if need be, and answers true; false when it was already
+    /// set.
     Routine CallGetCurrentTimeAPI(std::function<void(bool)> action);
 
     Routine DoSetFCMToken(std::string pushToken, std::function<void(bool)> action);

@@ -33,7 +33,8 @@ Fields Heading(const char* logType, const PublisherSettings& publisher) {
 }
 
 Fields DeviceFields() {
-    return {{"client_ip", core::Utility::GetLocalIPAdderss()}, {"device", Service<engine::Device>().UniqueIdentifier()}};
+    return {{"client_ip", core::Utility::GetLocalIPAdderss()},
+            {"device", Service<engine::Device>().UniqueIdentifier()}};
 }
 
 Fields Account() {
@@ -60,7 +61,9 @@ Fields Channel(const PublisherSettings& publisher) {
 
 Fields Payment(const std::string& orderId, const ProductData& product) {
     const bool isGems = product.currencyType == CurrencyType::GEMS;
-    return {{"pay_type", isGems ? "1" : product.currencyType == CurrencyType::COIN ? "2" : "3"},
+    return {{"pay_type", isGems                                       ? "1"
+                         : product.currencyType == CurrencyType::COIN ? "2"
+                                                                      : "3"},
             {"pay_orderid", orderId},
             {"pay_discount", "0"},
             {"pay_way", "0"},
@@ -80,8 +83,8 @@ Fields RegistrationForm(const PublisherSettings& publisher) {
 Fields LoginForm(const PublisherSettings& publisher) {
     const Fields guild{{"role_unionid", "0"}};
     const Fields progress{{"role_exp", "0"}, {"role_energy", "0"}};
-    return Join({Heading("RoleLogin", publisher), DeviceFields(), Account(), Role(), guild, History(), progress, Wallet(),
-                 Channel(publisher)});
+    return Join({Heading("RoleLogin", publisher), DeviceFields(), Account(), Role(), guild, History(), progress,
+                 Wallet(), Channel(publisher)});
 }
 
 Fields PaymentForm(const PublisherSettings& publisher, const std::string& orderId, const ProductData& product) {

@@ -25,11 +25,13 @@ struct PublisherSettings {
     std::string packageName;
 };
 BOOST_DESCRIBE_STRUCT(PublisherSettings, (),
-                      (isTest, Game_ID, Platform_ID, Server_ID, Op_Game_ID, Op_ID, Cooperator_OID, ChannelID, packageName))
+                      (isTest, Game_ID, Platform_ID, Server_ID, Op_Game_ID, Op_ID, Cooperator_OID, ChannelID,
+                       packageName))
 
 engine::Http::Fields RegistrationForm(const PublisherSettings& publisher);
 engine::Http::Fields LoginForm(const PublisherSettings& publisher);
-engine::Http::Fields PaymentForm(const PublisherSettings& publisher, const std::string& orderId, const ProductData& product);
+engine::Http::Fields PaymentForm(const PublisherSettings& publisher, const std::string& orderId,
+                                 const ProductData& product);
 engine::Http::Fields PaymentRelayQuery(const PublisherSettings& publisher, const std::string& orderId,
                                        const std::string& productId, const std::string& price);
 

@@ -120,7 +120,8 @@ void VavaduZozududManager::FetchFacebookFriends(Success<std::vector<Backend::Fri
     CountCall().ListFriends({success, failure});
 }
 
-void VavaduZozududManager::FetchFacebookFriendsData(Success<std::vector<Backend::FriendEntry>> success, Failure failure) {
+void VavaduZozududManager::FetchFacebookFriendsData(Success<std::vector<Backend::FriendEntry>> success,
+                                                    Failure failure) {
     CountCall().ListFriendEntries(Constants::USER_DATA_KEY, {success, failure});
 }
 
