@@ -6,6 +6,11 @@ install_packages() {
   [[ $1 == game ]] && last='/^\[tests\]/'
   mapfile -t wanted < <(sed -n "1,${last}p" packages.txt | grep -E '^[a-z]')
 
+  # Node is often installed by other means, and Debian's packages would clash with it.
+  if command -v node >/dev/null && command -v npm >/dev/null; then
+    mapfile -t wanted < <(printf '%s\n' "${wanted[@]}" | grep -vxE 'nodejs|npm')
+  fi
+
   if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     [[ -d build ]] || echo "This is not a Debian system. Install your system's equivalents of: ${wanted[*]}" >&2
     return
@@ -22,6 +27,13 @@ install_packages() {
     echo "Could not install these packages; install them and try again: ${missing[*]}" >&2
     exit 1
   fi
+}
+
+# The reference socket.io client and server, against which the friends socket is tested.
+install_test_peers() {
+  local folder=tests/support/socketio
+  [[ $folder/node_modules/.package-lock.json -nt $folder/package-lock.json ]] && return
+  (cd "$folder" && npm ci --ignore-scripts --no-audit --no-fund >&2)
 }
 
 # build PRESET [TARGET...]

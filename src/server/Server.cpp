@@ -17,6 +17,8 @@
 #include "server/backend/Status.h"
 #include "server/http/Listener.h"
 #include "server/http/Router.h"
+#include "server/social/Social.h"
+#include "server/sockets/Sockets.h"
 #include "server/storage/Database.h"
 
 namespace server {
@@ -31,6 +33,8 @@ public:
         ServePushTokens(context);
         ServeReports(context);
         ServeStatus(context);
+        ServeSocial(context);
+        ServeSockets(context);
 
         ports = {listener.Listen(options.ports.game), listener.Listen(options.ports.reports),
                  listener.Listen(options.ports.time)};

@@ -25,6 +25,7 @@ public:
     int Wait();
     int Stop(int signal);
 
+    pid_t Id() const { return pid; }
     std::string Output() const;
     /// Returns the rest of the first line that holds `text`. Throws when none comes.
     std::string AwaitLine(std::string_view text) const;

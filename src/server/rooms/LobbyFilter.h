@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "protocol/RoomMessages.h"
+
+namespace server {
+
+/// A condition on a room's integer properties C0 to C4, such as `C0 = 1 AND (C2 > 10 OR C3 < 20)`. It reads like SQL,
+/// and AND binds tighter than OR, but it never goes near a database. The empty filter accepts every room.
+class LobbyFilter {
+public:
+    static constexpr size_t kMaxLength = 512;
+
+    static std::optional<LobbyFilter> Parse(std::string_view text);
+
+    /// A comparison with a property that is missing, or is not an integer, is false.
+    bool Accepts(const protocol::rooms::Properties& properties) const;
+
+private:
+    class Parser;
+
+    enum class Operator { Equal, Less, Greater, And, Or };
+
+    struct Node {
+        Operator operation;
+        /// For a comparison the column and the number; for AND and OR the indexes of two earlier nodes.
+        int left;
+        int right;
+    };
+
+    bool Holds(const Node& node, const protocol::rooms::Properties& properties) const;
+
+    /// The last one is the root.
+    std::vector<Node> nodes;
+};
+
+}  // namespace server

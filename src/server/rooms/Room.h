@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "protocol/RoomMessages.h"
+
+namespace server {
+
+class Peer;
+
+/// One room's members, properties and objects. Every change is sent to the members inside the call that makes it,
+/// which is what gives all of them the same order of events. `sender` is always the number of a present member.
+class Room {
+public:
+    using Properties = protocol::rooms::Properties;
+
+    static constexpr size_t kMaxObjectsPerOwner = 16;
+
+    /// Whether one member or one room may hold this much.
+    static bool IsWithinBounds(const Properties& properties);
+
+    explicit Room(protocol::rooms::Create options);
+
+    const std::string& Name() const { return options.name; }
+    const std::string& Lobby() const { return options.lobby; }
+    int Limit() const { return options.limit; }
+    const Properties& RoomProperties() const { return options.properties; }
+    bool IsEmpty() const { return seats.empty(); }
+    /// Whether a random join should consider it.
+    bool IsListed() const { return options.isOpen && options.isVisible && !IsFull(); }
+
+    std::optional<protocol::rooms::RefusalCode> RefusalFor(const std::string& userId) const;
+    /// Returns the new member's number. `peer` must stay valid until Remove.
+    int Admit(const std::string& userId, std::string nickname, Peer& peer);
+    void Remove(int number);
+
+    /// These ignore what the sender has no right to do, and return false for what no honest client sends.
+    bool Apply(int sender, protocol::rooms::MemberUpdate update);
+    bool Apply(int sender, protocol::rooms::RoomUpdate update);
+    bool Apply(int sender, protocol::rooms::Flags flags);
+    bool Apply(int sender, protocol::rooms::Master request);
+    bool Apply(int sender, protocol::rooms::Instantiate request);
+    bool Apply(int sender, protocol::rooms::ClearObjects request);
+    bool Apply(int sender, protocol::rooms::Call call);
+
+private:
+    struct Seat {
+        protocol::rooms::Member member;
+        std::string userId;
+        Peer* peer;
+    };
+
+    bool IsFull() const;
+    void ShutToNewcomersOnceStarted();
+    protocol::rooms::Joined StateFor(int number) const;
+    void Broadcast(const protocol::rooms::ServerMessage& message, int except = 0) const;
+
+    protocol::rooms::Create options;
+    std::map<int, Seat> seats;
+    /// In order of creation.
+    std::vector<protocol::rooms::Object> objects;
+    /// Once the match has started: those who may come back.
+    std::optional<std::set<std::string>> startingUsers;
+    int lastNumber = 0;
+    int master = 0;
+};
+
+}  // namespace server

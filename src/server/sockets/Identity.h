@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace server {
+
+/// Who is behind a connection, as the server's own records said when it was opened.
+struct Identity {
+    std::string playerId;
+    /// These three are empty for a guest.
+    std::string socialId;
+    std::string socialName;
+    std::set<std::string> friendIds;
+};
+
+/// Looks up a backend session token and answers once, on the network thread; with nothing for an unknown token.
+using Identify = std::function<void(const std::string& token, std::function<void(std::optional<Identity>)> answer)>;
+
+}  // namespace server

@@ -1,0 +1,52 @@
+#include "server/sockets/Sockets.h"
+
+#include "protocol/RoomMessages.h"
+#include "protocol/SocketIo.h"
+#include "server/Context.h"
+#include "server/backend/Accounts.h"
+#include "server/friends/FriendsService.h"
+#include "server/http/Router.h"
+#include "server/http/Upgrade.h"
+#include "server/rooms/RoomService.h"
+#include "server/social/SocialGraph.h"
+#include "server/sockets/WebSocket.h"
+#include "server/storage/Database.h"
+
+namespace server {
+namespace {
+
+Identity LoadIdentity(Sql& sql, const std::string& token) {
+    Identity identity{.playerId = RequireCaller(sql, token).playerId};
+    if (const auto account = FindAccountOfPlayer(sql, identity.playerId)) {
+        identity.socialId = account->id;
+        identity.socialName = account->name;
+        for (const SocialFriend& each : FriendsOf(sql, *account)) identity.friendIds.insert(each.id);
+    }
+    return identity;
+}
+
+Identify IdentifyIn(Database& database) {
+    return [&database](const std::string& token, std::function<void(std::optional<Identity>)> answer) {
+        const auto identity = std::make_shared<Identity>();
+        database.Run([identity, token](Sql& sql) { *identity = LoadIdentity(sql, token); },
+                     [identity, answer = std::move(answer)](std::exception_ptr failure) {
+                         answer(failure ? std::nullopt : std::optional(std::move(*identity)));
+                     });
+    };
+}
+
+template <class Service>
+Router::UpgradeHandler HandlerOf(Database& database) {
+    return [service = std::make_shared<Service>(IdentifyIn(database))](Upgrade&& upgrade) {
+        AcceptWebSocket(std::move(upgrade), Service::kLimits, [service](Peer& peer) { return service->Open(peer); });
+    };
+}
+
+}  // namespace
+
+void ServeSockets(const Context& context) {
+    context.router.WebSocket(protocol::rooms::kPath, HandlerOf<RoomService>(context.database));
+    context.router.WebSocket(protocol::socketio::kPath, HandlerOf<FriendsService>(context.database));
+}
+
+}  // namespace server

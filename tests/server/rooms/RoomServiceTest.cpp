@@ -1,0 +1,213 @@
+#include <deque>
+
+#include <gmock/gmock.h>
+
+#include "../RecordingPeer.h"
+#include "protocol/RoomMessages.h"
+#include "server/rooms/RoomService.h"
+
+namespace server {
+namespace {
+
+using namespace protocol::rooms;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string kAshaId = "1000000000000001";
+const std::string kBimalId = "1000000000000002";
+const std::string kChitraId = "1000000000000003";
+
+void IdentifyByName(const std::string& token, const std::function<void(std::optional<Identity>)>& answer) {
+    if (token == "forged") return answer(std::nullopt);
+    if (token == "asha") return answer(Identity{token, kAshaId, token, {kBimalId}});
+    if (token == "bimal") return answer(Identity{token, kBimalId, token, {kAshaId}});
+    if (token == "chitra") return answer(Identity{token, kChitraId, token, {}});
+    answer(Identity{token});
+}
+
+class Client : public RecordingPeer {
+public:
+    using RecordingPeer::RecordingPeer;
+
+    void Tell(const ClientMessage& message) { Say(EncodeForServer(message)); }
+
+    template <class Answer>
+    Answer Ask(const ClientMessage& message) {
+        Heard();
+        Tell(message);
+        return std::get<Answer>(DecodeFromServer(Heard().at(0)).value());
+    }
+
+    Joined Enter(const ClientMessage& request) { return Ask<Joined>(request); }
+    RefusalCode Fail(const ClientMessage& request) { return Ask<Refused>(request).code; }
+};
+
+auto Is(const ServerMessage& message) {
+    return testing::Eq(EncodeForClient(message));
+}
+
+class Rooms : public testing::Test {
+protected:
+    Client& Connect(const std::string& user) {
+        Client& client = clients.emplace_back(service);
+        client.Tell(Hello{user});
+        client.Heard();
+        return client;
+    }
+
+    /// Members 1 to `count` of the room "table", with nothing left to hear.
+    template <size_t count>
+    std::array<Client*, count> Table() {
+        std::array<Client*, count> members;
+        for (size_t i = 0; i < count; ++i) {
+            members[i] = &Connect("user" + std::to_string(i + 1));
+            members[i]->Enter(i == 0 ? ClientMessage(Create{.name = "table"}) : Join{.name = "table"});
+        }
+        for (Client* member : members) member->Heard();
+        return members;
+    }
+
+    RoomService service{IdentifyByName};
+    std::deque<Client> clients;
+};
+
+TEST_F(Rooms, RandomJoinConsidersOnlyListedRoomsOfTheLobbyLimitAndFilter) {
+    const Properties wanted{{"C0", 1}};
+    Connect("a").Enter(Create{.lobby = "other", .limit = 2, .properties = wanted});
+    Connect("b").Enter(Create{.lobby = "main", .limit = 4, .properties = wanted});
+    Connect("c").Enter(Create{.lobby = "main", .limit = 2, .properties = {{"C0", 2}}});
+    Connect("d").Enter(Create{.lobby = "main", .isOpen = false, .limit = 2, .properties = wanted});
+    Client& host = Connect("host");
+    const std::string name =
+        host.Enter(Create{.lobby = "main", .isVisible = false, .limit = 2, .properties = wanted}).name;
+    const JoinRandom search{.lobby = "main", .limit = 2, .filter = "C0 = 1"};
+    EXPECT_EQ(Connect("guest").Fail(search), RefusalCode::NoMatch);
+
+    host.Tell(Flags{.isVisible = true});
+    EXPECT_EQ(Connect("host").Fail(search), RefusalCode::NoMatch) << "nobody is matched with himself";
+    Client& guest = Connect("guest");
+    EXPECT_EQ(guest.Enter(search).name, name);
+    EXPECT_EQ(Connect("late").Fail(search), RefusalCode::NoMatch);
+    guest.Drop();
+    EXPECT_EQ(Connect("late").Enter(search).name, name);
+    EXPECT_EQ(Connect("e").Fail(JoinRandom{.filter = "1 = 1 --"}), RefusalCode::NotAllowed);
+}
+
+TEST_F(Rooms, JoinByNameRefusesInOrderAndAnEmptyRoomIsGone) {
+    const Join join{.name = "table"};
+    EXPECT_EQ(Connect("b").Fail(join), RefusalCode::Missing);
+    Client& host = Connect("a");
+    host.Enter(Create{.name = "table", .isOpen = false, .isVisible = false, .limit = 1});
+    EXPECT_EQ(Connect("b").Fail(Create{.name = "table"}), RefusalCode::NameTaken);
+    EXPECT_EQ(Connect("a").Fail(join), RefusalCode::Closed);
+    host.Tell(Flags{.isOpen = true});
+    EXPECT_EQ(Connect("a").Fail(join), RefusalCode::StillMember);
+    EXPECT_EQ(Connect("b").Fail(join), RefusalCode::Full);
+    host.Ask<Left>(Leave{});
+    EXPECT_EQ(service.RoomCount(), 0u);
+}
+
+TEST_F(Rooms, AfterTheStartOnlyEarlierMembersReturnAndTheyStartAfresh) {
+    const auto [first, second] = Table<2>();
+    second->Tell(RoomUpdate{{{"ra", 1}, {"other", 1}}});
+    EXPECT_THAT(first->Heard(), IsEmpty()) << "only the master writes the room action";
+
+    first->Tell(MemberUpdate{.properties = {{"ps", 2}}});
+    first->Tell(RoomUpdate{{{"ra", 1}}});
+    first->Drop();
+    EXPECT_EQ(Connect("newcomer").Fail(Join{.name = "table"}), RefusalCode::Closed);
+    EXPECT_EQ(Connect("newcomer").Fail(JoinRandom{}), RefusalCode::NoMatch);
+
+    const Joined state = Connect("user1").Enter(Join{.name = "table"});
+    EXPECT_EQ(state.number, 3);
+    EXPECT_EQ(state.master, 2);
+    EXPECT_EQ(state.properties, (Properties{{"ra", 1}}));
+    ASSERT_EQ(state.members.size(), 2u);
+    EXPECT_EQ(state.members[0].number, 2);
+    EXPECT_THAT(state.members[1].properties, IsEmpty());
+}
+
+TEST_F(Rooms, StampsTheSenderAndEchoesPropertiesButNotCalls) {
+    const auto [first, second] = Table<2>();
+    second->Tell(MemberUpdate{.number = 1, .properties = {{"ps", 1}, {"ppd", "card"}}});
+    second->Tell(Call{.objectId = kRoomChannelId, .name = "Chat", .arguments = {3, "x"}, .sender = 1});
+    second->Tell(MemberUpdate{.properties = {{"ps", 2}}});
+
+    const MemberUpdate card{2, {{"ps", 1}, {"ppd", "card"}}};
+    const MemberUpdate state{2, {{"ps", 2}}};
+    EXPECT_THAT(first->Heard(), ElementsAre(Is(card), Is(Call{kRoomChannelId, "Chat", {3, "x"}, 2}), Is(state)));
+    EXPECT_THAT(second->Heard(), ElementsAre(Is(card), Is(state)));
+    EXPECT_EQ(Connect("c").Enter(Join{.name = "table"}).members.at(1).properties,
+              (Properties{{"ps", 2}, {"ppd", "card"}}));
+}
+
+TEST_F(Rooms, TheMasterRoleMovesOnlyByItsHolderOrByItsLeaving) {
+    const auto [first, second, third] = Table<3>();
+    second->Tell(Master{2});
+    EXPECT_EQ(first->Ask<Master>(Master{9}).number, 1);
+    first->Tell(Master{3});
+    third->Drop();
+    EXPECT_THAT(second->Heard(), ElementsAre(Is(Master{1}), Is(Master{3}), Is(MemberLeft{.number = 3, .master = 1})));
+}
+
+TEST_F(Rooms, ReplaysLivingObjectsUntilTheMasterClearsThem) {
+    const auto [first, second] = Table<2>();
+    first->Tell(Instantiate{{kIdsPerMember + 1, "Seat", 1}});
+    first->Tell(Instantiate{{kIdsPerMember + 2, "Bot", kOwnedByRoom}});
+    second->Tell(Instantiate{{2 * kIdsPerMember + 1, "Seat", 2}});
+    second->Tell(Instantiate{{2 * kIdsPerMember + 2, "Bot", kOwnedByRoom}});
+    second->Tell(ClearObjects{});
+    first->Drop();
+
+    const auto hasId = [](int id) { return testing::Field(&Object::id, id); };
+    EXPECT_THAT(Connect("c").Enter(Join{.name = "table"}).objects,
+                ElementsAre(hasId(kIdsPerMember + 2), hasId(2 * kIdsPerMember + 1)));
+    second->Tell(ClearObjects{});
+    EXPECT_THAT(Connect("d").Enter(Join{.name = "table"}).objects, IsEmpty());
+}
+
+TEST_F(Rooms, OnlyTheTwoFriendsGetIntoTheirRoom) {
+    const std::string name = kAshaId + kBimalId;
+    EXPECT_EQ(Connect("chitra").Fail(Create{.name = name}), RefusalCode::NotAllowed);
+    EXPECT_EQ(Connect("chitra").Fail(Create{.name = kChitraId + kAshaId}), RefusalCode::NotAllowed);
+    Connect("bimal").Enter(Create{.name = name});
+    for (const char* stranger : {"chitra", "guest"}) {
+        EXPECT_EQ(Connect(stranger).Fail(Join{.name = name}), RefusalCode::Missing);
+        EXPECT_EQ(Connect(stranger).Fail(JoinRandom{}), RefusalCode::NoMatch);
+    }
+    EXPECT_EQ(Connect("asha").Enter(Join{.name = name}).number, 2);
+}
+
+TEST_F(Rooms, DropsAHostileMemberAndNobodyElse) {
+    const auto [host] = Table<1>();
+    const std::string offences[] = {
+        "not json",
+        R"(["call"])",
+        R"(["call",{"arguments":[1.5]}])",
+        R"(["joined",{}])",
+        EncodeForServer(Hello{"another"}),
+        EncodeForServer(Create{}),
+        EncodeForServer(Instantiate{{kIdsPerMember + 1, "Seat", 1}}),
+        EncodeForServer(MemberUpdate{.properties = {{"ppd", std::string(40'000, 'x')}}}),
+    };
+    for (const std::string& offence : offences) {
+        Client& hostile = Connect("hostile");
+        const int number = hostile.Enter(Join{.name = "table"}).number;
+        host->Heard();
+        hostile.Say(offence);
+        EXPECT_TRUE(hostile.IsClosed()) << offence.substr(0, 60);
+        EXPECT_THAT(host->Heard(), ElementsAre(Is(MemberLeft{number, 1})));
+    }
+    EXPECT_FALSE(host->IsClosed());
+}
+
+TEST_F(Rooms, ServesNobodyWithoutALogin) {
+    EXPECT_TRUE(Connect("forged").IsClosed());
+    Client& anonymous = clients.emplace_back(service);
+    anonymous.Tell(Create{});
+    EXPECT_TRUE(anonymous.IsClosed());
+    EXPECT_EQ(service.RoomCount(), 0u);
+}
+
+}  // namespace
+}  // namespace server

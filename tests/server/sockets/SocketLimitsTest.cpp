@@ -1,0 +1,121 @@
+#include <thread>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <gmock/gmock.h>
+
+#include "protocol/RoomMessages.h"
+#include "server/Server.h"
+#include "server_support/HttpClient.h"
+#include "server_support/ScratchFolder.h"
+
+namespace {
+
+namespace asio = boost::asio;
+using namespace protocol::rooms;
+using namespace std::chrono_literals;
+
+/// A blocking client that enters a room and then does only what the test makes it do.
+class RawMember {
+public:
+    RawMember(std::uint16_t port, const ClientMessage& entry) {
+        static int guests = 0;
+        test::HttpClient http(port);
+        http.LogIn("guest " + std::to_string(++guests));
+        socket.next_layer().connect({asio::ip::address_v4::loopback(), port});
+        socket.handshake("localhost", kPath);
+        Send(Hello{http.loginToken});
+        Await<Welcome>();
+        Send(entry);
+        number = Await<Joined>().number;
+    }
+
+    void Send(const ClientMessage& message) {
+        boost::system::error_code droppedAlready;
+        socket.write(asio::buffer(EncodeForServer(message)), droppedAlready);
+    }
+
+    ServerMessage Next() {
+        boost::beast::flat_buffer input;
+        socket.read(input);
+        return DecodeFromServer(boost::beast::buffers_to_string(input.data())).value();
+    }
+
+    template <class Message>
+    Message Await() {
+        ServerMessage message = Next();
+        while (!std::holds_alternative<Message>(message)) message = Next();
+        return std::get<Message>(message);
+    }
+
+    /// Pings, and tells who has left by the time of the answer; 0 for nobody.
+    int Leaver() {
+        Send(Ping{});
+        int leaver = 0;
+        for (ServerMessage message = Next(); !std::holds_alternative<Pong>(message); message = Next()) {
+            if (const auto* left = std::get_if<MemberLeft>(&message)) leaver = left->number;
+        }
+        return leaver;
+    }
+
+    int number = 0;
+
+private:
+    asio::io_context io;
+    boost::beast::websocket::stream<asio::ip::tcp::socket, false> socket{io};
+};
+
+Call CallOf(size_t bytes) {
+    return {kRoomChannelId, "Noise", {std::string(bytes, 'x')}};
+}
+
+class SocketLimits : public testing::Test {
+protected:
+    test::ScratchFolder folder;
+    server::Server server{{.ports = {0, 0, 0}, .database = folder / "server.sqlite"}};
+    const std::uint16_t port = server.Ports().game;
+    const Join join{.name = "table"};
+    RawMember host{port, Create{.name = "table"}};
+};
+
+TEST_F(SocketLimits, AnOversizedMessageOrAFloodDropsItsSender) {
+    RawMember verbose(port, join);
+    verbose.Send(CallOf(kMaxMessageBytes));
+    EXPECT_THROW(verbose.Next(), boost::system::system_error);
+
+    RawMember flooder(port, Create{});
+    const auto flood = [&] {
+        for (int i = 0; i < 50'000; ++i) flooder.Send(CallOf(1));
+        flooder.Leaver();
+    };
+    EXPECT_THROW(flood(), boost::system::system_error);
+    EXPECT_EQ(host.Await<MemberLeft>().number, verbose.number);
+}
+
+TEST_F(SocketLimits, AMemberWhoDoesNotReadIsDropped) {
+    RawMember deaf(port, join);
+    // Each talker stays within its own allowance, until the kernel's buffers and then the server's queue are full.
+    for (int talkers = 0; talkers < 40; ++talkers) {
+        RawMember talker(port, join);
+        for (int i = 0; i < 25; ++i) {
+            talker.Send(CallOf(60'000));
+            deaf.Send(Ping{});
+            if (host.Leaver() == deaf.number) return;
+        }
+    }
+    FAIL() << "60 MB were queued for one member";
+}
+
+TEST_F(SocketLimits, ASilentMemberIsDroppedAfterTenSecondsAndAPingingOneStays) {
+    const auto start = std::chrono::steady_clock::now();
+    const RawMember silent(port, join);
+    const auto waited = [&] { return std::chrono::steady_clock::now() - start; };
+    while (host.Leaver() != silent.number) {
+        ASSERT_LT(waited(), 3 * kSilenceLimit);
+        std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_GE(waited(), kSilenceLimit);
+}
+
+}  // namespace
