@@ -11,6 +11,7 @@ class DiscPoolCarromGame;
 class FreeStyleCarromGame;
 class OfflineGameMode;
 class OnlineGameMode;
+struct GameData;
 }  // namespace game::rules
 
 namespace game::ai {
@@ -38,6 +39,12 @@ public:
     /// Reading clears it.
     bool IsFromChallengeScene() { return std::exchange(isFromChallengeScene, false); }
 
+    /// The variant and game type as analytics name them.
+    std::string GetGameModeEvent() const;
+    /// Null for a value that is no variant.
+    rules::BaseCarromGame* GetCarromGame(CarromGame carromGame) const;
+
+    void SetOnlineGameType(CarromGame carromGame, GameType type);
     void SetDefaultCoinCount();
     void Reset();
 
@@ -47,7 +54,13 @@ public:
     void StartTutorial();
     void LoadGameplaySceneForOnline(Action onLoaded, bool canHideLoading);
 
-    // TODO(rules): GetGameModeEvent, SetOnlineGameType, the local match starters, ForceWin and ForceLost.
+    void StartOfflineGame();
+    void StartOfflineFreeStyleGame(int coins, FreeStyleMode mode);
+    /// Makes the controller and the snapshot's variant current and takes the match up; false for a faulty snapshot.
+    bool RestoreMatch(rules::BaseGameMode& controller, const rules::GameData& snapshot);
+    void ForceWin();
+    void ForceLost();
+
     // TODO(ai): the computer match starters and ForceWinForAI.
     // TODO(online): StartGame and RejoinOnlineGame.
     // TODO(screens): OpenRoomSelectionScreen.
@@ -90,6 +103,9 @@ private:
     void OnDisable() override;
     void OnSceneLoaded(const Scene& scene);
     void PickLanguageOnce();
+    bool IsCurrentMode(GameMode mode) const;
+    void SelectFreeStyle(int coins, FreeStyleMode mode);
+    void StartOfflineGameAfterSceneLoaded();
 
     Routine LoadWithOverlay(std::string sceneName, Action onLoaded, OverlayLoad steps);
     Routine LoadWithDelay(Action onLoaded, bool completes, float waitTime);
