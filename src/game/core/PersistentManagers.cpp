@@ -1,8 +1,10 @@
 #include "game/core/PersistentManagers.h"
 
 #include "game/core/AssetManager.h"
+#include "game/core/SoundManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/match/GameManager.h"
+#include "game/core/text/LocalizationManager.h"
 #include "game/core/views/CommonUIManager.h"
 #include "game/core/views/PopupManager.h"
 #include "game/services/backend/APIManager.h"
@@ -23,7 +25,7 @@ void Add(GameObject& root) {
 void AddPersistentManagers(GameObject& root) {
     // Data and the fronts to the device.
     Add<DataManager>(root);
-    Add<AssetManager>(root);
+    Add<AssetManager, SoundManager, LocalizationManager>(root);
 
     // Outside services.
     Add<services::VavaduZozududManager>(root);
