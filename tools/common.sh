@@ -29,11 +29,9 @@ install_packages() {
   fi
 }
 
-# The reference socket.io client and server, against which the friends socket is tested.
+# The reference socket.io client and server, against which the friends socket is tested. Building the tests runs it.
 install_test_peers() {
-  local folder=tests/support/socketio
-  [[ $folder/node_modules/.package-lock.json -nt $folder/package-lock.json ]] && return
-  (cd "$folder" && npm ci --ignore-scripts --no-audit --no-fund >&2)
+  (cd tests/support/socketio && npm ci --prefer-offline --ignore-scripts --no-audit --no-fund --loglevel=error)
 }
 
 # build PRESET [TARGET...]

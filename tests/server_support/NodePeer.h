@@ -5,7 +5,7 @@
 
 namespace test {
 
-/// Runs one of the scripts in tests/support/socketio, whose packages ./test installs.
+/// Runs one of the scripts in tests/support/socketio, whose packages are installed when the tests are built.
 inline ChildProcess StartNodePeer(const std::string& script, std::vector<std::string> arguments,
                                   const ScratchFolder& logFolder) {
     arguments.insert(arguments.begin(), {"node", NODE_PEERS_FOLDER "/" + script});
