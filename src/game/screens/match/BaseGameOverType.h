@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/screens/match/GameOverTeamItemView.h"
+
+namespace game::shop {
+class GameoverAnimation;
+}
+
+namespace game::screens {
+
+/// A result panel: both teams, the wallet, the prize and the way on.
+class BaseGameOverType : public Component {
+public:
+    void ShowView(bool isPlayerWinner);
+
+    // The rematch's speech bubbles. Team 0 is the local player's.
+    void ShowMessage(float seconds, std::string_view term, int teamIndex, int seatIndex) const;
+    void ShowMessage(float seconds, std::string_view term, int playerId) const;
+
+    /// When the panel opened.
+    DateTime GetOnTime() const { return onTime; }
+    /// Locks the panel's buttons while a rematch is arranged.
+    void LeaveForRematch();
+    /// Pays the extra coins when the video was watched to its end.
+    void OnVideoCompleted(bool isCompleted);
+
+    std::vector<GameOverTeamItemView> playerItem;
+    /// Home. The back key works only while it does.
+    Button buttonBack{Find("buttonHome")};
+    Button buttonPlayAgain{Find("buttonPlayAgain")};
+
+protected:
+    BaseGameOverType(GameObject& object, shop::GameoverAnimation& animation, int playersPerTeam);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnAnimationComplete();
+    void SetCurrencyData();
+    void CountWallet(std::int64_t from, std::int64_t to);
+    Routine CoinLerp(std::int64_t from, std::int64_t to);
+
+    void OnExtraReward();
+    void ShowVideoAd(bool isFirstAttempt);
+    Routine WaitForVideo();
+
+    Ref<shop::GameoverAnimation> gameOverAnimation;
+    Widget topBarParent{Find("topBarParent")};
+    Text textCoins{Find("textCoins")};
+    Text textGems{Find("textGems")};
+    Button buttonExtraReward{Find("buttonExtraReward")};
+    Button chestButton{Find("chestButton")};
+    int playersPerTeam;
+    bool isPlayerWinner = false;
+    int extraReward = 0;
+    DateTime onTime;
+    RoutineHandle videoWait;
+    RoutineHandle walletCount;
+};
+
+}  // namespace game::screens
