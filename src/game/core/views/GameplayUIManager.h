@@ -2,6 +2,16 @@
 
 #include "game/Game.h"
 
+namespace game::screens {
+class ChatView;
+class GameOverView;
+class GamePauseView;
+class GameplayView;
+class OptionsView;
+class PucksPointInfoPanel;
+class QuitView;
+}  // namespace game::screens
+
 namespace game::core {
 
 /// The match screen and its popups.
@@ -11,8 +21,18 @@ public:
 
     explicit GameplayUIManager(GameObject& object);
 
-    // TODO(screens): gameplayView, gameOverView, gamePauseView, panelOptionsView, panelChatView, quitView,
-    // panelPucksPoints, CloseAllPanelsOnGameOver and both OnChatReceive.
+    void CloseAllPanelsOnGameOver();
+    // A quick-chat line, unless the player ignores chat: from the opponent in one against one, or from any player.
+    void OnChatReceive(int chatIndex);
+    void OnChatReceive(int chatIndex, int playerId);
+
+    Ref<screens::GameplayView> gameplayView;
+    Ref<screens::PucksPointInfoPanel> panelPucksPoints;
+    Ref<screens::GameOverView> gameOverView;
+    Ref<screens::GamePauseView> gamePauseView;
+    Ref<screens::OptionsView> panelOptionsView;
+    Ref<screens::ChatView> panelChatView;
+    Ref<screens::QuitView> quitView;
 
     // TODO(physics): settingsView.
 

@@ -16,7 +16,8 @@ public:
     /// Title and subtitle are terms. Each of them, and the picture, may be empty.
     void ShowView(std::string_view title, std::string_view subTitle, const Sprite& picture, bool isPositive);
     /// The same, with "{SCORE}" in a subtitle without a picture replaced by `points`.
-    void ShowView(std::string_view title, int points, std::string_view subTitle, const Sprite& picture, bool isPositive);
+    void ShowView(std::string_view title, int points, std::string_view subTitle, const Sprite& picture,
+                  bool isPositive);
 
 private:
     Routine HideLater();
@@ -26,7 +27,8 @@ private:
     Text textSubTitleWithImage{Find("textSubTitleWithImage")};
     Image imageToShow{Find("imageToShow")};
     Text textSubTitle{Find("textSubTitle")};
-    Ref<core::PopUpAnimation> popUpAnimation = gameObject.Add<core::PopUpAnimation>(core::PopUpMotion{.canBeBack = false});
+    Ref<core::PopUpAnimation> popUpAnimation =
+        gameObject.Add<core::PopUpAnimation>(core::PopUpMotion{.canBeBack = false});
 };
 
 }  // namespace game::screens

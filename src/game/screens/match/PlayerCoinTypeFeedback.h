@@ -18,7 +18,8 @@ private:
 
     Image imageCoinType{Find("imageCoinType")};
     Text textTuenInfo{Find("textTuenInfo")};
-    Ref<core::PopUpAnimation> popUpAnimation = gameObject.Add<core::PopUpAnimation>(core::PopUpMotion::Slide({-400, 0}, false));
+    Ref<core::PopUpAnimation> popUpAnimation =
+        gameObject.Add<core::PopUpAnimation>(core::PopUpMotion::Slide({-400, 0}, false));
 };
 
 }  // namespace game::screens

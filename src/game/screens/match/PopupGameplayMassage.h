@@ -16,7 +16,8 @@ public:
 
 private:
     Text textMassage{Find("textMassage")};
-    Ref<core::PopUpAnimation> popUpAnimation = gameObject.Add<core::PopUpAnimation>(core::PopUpMotion{.canBeBack = false});
+    Ref<core::PopUpAnimation> popUpAnimation =
+        gameObject.Add<core::PopUpAnimation>(core::PopUpMotion{.canBeBack = false});
     RoutineHandle hiding;
 };
 
