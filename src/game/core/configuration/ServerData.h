@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/core/configuration/InitialDataModel.h"
+#include "game/core/configuration/RoomModel.h"
+#include "game/core/configuration/TwoVTwoDataModel.h"
+#include "game/economy/catalogue/PucksData.h"
+#include "game/economy/catalogue/ServerStoreDeals.h"
+#include "game/economy/catalogue/StrikerData.h"
+
+namespace game::core {
+
+/// The configuration document: one record for each manager that it drives. A new record needs a field here, its line
+/// in `SetServerData` and its rules in protocol/configuration; its manager starts from `BuiltInRecord`.
+struct ServerData {
+    /// Nothing, and a line in the log, for a document that breaks the rules.
+    static std::optional<ServerData> Parse(std::string_view text);
+
+    /// Hands each record to its manager. An absent one leaves the built-in record in place.
+    void SetServerData() const;
+
+    economy::StrikerData strikerData;
+    economy::PucksData pucksData;
+
+    std::vector<RoomModel> roomData;
+    InitialDataModel initialData;
+
+    TwoVTwoDataModel twoVTwoDataModel;
+
+    std::optional<economy::ServerStoreDeals> serverStoreDeals;
+};
+// clang-format off
+BOOST_DESCRIBE_STRUCT(ServerData, (), (
+    strikerData,
+    pucksData,
+
+    roomData,
+    initialData,
+
+    twoVTwoDataModel,
+
+    serverStoreDeals))
+// clang-format on
+
+}  // namespace game::core

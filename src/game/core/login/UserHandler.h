@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/services/Backend.h"
+#include "game/Game.h"
+#include "game/core/Enums.h"
+
+namespace game::core {
+
+struct ZaridePlayerData;
+
+/// Takes the player from start-up to the home screen, watches the connection and books results into the record.
+/// Each group of operations has a source file of its own.
+class UserHandler : public Component {
+public:
+    static inline Ref<UserHandler> Instance;
+
+    using Component::Component;
+
+    // UserHandlerLogin.cpp
+    /// Probes the server, logs in unless that is done, and decides what to show.
+    void Initialize();
+    void LoginInVavaduZozudud(LoginType loginType);
+    /// Starts the server clock when the time has just become known.
+    void GetServerTime(bool isNew);
+
+    // UserHandlerConnection.cpp
+    /// A forced probe.
+    void OnConnectionCheck(std::function<void(bool)> callback);
+    /// A forced probe of the menu has failed.
+    void OnConnectionInturrptionInUI();
+    void ShowNoInternetConnectionPopup();
+    static bool IsUIScene();
+
+    // UserHandlerResults.cpp
+    /// Negative amounts spend; the caller checks the balance.
+    void UpdateCoinsAndGemsData(int coins, int gems, bool save);
+    void SaveZarideData();
+    /// Notes the current match's result on the device, for the next login to book should this run end first.
+    void NoteResult(bool isWin);
+    /// Books the current match and saves.
+    void AddGameDataToVavaduZozudud(bool isWin);
+    /// Books a match that ended while the player was away, and saves.
+    void OnAddGameData(bool isWin, int roomId);
+    void AddShotAccuracyData(float accuracy);
+    void SaveDefaultData();
+    void SaveCurrentData();
+
+    // UserHandlerRouting.cpp
+    /// Decides what the player sees after a login, and whenever the menu opens again.
+    void OnGetRoomDataResult();
+
+    /// The social login under way replaces the device's account, and needs no version check.
+    bool isLinkWithFacebook = false;
+    /// Where the connection was last lost: "UI", "Gameplay" or "SkillShot".
+    std::string lastOpenedScene;
+    /// The game counts at which these offers are queued.
+    std::vector<int> starterPackShowList{2, 15};
+    std::vector<int> limitedPackShowList{9, 21};
+
+private:
+    void Awake() override { Instance = this; }
+
+    // UserHandlerLogin.cpp
+    void RetryCheckConnectionComplete(bool isConnected);
+    void SetData();
+    void OnLogInWithDeviceIdSuccess(const Backend::Login& login);
+    void OnLogInWithFacebookSuccess(const Backend::Login& login);
+    void OnGetPlayerDetailsSuccess(const Backend::PlayerDetails& details);
+    void OnSetPlayerDetailsSuccess(const Backend::PlayerDetails& details);
+    void RequestVersion();
+    void OnGetVersionInfoSuccess(const Backend::Documents& documents);
+    void OnGetServerDataSuccess(const Backend::Documents& documents);
+    void OnZarideLoginComplete();
+    /// A step of the login under way, which is dropped if another login has begun by the time it is called.
+    template <class Reply>
+    std::function<void(const Reply&)> Step(void (UserHandler::*step)(const Reply&)) {
+        return Guard([this, step, attempt = loginAttempt](const Reply& reply) {
+            if (attempt == loginAttempt) (this->*step)(reply);
+        });
+    }
+    void OnRequestFail(const BackendError& error) { OnErrorOccured(error.description); }
+    void OnErrorOccured(std::string_view reason);
+
+    // UserHandlerRecord.cpp
+    void RequestRecord();
+    void OnGetPlayerDataAttachmentSuccess(const std::string& attachment);
+    void OnGetPlayerDataAttachmentFail(const BackendError& error);
+    bool AdoptRecord(ZaridePlayerData record);
+    void SaveAndCompleteLogin(Action onSaved);
+
+    // UserHandlerConnection.cpp
+    void Update() override;
+    void OnConnectionCheckComplete(bool isConnected);
+    void HandleLostConnection();
+    void OnConnectionCheckComplete_Gameplay();
+    void OnConnectionCheckComplete_UI();
+    void OnConnectionCheckComplete_Challenge();
+    void ShowOfflineGameView();
+
+    // UserHandlerResults.cpp
+    void AddGameData(bool isWin, int roomId);
+    void AddPopUpState();
+
+    int loginAttempt = 0;
+    int versionFromServer = 0;
+    float connectionCheckTime = 1;
+    double lastConnectionCheckedTime = 0;
+    /// Failed polls in a row.
+    int disconnectionTime = 0;
+};
+
+}  // namespace game::core

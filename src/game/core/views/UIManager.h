@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace game::screens {
+class LoginView;
+class QuitView;
+class RateUsView;
+}  // namespace game::screens
+
+namespace game::core {
+
+/// Holds the menu scene's views, and starts the login whenever that scene opens.
+class UIManager : public Component {
+public:
+    static inline Ref<UIManager> Instance;
+
+    explicit UIManager(GameObject& object);
+
+    /// Hides every panel, for a flow that needs a clean screen.
+    void ResetAllPanels();
+
+    // TODO(screens): ShowOpponentFindingPanel and StartFakeAIGame, on the matchmaking screen of the game type.
+
+    Ref<screens::LoginView> panelLoginView;
+    Ref<screens::QuitView> panelQuitView;
+    Ref<screens::RateUsView> panelRateUsView;
+
+    // TODO(screens): panelOfflineModesView and panelOfflineView.
+
+    // TODO(screens): panelMainView, panelHomeView, panelTopbarView and panelSettingsView.
+
+    // TODO(screens): panelRoomSelectionView, panelFindingOpponentView and panelFindingOpponentView2v2.
+
+    // TODO(screens): panelFriendsView, panelRoomSelectionChallengeView and panelFacebookRewardView.
+
+    // TODO(online): panelFriendlyMatchView and panelFriendlyMatch2v2View.
+
+    // TODO(challenge): panelOnboardingView.
+
+    // TODO(shop): equipmentView, panelNewItemUnlockedAnimation, panelNewCardAddAnimation and panelEquipmentRewardView.
+
+    // TODO(shop): panelStarterPackPopup, panelDailyRewardView, premiumChestInfoPopUp and limitedTimeOfferPopUp.
+
+private:
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace game::core

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+#include "game/economy/catalogue/BaseItemInfo.h"
+
+namespace game::economy {
+
+/// What missing cards cost in gems, by rarity.
+struct ServerStoreDeals {
+    using ByRarity = std::array<int, kRarityCount>;
+
+    /// The cards that a level still lacks. Each costs a step more than the one before, up to a ceiling.
+    int GetUpgradablePrice(RarityType rarity, int requiredCardsToUpgrade, int currentNumberOfCards) const;
+
+    ByRarity puckUnlockCost{5, 10, 15};
+    ByRarity strikerUnlockCost{10, 20, 30};
+    ByRarity strikerUpgradeCost{2, 4, 6};
+    ByRarity strikerUpgradeIncreaseCost{2, 3, 4};
+    ByRarity strikerUpgradeMaxCost{6, 8, 10};
+};
+BOOST_DESCRIBE_STRUCT(ServerStoreDeals, (),
+                      (puckUnlockCost, strikerUnlockCost, strikerUpgradeCost, strikerUpgradeIncreaseCost,
+                       strikerUpgradeMaxCost))
+
+}  // namespace game::economy
