@@ -59,11 +59,17 @@ Fields Channel(const PublisherSettings& publisher) {
     return {{"channel_id", to_string(publisher.ChannelID)}, {"multiscreen_type", kMultiscreenType}};
 }
 
+const char* PayType(CurrencyType currency) {
+    switch (currency) {
+        case CurrencyType::GEMS: return "1";
+        case CurrencyType::COIN: return "2";
+        default: return "3";
+    }
+}
+
 Fields Payment(const std::string& orderId, const ProductData& product) {
     const bool isGems = product.currencyType == CurrencyType::GEMS;
-    return {{"pay_type", isGems                                       ? "1"
-                         : product.currencyType == CurrencyType::COIN ? "2"
-                                                                      : "3"},
+    return {{"pay_type", PayType(product.currencyType)},
             {"pay_orderid", orderId},
             {"pay_discount", "0"},
             {"pay_way", "0"},

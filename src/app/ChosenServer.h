@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/net/ServerAddress.h"
+
+namespace server {
+class Server;
+}
+
+namespace app {
+
+/// The server that this run plays against: the one named by `--server`, or else one that runs inside the game.
+class ChosenServer {
+public:
+    /// Throws when `option` is no address or the built-in server cannot start.
+    ChosenServer(const std::string& option, const std::string& profileFolder);
+    ~ChosenServer();
+
+    const platform::ServerAddress& Address() const { return *address; }
+    /// For the preferences and the secret. Accounts, inventories and cached documents mean nothing on another server.
+    const std::string& StateFolder() const { return stateFolder; }
+
+private:
+    std::unique_ptr<server::Server> builtIn;
+    std::optional<platform::ServerAddress> address;
+    std::string stateFolder;
+};
+
+}  // namespace app
