@@ -1,0 +1,26 @@
+#include "platform/device/PrivateFile.h"
+
+#include <filesystem>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace platform {
+
+bool WritePrivateFile(const std::string& path, std::string_view contents) {
+    const QString target = QString::fromStdString(path);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+
+    // Owner-only from the moment it exists. QSaveFile would do the same but stalls on a sync.
+    QTemporaryFile draft(QFileInfo(target).absoluteFilePath());
+    const auto size = static_cast<qint64>(contents.size());
+    if (!draft.open() || draft.write(contents.data(), size) != size || !draft.flush()) return false;
+
+    std::error_code error;
+    std::filesystem::rename(draft.fileName().toStdString(), path, error);
+    draft.setAutoRemove(static_cast<bool>(error));
+    return !error;
+}
+
+}  // namespace platform
