@@ -27,7 +27,8 @@ std::optional<Catalogues::Language> FindLanguage(std::string_view name) {
 
 Catalogues::Catalogues(engine::Preferences& preferences)
     : preferences(preferences),
-      isHindiFontLegacyEncoded(base::FromJson<LocalizationSettings>(base::ReadAsset("data/localization.json")).isHindiFontLegacyEncoded) {
+      isHindiFontLegacyEncoded(
+          base::FromJson<LocalizationSettings>(base::ReadAsset("data/localization.json")).isHindiFontLegacyEncoded) {
     Load(FindLanguage(preferences.GetString(kLanguageKey)).value_or(kLanguages.front()));
 }
 

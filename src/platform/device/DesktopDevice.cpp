@@ -1,7 +1,5 @@
 #include "platform/device/DesktopDevice.h"
 
-#include <algorithm>
-
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -10,6 +8,7 @@
 #include <QSysInfo>
 #include <QUrl>
 #include <QUuid>
+#include <algorithm>
 
 #include "base/Files.h"
 #include "base/Product.h"
@@ -32,11 +31,16 @@ std::string ReadOrCreateIdentifier(const std::string& folder) {
 
 }  // namespace
 
-DesktopDevice::DesktopDevice(Options options) : options(std::move(options)), identifier(ReadOrCreateIdentifier(this->options.dataFolder)) {}
+DesktopDevice::DesktopDevice(Options options)
+    : options(std::move(options)), identifier(ReadOrCreateIdentifier(this->options.dataFolder)) {}
 
-std::string DesktopDevice::Model() const { return "Desktop " + QSysInfo::currentCpuArchitecture().toStdString(); }
+std::string DesktopDevice::Model() const {
+    return "Desktop " + QSysInfo::currentCpuArchitecture().toStdString();
+}
 
-std::string DesktopDevice::OperatingSystem() const { return QSysInfo::prettyProductName().toStdString(); }
+std::string DesktopDevice::OperatingSystem() const {
+    return QSysInfo::prettyProductName().toStdString();
+}
 
 std::string DesktopDevice::LanguageCode() const {
     const QLocale locale = QLocale::system();
@@ -48,7 +52,8 @@ std::string DesktopDevice::LocalAddress() const {
     const auto addresses = QNetworkInterface::allAddresses();
     if (addresses.isEmpty()) return "127.0.0.0";
     for (const QHostAddress& address : addresses) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) return address.toString().toStdString();
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            return address.toString().toStdString();
     }
     return "0.0.0.0";
 }
@@ -58,7 +63,9 @@ bool DesktopDevice::IsNetworkReachable() const {
     return !QNetworkInterface::allAddresses().isEmpty();
 }
 
-std::string DesktopDevice::ApplicationVersion() const { return std::string(base::ProductVersion()); }
+std::string DesktopDevice::ApplicationVersion() const {
+    return std::string(base::ProductVersion());
+}
 
 void DesktopDevice::OpenUrl(std::string_view url) {
     // Addresses can come from the server, and the desktop would just as readily run a local file.

@@ -31,9 +31,13 @@ std::string FilePreferences::GetString(std::string_view key) const {
     return found == values.end() ? std::string() : found->second;
 }
 
-bool FilePreferences::HasKey(std::string_view key) const { return values.contains(std::string(key)); }
+bool FilePreferences::HasKey(std::string_view key) const {
+    return values.contains(std::string(key));
+}
 
-void FilePreferences::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
+void FilePreferences::SetInt(std::string_view key, int value) {
+    SetString(key, std::to_string(value));
+}
 
 void FilePreferences::SetString(std::string_view key, std::string_view value) {
     const auto [entry, isNew] = values.try_emplace(std::string(key));

@@ -1,10 +1,9 @@
 #include "platform/device/PrivateFile.h"
 
-#include <filesystem>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <filesystem>
 
 namespace platform {
 

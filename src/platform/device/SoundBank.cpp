@@ -20,8 +20,9 @@ std::uint16_t WordAt(std::string_view bytes, size_t at) {
 
 SoundClip ReadClip(const std::string& name) {
     const std::string bytes = base::ReadAsset("sounds/" + name + ".wav");
-    const bool isUsable = bytes.size() > kSamplesAt + 1 && bytes.starts_with("RIFF") && bytes.substr(kDataTagAt, 4) == "data" &&
-                          WordAt(bytes, kChannelsAt) == 1 && WordAt(bytes, kBitsAt) == 16;
+    const bool isUsable = bytes.size() > kSamplesAt + 1 && bytes.starts_with("RIFF") &&
+                          bytes.substr(kDataTagAt, 4) == "data" && WordAt(bytes, kChannelsAt) == 1 &&
+                          WordAt(bytes, kBitsAt) == 16;
     if (!isUsable) throw std::runtime_error(name + " is not a plain 16-bit mono WAV file");
 
     SoundClip clip{.sampleRate = WordAt(bytes, kSampleRateAt) | WordAt(bytes, kSampleRateAt + 2) << 16};

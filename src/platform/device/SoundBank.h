@@ -33,7 +33,9 @@ struct SoundEvent {
     /// The coefficient of a one-pole low-pass filter: 1 lets everything through.
     engine::Curve brightnessCurve{{0, 1}};
 };
-BOOST_DESCRIBE_STRUCT(SoundEvent, (), (clips, volume, pitchSpread, maxVoices, minGap, loop, fadeIn, fadeOut, parameter, parameterDecay, volumeCurve, pitchCurve, brightnessCurve))
+BOOST_DESCRIBE_STRUCT(SoundEvent, (),
+                      (clips, volume, pitchSpread, maxVoices, minGap, loop, fadeIn, fadeOut, parameter, parameterDecay,
+                       volumeCurve, pitchCurve, brightnessCurve))
 
 struct SoundClip {
     std::vector<float> samples;

@@ -24,7 +24,9 @@ std::int16_t Limited(float sample) {
 
 }  // namespace
 
-float VoiceMixer::Voice::TargetGain() const { return event->volume * event->volumeCurve.Evaluate(parameter); }
+float VoiceMixer::Voice::TargetGain() const {
+    return event->volume * event->volumeCurve.Evaluate(parameter);
+}
 
 float VoiceMixer::Voice::Prominence() const {
     const float remaining = event->loop ? 1 : 1 - float(position) / float(clip->samples.size());
@@ -43,7 +45,8 @@ void VoiceMixer::Voice::AddTo(std::span<float> block) {
     const float targetGain = TargetGain();
     for (float& output : block) {
         const auto index = static_cast<size_t>(position);
-        const float sample = engine::LerpUnclamped(samples[index], samples[(index + 1) % samples.size()], float(position - double(index)));
+        const float sample = engine::LerpUnclamped(samples[index], samples[(index + 1) % samples.size()],
+                                                   float(position - double(index)));
         filtered += (sample - filtered) * brightness;
         gain += (targetGain - gain) * kGainGlide;
         fade = engine::Clamp01(fade + fadeStep);
