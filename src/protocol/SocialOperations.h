@@ -97,8 +97,8 @@ struct QueryGraph {
 };
 BOOST_DESCRIBE_STRUCT(QueryGraph, (), (accessToken, query))
 
-/// Two who have invited each other are friends, so this is also how an invitation is accepted. Fails with NotFound
-/// for an unknown name, BadRequest for one's own, Forbidden without the friends permission and TooLarge at the limit.
+/// Two who have invited each other are friends, so this is also how an invitation is accepted. Fails with
+/// UnknownName, OwnName, TooManyInvitations, or Forbidden without the friends permission.
 struct Invite {
     static constexpr std::string_view kPath = "/social/invite";
     using Reply = InvitationOutcome;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/net/BackendClient.h"
+#include "platform/net/RealtimeClient.h"
 #include "platform/net/ServerLink.h"
+#include "platform/net/SocialClient.h"
+#include "platform/net/SocketIoClient.h"
 #include "platform/net/WebClient.h"
 
 namespace engine {
@@ -24,6 +27,9 @@ private:
     ServerLink link;
     BackendClient backend;
     WebClient web{link};
+    RealtimeClient realtime;
+    SocketIoClient friendsSocket;
+    SocialClient social;
 };
 
 }  // namespace platform

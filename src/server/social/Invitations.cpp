@@ -31,11 +31,11 @@ std::string RequireIdOf(Sql& sql, const std::string& name) {
         if (auto id = sql.Value<std::string>("SELECT id FROM social_accounts WHERE name_key = ?", NameKey(name)))
             return *id;
     }
-    throw Refusal(ErrorCode::NotFound, "Nobody has that name");
+    throw Refusal(ErrorCode::UnknownName, "Nobody has that name");
 }
 
 bool HasInvited(Sql& sql, const std::string& from, const std::string& to) {
-    return sql.Value<int>("SELECT created FROM social_invitations WHERE from_id = ? AND to_id = ?", from, to)
+    return sql.Value<std::int64_t>("SELECT created FROM social_invitations WHERE from_id = ? AND to_id = ?", from, to)
         .has_value();
 }
 
@@ -50,10 +50,10 @@ protocol::GraphProfile QueryGraph(Sql& sql, const protocol::QueryGraph& request)
 protocol::InvitationOutcome Invite(Sql& sql, const protocol::Invite& request) {
     const SocialAccount me = RequireFriendsPermission(sql, request.accessToken);
     const std::string other = RequireIdOf(sql, request.name);
-    if (other == me.id) throw Refusal(ErrorCode::BadRequest, "That is your own name");
+    if (other == me.id) throw Refusal(ErrorCode::OwnName, "That is your own name");
     sql.Execute("INSERT INTO social_invitations VALUES (?, ?, ?) ON CONFLICT DO NOTHING", me.id, other, UnixSeconds());
     if (sql.Value<int>("SELECT COUNT(*) FROM social_invitations WHERE from_id = ?", me.id) > kMaxInvited) {
-        throw Refusal(ErrorCode::TooLarge, "Too many friends and invitations");
+        throw Refusal(ErrorCode::TooManyInvitations, "Too many friends and invitations");
     }
     return {.areFriends = HasInvited(sql, other, me.id)};
 }

@@ -62,7 +62,7 @@ public:
         if (std::exchange(isClosing, true)) return;
         deadline = Clock::now() + kClosingTime;
         Watch();
-        if (queue.empty()) SendCloseFrame();
+        if (queue.empty()) EndOutput();
     }
 
 private:
@@ -104,11 +104,13 @@ private:
         queuedBytes -= queue.front().size() + kQueueEntryBytes;
         queue.pop_front();
         if (!queue.empty()) return Write();
-        if (isClosing) SendCloseFrame();
+        if (isClosing) EndOutput();
     }
 
-    void SendCloseFrame() {
-        stream.async_close(beast::websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {});
+    /// Not with a close frame: Beast's async_close deadlocks with a read that finds the peer's own close frame waiting.
+    void EndOutput() {
+        beast::error_code ignored;
+        stream.next_layer().shutdown(asio::socket_base::shutdown_send, ignored);
     }
 
     /// A message only moves `deadline`. The timer finds that out when it fires, which spares re-arming it every time.

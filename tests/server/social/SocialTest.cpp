@@ -81,8 +81,8 @@ TEST_P(Social, AFriendshipNeedsBothSidesAndBothPermissions) {
     const std::string& token = bimal.account.accessToken;
     EXPECT_EQ(visitor.Try(Invite{token, "Asha"}).Code(), ErrorCode::Forbidden);
     visitor.Call(AllowFriends{token});
-    EXPECT_EQ(visitor.Try(Invite{token, "Nobody"}).Code(), ErrorCode::NotFound);
-    EXPECT_EQ(visitor.Try(Invite{token, "bimal"}).Code(), ErrorCode::BadRequest);
+    EXPECT_EQ(visitor.Try(Invite{token, "Nobody"}).Code(), ErrorCode::UnknownName);
+    EXPECT_EQ(visitor.Try(Invite{token, "bimal"}).Code(), ErrorCode::OwnName);
 
     EXPECT_FALSE(asha.Invite(bimal));
     EXPECT_THAT(visitor.Call(ListInvitations{token}).data, ElementsAre(Field(&GraphPerson::name, "Asha")));

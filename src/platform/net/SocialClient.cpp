@@ -1,0 +1,134 @@
+#include "platform/net/SocialClient.h"
+
+#include <QFile>
+
+#include "base/Files.h"
+#include "engine/Log.h"
+#include "platform/net/Operations.h"
+#include "platform/device/PrivateFile.h"
+#include "protocol/SocialOperations.h"
+
+namespace platform {
+
+using engine::SocialError;
+
+namespace {
+
+engine::SocialLogin ToEngine(const protocol::SocialLogin& login) {
+    engine::SocialLogin result{login.socialId, login.name, login.accessToken, {"public_profile"}};
+    if (login.allowsFriends) result.permissions.push_back("user_friends");
+    return result;
+}
+
+}  // namespace
+
+SocialClient::SocialClient(ServerLink& link, std::string loginFile) : link(link), loginFile(std::move(loginFile)) {
+    const auto stored = base::TryFromJson<protocol::SocialLogin>(base::ReadFile(this->loginFile).value_or(""));
+    if (stored && !stored->accessToken.empty()) login = ToEngine(*stored);
+}
+
+template <class Operation>
+void SocialClient::Request(const Operation& operation, Answer<typename Operation::Reply> answer) {
+    using Reply = typename Operation::Reply;
+    std::string token;
+    if constexpr (requires { operation.accessToken; }) {
+        token = operation.accessToken;
+        if (token.empty()) return link.post([answer] { answer(SocialError::NotSignedIn, {}); });
+    }
+    link.Send(OperationRequest(link, operation), [this, answer, token](const engine::HttpReply& reply) {
+        link.post([this, answer, token, outcome = ReadOutcome<Reply>(reply)] {
+            if (const auto* result = std::get_if<Reply>(&outcome)) return answer(SocialError::None, *result);
+            answer(Interpret(protocol::ErrorCode(std::get<engine::BackendError>(outcome).code), token), {});
+        });
+    });
+}
+
+void SocialClient::SignIn(const engine::SocialCredentials& credentials, Done done) {
+    const auto& [name, password, createsAccount, allowsFriends] = credentials;
+    if (!protocol::IsValidSocialName(name)) return link.post(std::bind_front(done, SocialError::InvalidName));
+    if (!protocol::IsValidSocialPassword(password))
+        return link.post(std::bind_front(done, SocialError::InvalidPassword));
+    Request(protocol::SocialSignIn{name, password, createsAccount, allowsFriends},
+            [this, done](SocialError error, const protocol::SocialLogin& accepted) {
+                if (error == SocialError::None && accepted.accessToken.empty()) error = SocialError::Unreachable;
+                if (error == SocialError::None) Remember(accepted);
+                done(error);
+            });
+}
+
+void SocialClient::AllowFriends(Done done) {
+    Request(protocol::AllowFriends{AccessToken()},
+            [this, done, token = AccessToken()](SocialError error, protocol::Done) {
+                if (error == SocialError::None && token == AccessToken())
+                    Remember({token, login->userId, login->name, true});
+                done(error);
+            });
+}
+
+void SocialClient::SignOut() {
+    Request(protocol::SocialSignOut{AccessToken()}, [](SocialError, protocol::Done) {});
+    Forget();
+}
+
+void SocialClient::QueryGraph(const std::string& query, Answer<std::string> answer) {
+    Request(protocol::QueryGraph{AccessToken(), query},
+            [this, answer](SocialError error, protocol::GraphProfile profile) {
+                if (error != SocialError::None) return answer(error, {});
+                const auto complete = [this](protocol::GraphPerson& person) {
+                    person.picture.data.url = link.address.Resolve(person.picture.data.url);
+                };
+                complete(profile);
+                std::ranges::for_each(profile.friends.data, complete);
+                answer(error, base::ToJson(profile));
+            });
+}
+
+void SocialClient::Invite(const std::string& name, Answer<bool> answer) {
+    Request(protocol::Invite{AccessToken(), name},
+            [answer](SocialError error, protocol::InvitationOutcome outcome) { answer(error, outcome.areFriends); });
+}
+
+void SocialClient::ListInvitations(Answer<std::vector<engine::SocialPerson>> answer) {
+    Request(protocol::ListInvitations{AccessToken()},
+            [this, answer](SocialError error, const protocol::GraphPeople& list) {
+                std::vector<engine::SocialPerson> people;
+                for (const protocol::GraphPerson& each : list.data) {
+                    people.push_back({each.id, each.name, link.address.Resolve(each.picture.data.url)});
+                }
+                answer(error, people);
+            });
+}
+
+void SocialClient::DeclineInvitation(const std::string& name, Done done) {
+    Request(protocol::DeclineInvitation{AccessToken(), name},
+            [done](SocialError error, protocol::Done) { done(error); });
+}
+
+SocialError SocialClient::Interpret(protocol::ErrorCode code, const std::string& tokenUsed) {
+    using enum protocol::ErrorCode;
+    switch (code) {
+        case BadCredentials:
+            if (tokenUsed.empty()) return SocialError::WrongNameOrPassword;
+            if (tokenUsed == AccessToken()) Forget();
+            return SocialError::NotSignedIn;
+        case NameTaken: return SocialError::NameTaken;
+        case TooManyAttempts: return SocialError::TooManyAttempts;
+        case Forbidden: return SocialError::NoFriendsPermission;
+        case UnknownName: return SocialError::UnknownName;
+        case OwnName: return SocialError::OwnName;
+        case TooManyInvitations: return SocialError::TooManyInvitations;
+        default: return SocialError::Unreachable;
+    }
+}
+
+void SocialClient::Remember(const protocol::SocialLogin& accepted) {
+    login = ToEngine(accepted);
+    if (!WritePrivateFile(loginFile, base::ToJson(accepted))) engine::Log::Error("Cannot write {}", loginFile);
+}
+
+void SocialClient::Forget() {
+    login.reset();
+    QFile::remove(QString::fromStdString(loginFile));
+}
+
+}  // namespace platform
