@@ -4,8 +4,8 @@
 
 #include "base/Files.h"
 #include "engine/Log.h"
-#include "platform/net/Operations.h"
 #include "platform/device/PrivateFile.h"
+#include "platform/net/Operations.h"
 #include "protocol/SocialOperations.h"
 
 namespace platform {
