@@ -102,8 +102,8 @@ public:
     std::vector<Ref<BasePlayer>> players;
     /// By seat, in online matches.
     std::vector<Ref<board::Striker>> playerStrikers;
-    PlayerTeam* myTeam = nullptr;
-    PlayerTeam* winnerTeam = nullptr;
+    Ref<PlayerTeam> myTeam;
+    Ref<PlayerTeam> winnerTeam;
     Ref<BasePlayer> currentPlayer;
     int currentPlayerIndex = 0;
     Ref<BaseCarromGame> carromGame;
@@ -133,25 +133,30 @@ private:
     void OnDisconnectFromServer() { StopTimer(); }
 
     void BeginMatch();
+    void ShowMatch();
     void StopTurns();
     void StopMatchRoutines();
     int GetRandomPlayerForFirstTurn() const;
-    void ShowTimer() const;
-    void OnTimeOver();
+    int FindSeat(int id, const std::vector<TeamData>& teamDatas) const;
+    void ResumeEmptySeat(const RejoinGameData& record);
+    void ReportFirstMatch() const;
 
     Routine WaitAndSetPlayer();
     Routine DoStartTimer();
+    Routine OnTimeOver();
     Routine WaitForRejoiningPlayer();
     Routine WaitAndShowGameWinningScreen();
     void ShowResult();
 
     double gameStartTime = 0;
     bool isTimerPaused = false;
-    PlayerTeam* timedTeam = nullptr;
+    Ref<PlayerTeam> timedTeam;
     RoutineHandle timer;
-    /// What leads to a turn's start or end outside the timer: the first turn, a time-over, the wait for a player.
-    RoutineHandle pendingTurn;
-    RoutineHandle winnerDisplay;
+    RoutineHandle firstTurn;
+    RoutineHandle timeOver;
+    RoutineHandle waitForPlayer;
+    /// The last match's teams, which the result screen goes on showing while a rematch is arranged.
+    std::vector<std::shared_ptr<PlayerTeam>> formerTeams;
 };
 
 }  // namespace game::rules

@@ -40,11 +40,12 @@ public:
     void PlayPocketSFX(const board::Coin* coin = nullptr);
 
     /// The layout for the match's coin count.
-    virtual const board::CoinPosition& GetCoinPosition() const;
+    const board::CoinPosition& GetCoinPosition() const;
     /// Repeats a rotation only after all of the layout's have been handed out.
     int GetRandomRotation();
 
     virtual void Init(BaseGameMode* controller);
+    /// The controller's current seat is the one that the record's shot belongs to.
     void RejoinInit(BaseGameMode* controller, const RejoinGameData& record);
 
     void OnTurnStart();
@@ -75,6 +76,54 @@ public:
     NextTurnData nextTurnData;
 
 protected:
+    /// Who played the shot. There is no seat when its player has left.
+    struct Shooter {
+        PlayerTeam& team;
+        BasePlayer* seat;
+    };
+    using Coins = std::vector<Ref<board::Coin>>;
+
+    /// Whose coins are laid out: those of pool disk have no queen.
+    virtual core::FreeStyleMode GetCoinSet() const = 0;
+    /// Gives the same answer before and after `ApplyRules`, since a snapshot of a judged shot does not hold it.
+    virtual bool IsChangeTurn(const PlayerTeam& team) const = 0;
+    virtual void ApplyRules(const Shooter& shooter) = 0;
+    /// Null while the match goes on. Unless overridden, by the teams' own colours.
+    virtual PlayerTeam* FindWinner(PlayerTeam& shootingTeam) const;
+    virtual bool IsQueenHintDue(const PlayerTeam& /*team*/) const { return false; }
+    virtual void OnKingCoverDone(const Shooter& shooter);
+
+    virtual std::string WriteRecord(RejoinGameData record) const;
+    virtual bool ReadRecord(const GameData& data);
+    bool CanRestore(const GameData& data, const RejoinGameData& record, core::FreeStyleMode coinSet) const;
+    void Restore(const GameData& data, RejoinGameData record);
+
+    // Steps that the variants share.
+    static void ReturnToBoard(const Coins& coins);
+    static void ReturnQueen();
+    static void Due(const Shooter& shooter);
+    static void Credit(const Shooter& shooter, const Coins& coins);
+    static void StartCovering(const Shooter& shooter);
+    void DelayNextTurn();
+    void ReturnQueenAfterFoul(const Shooter& shooter);
+    void RulesForCoveringQueen(const Shooter& shooter, bool hasPottedCover);
+    void CreditOpponentCoins(const Shooter& shooter);
+    /// In the hint box, and only to the people who played the shot.
+    void Tell(const Shooter& shooter, std::string_view message) const;
+
+private:
+    /// Whether the shooter was covering.
+    static bool StopCovering(const Shooter& shooter);
+    void OpenShot(PlayerTeam& team, BasePlayer* seat);
+    void ShowQueenHint() const;
+    void Judge(const Shooter& shooter);
+    void PlaceOutsideCoin();
+    Routine DoStartNextTurn(bool isChangeTurn, float delay);
+
+    std::vector<int> usedRotationsArray;
+    /// The seat that `shotInfo` belongs to. The next turn counts from it, whoever has come or gone since.
+    int shotSeat = 0;
+    RoutineHandle nextTurn;
 };
 
 }  // namespace game::rules
