@@ -197,7 +197,8 @@ TurnData BaseGameMode::GetCurrentTurnData() const {
 }
 
 BasePlayer* BaseGameMode::GetPlayer(int id) const {
-    const auto seat = std::ranges::find_if(players, [&](BasePlayer* player) { return player && player->GetPlayerID() == id; });
+    const auto seat =
+        std::ranges::find_if(players, [&](BasePlayer* player) { return player && player->GetPlayerID() == id; });
     return seat != players.end() ? seat->Get() : nullptr;
 }
 
@@ -259,7 +260,8 @@ PlayerTeam* BaseGameMode::GetCurrentPlayerOpponentTeam() const {
 
 BasePlayer* BaseGameMode::GetNextPlayer() {
     if (players.empty()) return nullptr;
-    currentPlayerIndex = ((currentPlayer ? currentPlayer->index : currentPlayerIndex) + 1) % static_cast<int>(players.size());
+    currentPlayerIndex =
+        ((currentPlayer ? currentPlayer->index : currentPlayerIndex) + 1) % static_cast<int>(players.size());
     return players[currentPlayerIndex];
 }
 

@@ -92,7 +92,8 @@ bool AreCoinsSound(const RejoinGameData& record, const std::set<int>& slots) {
 
 }  // namespace
 
-std::string_view FindSnapshotFault(const GameData& data, const RejoinGameData& record, core::FreeStyleMode coinSet, bool allowsEmptySeat) {
+std::string_view FindSnapshotFault(const GameData& data, const RejoinGameData& record, core::FreeStyleMode coinSet,
+                                   bool allowsEmptySeat) {
     const CarromGameData& carrom = record.carromGameData;
     if (!IsMatchSound(data) || base::EnumName(coinSet).empty()) return "match";
     if (!board::Carrom::Instance->IsValid(carrom)) return "board";

@@ -35,7 +35,8 @@ TeamData GetTeamData(const PlayerTeam& team, std::optional<int> placeOnTurn) {
         data.teamPlayerId.push_back(team.slots.at(place).playerId);
         data.sideId.push_back(static_cast<int>(team.slots.at(place).side->type));
         // The team's own flag rides on the seat on turn, which may be empty.
-        data.isTeamCoveringQueen.push_back((seat && seat->isCoveringQueen) || (team.isTeamCoveringQueen && place == placeOnTurn));
+        data.isTeamCoveringQueen.push_back((seat && seat->isCoveringQueen) ||
+                                           (team.isTeamCoveringQueen && place == placeOnTurn));
     }
     data.coinType = team.coinType;
     data.coinIds = IdsOf(team.coins);

@@ -214,7 +214,8 @@ void BaseCarromGame::Due(const Shooter& shooter) {
 }
 
 void BaseCarromGame::CreditOpponentCoins(const Shooter& shooter) {
-    Credit({*baseGameMode->GetOpponentTeam(&shooter.team), baseGameMode->GetOpponentPlayer()}, shotInfo->opponentPocketedCoins);
+    Credit({*baseGameMode->GetOpponentTeam(&shooter.team), baseGameMode->GetOpponentPlayer()},
+           shotInfo->opponentPocketedCoins);
 }
 
 void BaseCarromGame::DelayNextTurn() {
@@ -249,7 +250,8 @@ void BaseCarromGame::OnKingCoverDone(const Shooter& shooter) {
 }
 
 void BaseCarromGame::Tell(const Shooter& shooter, std::string_view message) const {
-    const bool isPlayedHere = baseGameMode->gameMode == core::GameMode::OFFLINE || &shooter.team == baseGameMode->myTeam;
+    const bool isPlayedHere =
+        baseGameMode->gameMode == core::GameMode::OFFLINE || &shooter.team == baseGameMode->myTeam;
     if (shooter.seat && isPlayedHere) MatchScreen::ShowHint(message);
 }
 

@@ -19,7 +19,8 @@ bool MayPotQueen(const PlayerTeam& team) {
 }  // namespace
 
 BlackAndWhiteCarromGame::BlackAndWhiteCarromGame(GameObject& object)
-    : BaseCarromGame(object, core::CarromGame::BLACK_AND_WHITE), twoVTwoTurnTime(RuleSettings::Load().twoVTwoTurnTime) {}
+    : BaseCarromGame(object, core::CarromGame::BLACK_AND_WHITE),
+      twoVTwoTurnTime(RuleSettings::Load().twoVTwoTurnTime) {}
 
 bool BlackAndWhiteCarromGame::IsPuckSpriteChange() const {
     return core::GameManager::Instance->gameType == core::GameType::OneVsOne;

@@ -75,7 +75,9 @@ bool FreeStyleCarromGame::CheckForKingFoul() const {
 bool FreeStyleCarromGame::IsChangeTurn(const PlayerTeam& team) const {
     // Once a queen foul has been judged, all that shows it is that the shot's coins are back in play.
     const auto& inPlay = Carrom::Instance->coins;
-    const bool wereCoinsReturned = std::ranges::find_first_of(inPlay, shotInfo->blackAndWhitePocketedCoins, {}, &Ref<board::Coin>::Get, &Ref<board::Coin>::Get) != inPlay.end();
+    const bool wereCoinsReturned =
+        std::ranges::find_first_of(inPlay, shotInfo->blackAndWhitePocketedCoins, {}, &Ref<board::Coin>::Get,
+                                   &Ref<board::Coin>::Get) != inPlay.end();
     if (shotInfo->isStrikerPocketed || CheckForKingFoul() || wereCoinsReturned) return true;
     return !shotInfo->isBlackOrWhitePocketed && !(shotInfo->isKingPocketed && team.dueCounter == 0);
 }
@@ -89,7 +91,8 @@ void FreeStyleCarromGame::ApplyRules(const Shooter& shooter) {
     } else {
         RulesForCoveringQueen(shooter, shotInfo->isBlackOrWhitePocketed);
         if (shotInfo->isKingPocketed) RulesForKingPocketed(shooter);
-        for (const board::Coin* coin : shotInfo->blackAndWhitePocketedCoins) shooter.team.score += GetPuckPoints(coin->type);
+        for (const board::Coin* coin : shotInfo->blackAndWhitePocketedCoins)
+            shooter.team.score += GetPuckPoints(coin->type);
         Credit(shooter, shotInfo->blackAndWhitePocketedCoins);
     }
     if (shooter.team.view) shooter.team.view->UpdatePoints(shooter.team.score, totalPoints);
