@@ -1,0 +1,6 @@
+import QtQuick
+import Tovenmark
+
+Ground {
+    anchors.fill: parent
+}

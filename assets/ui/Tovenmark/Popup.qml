@@ -1,0 +1,48 @@
+import QtQuick
+import Tovenmark
+
+// A parchment sheet with a ribbon and a close button over a dimmed screen. Children go on the sheet.
+View {
+    id: root
+    property alias title: heading.text
+    property alias term: heading.term
+    property alias sheetWidth: frame.width
+    property alias sheetHeight: frame.height
+    property bool closable: true
+    default property alias content: sheet.data
+    visible: false
+    z: Layer.popup
+
+    Dimmer {}
+    Slab {
+        id: frame
+        objectName: "objectContent"
+        anchors.centerIn: parent
+        width: 960; height: 800; radius: Theme.radiusPopup; lip: 14; tone: Theme.saffron
+
+        Rectangle {
+            anchors { fill: parent; margins: 12; bottomMargin: 12 + frame.lip }
+            radius: Theme.radiusPopup - 12; color: Theme.saffron[3]
+        }
+        Plate {
+            id: sheet
+            anchors { fill: parent; margins: 15; bottomMargin: 15 + frame.lip }
+            radius: Theme.radiusPopup - 15; from: Theme.ivory; to: Theme.parchment
+        }
+        Art {
+            sprite: "decor/ribbon"; x: (frame.width - width) / 2; y: -72; width: 760; height: 162
+            Label {
+                id: heading
+                objectName: "textTitle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 22; maxWidth: 560; size: Theme.title; edge: Theme.ruby[3]; outline: 4
+            }
+        }
+        GameButton {
+            objectName: "buttonClose"
+            visible: root.closable
+            x: frame.width - 76; y: -36; width: 100; height: 106; radius: 50; lip: 8
+            tone: Theme.ruby; icon: "icons/close"
+        }
+    }
+}
