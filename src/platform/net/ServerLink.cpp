@@ -1,5 +1,9 @@
 #include "platform/net/ServerLink.h"
 
+#include <optional>
+
+#include "platform/PendingWork.h"
+
 #include <QNetworkReply>
 #include <QTimer>
 
@@ -51,7 +55,8 @@ void ServerLink::Send(const Request& request, engine::Http::Callback done) {
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, maxBytes] {
         if (reply->bytesAvailable() > maxBytes) reply->abort();
     });
-    const auto finish = [this, reply, maxBytes, done = std::move(done)] {
+    const auto finish = [this, reply, maxBytes, done = std::move(done), work = std::optional(PendingWork())]() mutable {
+        work.reset();
         --pendingRequests;
         reply->deleteLater();
         done(Read(*reply, maxBytes));

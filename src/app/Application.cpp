@@ -1,0 +1,29 @@
+#include "app/Application.h"
+
+#include "game/Game.h"
+
+namespace app {
+
+Application::Application(const Options& options, const engine::Clock& clock, bool isOffscreen)
+    : profileFolder(options.ProfileFolder()),
+      server(options.server, profileFolder),
+      device({.dataFolder = profileFolder, .isDeveloperMode = options.isDeveloper, .isOffscreen = isOffscreen}),
+      canvas({options.width, options.height}, isOffscreen),
+      world(clock, &canvas) {
+    world.Provide<engine::Preferences>(preferences);
+    world.Provide<engine::Localization>(catalogues);
+    world.Provide<engine::Device>(device);
+    world.Provide<engine::Audio>(sound);
+    world.Provide<engine::Telemetry>(telemetry);
+    network.ProvideTo(world);
+    game::Launch();
+}
+
+Application::~Application() = default;
+
+void Application::Quit() {
+    world.Quit();
+    network.Finish();
+}
+
+}  // namespace app

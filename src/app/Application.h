@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/ChosenServer.h"
+#include "app/Options.h"
+#include "engine/scene/World.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/device/Catalogues.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/device/FilePreferences.h"
+#include "platform/device/SoundMixer.h"
+#include "platform/net/Network.h"
+#include "platform/net/TelemetryFile.h"
+
+namespace app {
+
+/// One run of the game with everything that it stands on. Whoever owns it ticks its world.
+class Application {
+public:
+    Application(const Options& options, const engine::Clock& clock, bool isOffscreen);
+    ~Application();
+
+    /// Tells the game that it ends, and sends what it saves.
+    void Quit();
+
+    const std::string profileFolder;
+    ChosenServer server;
+    platform::FilePreferences preferences{server.StateFolder()};
+    platform::Catalogues catalogues{preferences};
+    platform::DesktopDevice device;
+    platform::SoundMixer sound;
+    platform::TelemetryFile telemetry{profileFolder + "/telemetry.jsonl"};
+    platform::Network network{server.Address(), server.StateFolder()};
+    platform::Canvas canvas;
+    /// Last, so that the game is gone before anything that it uses.
+    engine::World world;
+};
+
+}  // namespace app

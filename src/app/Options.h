@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+struct Options {
+    /// A host or URL; empty for the server that runs inside the game.
+    std::string server;
+    std::string profile = "default";
+    /// Empty for the user's data folder.
+    std::string dataDir;
+    bool isDeveloper = false;
+    int width = 540;
+    int height = 960;
+
+    /// Creates the folder if need be.
+    std::string ProfileFolder() const;
+};
+
+void AddOptions(CLI::App& commandLine, Options& options);
+
+/// Prints the help or the mistake and exits when the command line asks for nothing else.
+Options ParseOptions(int argc, char** argv);
+
+}  // namespace app
