@@ -1,8 +1,7 @@
 #include "app/FrameLoop.h"
 
-#include <csignal>
-
 #include <QGuiApplication>
+#include <csignal>
 
 #include "app/Application.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <chrono>
-
 #include <QTimer>
+#include <chrono>
 
 namespace app {
 

@@ -1,7 +1,7 @@
-#include <random>
-
 #include <QGuiApplication>
 #include <QIcon>
+#include <random>
+
 #include <fmt/format.h>
 
 #include "app/Application.h"
@@ -22,7 +22,8 @@ int main(int argc, char** argv) try {
     const platform::SystemClock clock;
     app::Application application(options, clock, false);
     const app::FrameLoop loop(application);
-    application.canvas.Window().setIcon(QPixmap::fromImage(platform::SpriteTexture("pieces/striker-0", {64, 64})->Image()));
+    application.canvas.Window().setIcon(
+        QPixmap::fromImage(platform::SpriteTexture("pieces/striker-0", {64, 64})->Image()));
     application.canvas.Window().show();
     QGuiApplication::exec();
     application.Quit();

@@ -1,10 +1,10 @@
 #include "app/Options.h"
 
+#include <QStandardPaths>
 #include <filesystem>
 #include <regex>
 
 #include <CLI/CLI.hpp>
-#include <QStandardPaths>
 
 #include "base/Product.h"
 
@@ -20,13 +20,16 @@ std::string Options::ProfileFolder() const {
 
 void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--server", options.server, "Play on this server (HOST or URL) instead of the built-in one");
-    commandLine.add_option("--profile", options.profile, "Keep a separate player under this name")->check([](const std::string& name) {
-        return std::regex_match(name, std::regex(R"([\w-]{1,40})")) ? "" : "use letters, digits, - and _";
-    });
+    commandLine.add_option("--profile", options.profile, "Keep a separate player under this name")
+        ->check([](const std::string& name) {
+            return std::regex_match(name, std::regex(R"([\w-]{1,40})")) ? "" : "use letters, digits, - and _";
+        });
     commandLine.add_option("--data-dir", options.dataDir, "Keep the profiles in this folder");
     commandLine.add_flag("--developer", options.isDeveloper, "Show the debug panels and cheats");
-    commandLine.add_option_function<std::pair<int, int>>(
-                   "--size", [&options](std::pair<int, int> size) { std::tie(options.width, options.height) = size; }, "The window's size, as WIDTHxHEIGHT")
+    commandLine
+        .add_option_function<std::pair<int, int>>(
+            "--size", [&options](std::pair<int, int> size) { std::tie(options.width, options.height) = size; },
+            "The window's size, as WIDTHxHEIGHT")
         ->delimiter('x')
         ->check(CLI::Range(180, 4320));
 }

@@ -2,8 +2,8 @@
 
 namespace platform {
 
-/// Held for as long as an answer from outside is on its way. The test clock runs far ahead of the real one, so it stands
-/// still while any of these exist; otherwise every request would time out.
+/// Held for as long as an answer from outside is on its way. The test clock runs far ahead of the real one, so it
+/// stands still while any of these exist; otherwise every request would time out.
 class PendingWork {
 public:
     PendingWork() { ++count; }

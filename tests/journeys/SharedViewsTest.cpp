@@ -11,7 +11,9 @@ namespace {
 struct MessageBox : testing::Test {
     MessageBox() { player.Wait(3); }
 
-    void Show(std::string_view message, Action onOK = {}) { PopupManager::Instance->popupSingleButton->ShowView("Title", message, onOK); }
+    void Show(std::string_view message, Action onOK = {}) {
+        PopupManager::Instance->popupSingleButton->ShowView("Title", message, onOK);
+    }
 
     support::Player player;
 };

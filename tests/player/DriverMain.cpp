@@ -57,7 +57,9 @@ Command Patient(void (Player::*wait)(std::string_view, double)) {
 }
 
 Command SetActive(bool active) {
-    return Silent([active](Player& player, const std::string& name) { player.App().world.SceneRoot().Parent()->Find(name).SetActive(active); });
+    return Silent([active](Player& player, const std::string& name) {
+        player.App().world.SceneRoot().Parent()->Find(name).SetActive(active);
+    });
 }
 
 const std::map<std::string, Command> kCommands{

@@ -1,10 +1,10 @@
 #include "player/Player.h"
 
-#include <fstream>
-
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QThread>
+#include <fstream>
+
 #include <fmt/format.h>
 
 #include "app/Application.h"
@@ -23,7 +23,9 @@ using Steady = std::chrono::steady_clock;
 
 constexpr double kFrameSeconds = 1.0 / 60;
 
-QPointF ToPoint(Vec2 point) { return {point.x, point.y}; }
+QPointF ToPoint(Vec2 point) {
+    return {point.x, point.y};
+}
 
 void VisitVisible(const QQuickItem& parent, const std::function<void(QQuickItem&)>& visit) {
     for (QQuickItem* child : parent.childItems()) {
@@ -39,7 +41,9 @@ void ProcessEvents() {
 }
 
 // The test clock runs ahead of the real one, and its uptime must not go back when another process takes over the data.
-std::string UptimeFile(const app::Options& options) { return options.ProfileFolder() + "/test-uptime"; }
+std::string UptimeFile(const app::Options& options) {
+    return options.ProfileFolder() + "/test-uptime";
+}
 
 }  // namespace
 
@@ -63,7 +67,8 @@ Player::Player(PlayerOptions initial) : options(std::move(initial)) {
     }
     std::int64_t uptime = 1'000'000;
     std::ifstream(UptimeFile(options.game)) >> uptime;
-    clock = std::make_unique<engine::ManualClock>(std::chrono::milliseconds(uptime) + 1s, platform::SystemClock().Now());
+    clock =
+        std::make_unique<engine::ManualClock>(std::chrono::milliseconds(uptime) + 1s, platform::SystemClock().Now());
     engine::Random::Seed(options.seed);
     Start();
 }
@@ -120,18 +125,24 @@ void Player::Wait(double seconds) {
 
 void Player::WaitUntil(const std::function<bool()>& condition, std::string_view what, double limitSeconds) {
     for (double waited = 0; !condition(); waited += kFrameSeconds) {
-        if (waited >= limitSeconds) throw std::runtime_error(fmt::format("gave up waiting for {}; visible: {}", what, fmt::join(Visible(), " ")));
+        if (waited >= limitSeconds)
+            throw std::runtime_error(
+                fmt::format("gave up waiting for {}; visible: {}", what, fmt::join(Visible(), " ")));
         Step();
     }
 }
 
-void Player::Until(std::string_view name, double limitSeconds) { WaitUntil([&] { return Sees(name); }, name, limitSeconds); }
+void Player::Until(std::string_view name, double limitSeconds) {
+    WaitUntil([&] { return Sees(name); }, name, limitSeconds);
+}
 
 void Player::UntilGone(std::string_view name, double limitSeconds) {
     WaitUntil([&] { return !Sees(name); }, fmt::format("{} to go", name), limitSeconds);
 }
 
-void Player::Tap(std::string_view name) { TapAt(CenterOf(name)); }
+void Player::Tap(std::string_view name) {
+    TapAt(CenterOf(name));
+}
 
 void Player::TapWhenReady(std::string_view name, double limitSeconds) {
     // Like anyone, this player lets a moving button come to rest first.
@@ -173,7 +184,8 @@ void Player::Release() {
 }
 
 void Player::Type(std::string_view text) {
-    if (!application->canvas.Type(QString::fromStdString(std::string(text)))) throw std::runtime_error("no input field has the focus");
+    if (!application->canvas.Type(QString::fromStdString(std::string(text))))
+        throw std::runtime_error("no input field has the focus");
     Step();
 }
 
@@ -182,9 +194,13 @@ void Player::Back() {
     Step();
 }
 
-void Player::Pause() { application->world.SetPaused(true); }
+void Player::Pause() {
+    application->world.SetPaused(true);
+}
 
-void Player::Resume() { application->world.SetPaused(false); }
+void Player::Resume() {
+    application->world.SetPaused(false);
+}
 
 QQuickItem* Player::TryFind(std::string_view name) const {
     std::vector<QQuickItem*> found{&application->canvas.Root()};
@@ -218,19 +234,24 @@ bool Player::IsReachable(QQuickItem& item) const {
     return hit && (hit == &item || item.isAncestorOf(hit)) && hit->property("interactable").toBool();
 }
 
-bool Player::Sees(std::string_view name) const { return TryFind(name) != nullptr; }
+bool Player::Sees(std::string_view name) const {
+    return TryFind(name) != nullptr;
+}
 
 bool Player::CanTap(std::string_view name) const {
     QQuickItem* item = TryFind(name);
     return item && IsReachable(*item);
 }
 
-std::string Player::TextOf(std::string_view name) const { return Find(name).property("text").toString().toStdString(); }
+std::string Player::TextOf(std::string_view name) const {
+    return Find(name).property("text").toString().toStdString();
+}
 
 bool Player::Reads(std::string_view text) const {
     const QString wanted = QString::fromStdString(std::string(text));
     bool isShown = false;
-    VisitVisible(application->canvas.Root(), [&](QQuickItem& item) { isShown = isShown || item.property("text").toString().contains(wanted); });
+    VisitVisible(application->canvas.Root(),
+                 [&](QQuickItem& item) { isShown = isShown || item.property("text").toString().contains(wanted); });
     return isShown;
 }
 
@@ -250,9 +271,12 @@ std::vector<std::string> Player::Visible() const {
 
 void Player::Picture(const std::string& file) {
     application->world.Draw();
-    if (!application->canvas.Grab().save(QString::fromStdString(file))) throw std::runtime_error("cannot write " + file);
+    if (!application->canvas.Grab().save(QString::fromStdString(file)))
+        throw std::runtime_error("cannot write " + file);
 }
 
-Vec2 Player::FromCanvas(Vec2 position) { return {position.x, engine::Screen::Size().y - position.y}; }
+Vec2 Player::FromCanvas(Vec2 position) {
+    return {position.x, engine::Screen::Size().y - position.y};
+}
 
 }  // namespace support

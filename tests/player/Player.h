@@ -31,8 +31,8 @@ struct PlayerOptions {
 
 /// Someone playing the real game, off the screen and on the test clock. There is one at a time in a process.
 ///
-/// A name is an item's objectName; "a/b" is b inside a, and "b#2" the third visible b. Points are canvas points from the
-/// top left. Whatever cannot be done throws, which fails the test.
+/// A name is an item's objectName; "a/b" is b inside a, and "b#2" the third visible b. Points are canvas points from
+/// the top left. Whatever cannot be done throws, which fails the test.
 class Player {
 public:
     explicit Player(PlayerOptions options = {});

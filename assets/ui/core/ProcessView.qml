@@ -2,8 +2,10 @@ import QtQuick
 import Tovenmark
 
 View {
+    // The start-up wait happens behind the loading overlay, so that the window opens on that.
+    property bool behindLoading: false
     visible: false
-    z: Layer.busy
+    z: behindLoading ? Layer.loading - 1 : Layer.busy
 
     Dimmer {}
     Slab {

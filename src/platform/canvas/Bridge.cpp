@@ -14,7 +14,9 @@ QQuickItem* Bridge::itemOf(QObject* object) const {
     return static_cast<QQuickItem*>(object);
 }
 
-void Bridge::raise(QObject* sender, const QString& name) { pending.push_back({itemOf(sender), name.toStdString()}); }
+void Bridge::raise(QObject* sender, const QString& name) {
+    pending.push_back({itemOf(sender), name.toStdString()});
+}
 
 void Bridge::focus(QQuickItem* input) {
     focusedInput = input;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <QPointer>
 #include <QQuickItem>
+#include <vector>
 
 namespace platform {
 
@@ -19,7 +18,9 @@ public:
     Q_INVOKABLE void focus(QQuickItem* input);
 
     void DeliverSignals();
-    QQuickItem* FocusedInput() const { return focusedInput && focusedInput->isVisible() ? focusedInput.data() : nullptr; }
+    QQuickItem* FocusedInput() const {
+        return focusedInput && focusedInput->isVisible() ? focusedInput.data() : nullptr;
+    }
 
 private:
     struct Signal {

@@ -1,10 +1,10 @@
 #include "platform/canvas/Canvas.h"
 
-#include <private/qquickitem_p.h>
-
 #include <QDir>
 #include <QQuickRenderControl>
+
 #include <fmt/format.h>
+#include <private/qquickitem_p.h>
 
 #include "base/Files.h"
 #include "engine/Log.h"
@@ -45,7 +45,9 @@ void RegisterKit() {
 }
 
 /// The item's own `visible`. The public getter also looks at its ancestors.
-bool IsSwitchedOn(QQuickItem& item) { return QQuickItemPrivate::get(&item)->explicitVisible; }
+bool IsSwitchedOn(QQuickItem& item) {
+    return QQuickItemPrivate::get(&item)->explicitVisible;
+}
 
 void Repaint(QQuickItem& item) {
     if (item.flags() & QQuickItem::ItemHasContents) item.update();
@@ -57,7 +59,8 @@ void Repaint(QQuickItem& item) {
 void Canvas::ChooseBackend(bool isOffscreen) {
     // Frames are driven from the main thread, and items share their textures without locks.
     qputenv("QSG_RENDER_LOOP", "basic");
-    const bool isChosenByUser = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+    const bool isChosenByUser =
+        qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
     const bool hasGpu = !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
     if (isOffscreen || (!isChosenByUser && !hasGpu)) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
@@ -72,7 +75,8 @@ Canvas::Canvas(QSize windowSize, bool isOffscreen)
     qml.addImportPath(QString::fromStdString(base::AssetPath("ui")));
     qml.setOutputWarningsToStandardError(false);
     connect(&qml, &QQmlEngine::warnings, this, [](const QList<QQmlError>& warnings) {
-        for (const QQmlError& warning : warnings) engine::Log::Write(engine::Log::Level::Fault, warning.toString().toStdString());
+        for (const QQmlError& warning : warnings)
+            engine::Log::Write(engine::Log::Level::Fault, warning.toString().toStdString());
     });
 
     QSurfaceFormat format = window->format();
@@ -107,7 +111,8 @@ void Canvas::FitToWindow() {
 bool Canvas::eventFilter(QObject*, QEvent* event) {
     const auto queueMouse = [&](Gesture gesture) {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
-        if (gesture == Gesture::Move || mouse.button() == Qt::LeftButton) Queue(gesture, root->mapFromScene(mouse.position()));
+        if (gesture == Gesture::Move || mouse.button() == Qt::LeftButton)
+            Queue(gesture, root->mapFromScene(mouse.position()));
         return true;
     };
     switch (event->type()) {
@@ -144,7 +149,9 @@ bool Canvas::Type(const QString& text) {
     return QCoreApplication::sendEvent(input, &event);
 }
 
-QImage Canvas::Grab() { return window->grabWindow(); }
+QImage Canvas::Grab() {
+    return window->grabWindow();
+}
 
 void Canvas::DeliverInput(engine::InputState& state) {
     for (const QueuedGesture& queued : std::exchange(gestures, {})) {
@@ -182,7 +189,9 @@ void Canvas::Advance(double seconds) {
     bridge.DeliverSignals();
 }
 
-engine::Sprite Canvas::AddPicture(std::string_view bytes) { return AddPictureSprite(bytes); }
+engine::Sprite Canvas::AddPicture(std::string_view bytes) {
+    return AddPictureSprite(bytes);
+}
 
 QQmlComponent& Canvas::ComponentFor(const std::string& layout) {
     auto& component = components[layout];
@@ -197,7 +206,8 @@ engine::LoadedItem Canvas::Load(std::string_view name, engine::Node* parent) {
     const std::string layout(name);
     QQmlComponent& component = ComponentFor(layout);
     auto* item = component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(qml.rootContext())) : nullptr;
-    if (!item) throw std::runtime_error(fmt::format("cannot load {}.qml: {}", layout, component.errorString().toStdString()));
+    if (!item)
+        throw std::runtime_error(fmt::format("cannot load {}.qml: {}", layout, component.errorString().toStdString()));
 
     auto node = std::make_unique<ItemNode>(*item, *root, layout);
     // It stays hidden until its object is active, so that no clip starts early.
@@ -207,7 +217,8 @@ engine::LoadedItem Canvas::Load(std::string_view name, engine::Node* parent) {
     component.completeCreate();
     if (item->objectName().isEmpty()) item->setObjectName(QString::fromStdString(layout).section('/', -1));
 
-    engine::LoadedItem loaded{item->objectName().toStdString(), std::move(node), startsVisible, float(item->scale()), float(-item->rotation())};
+    engine::LoadedItem loaded{item->objectName().toStdString(), std::move(node), startsVisible, float(item->scale()),
+                              float(-item->rotation())};
     CollectNamed(*item, layout, loaded.children);
     return loaded;
 }
@@ -218,7 +229,8 @@ void Canvas::CollectNamed(QQuickItem& item, const std::string& layout, std::vect
             CollectNamed(*child, layout, found);
             continue;
         }
-        found.push_back({child->objectName().toStdString(), std::make_unique<ItemNode>(*child, *root, layout), IsSwitchedOn(*child), float(child->scale()), float(-child->rotation())});
+        found.push_back({child->objectName().toStdString(), std::make_unique<ItemNode>(*child, *root, layout),
+                         IsSwitchedOn(*child), float(child->scale()), float(-child->rotation())});
         CollectNamed(*child, layout, found.back().children);
     }
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <map>
-#include <memory>
-#include <vector>
-
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "engine/ui/Stage.h"
 #include "platform/canvas/Bridge.h"

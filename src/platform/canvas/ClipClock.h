@@ -24,7 +24,8 @@ public:
     qint64 elapsed() const override { return qRound64(time * 1000); }
 
 private:
-    /// While only pauses are running Qt stops the driver and sleeps on a real timer. An endless animation prevents that.
+    /// While only pauses are running Qt stops the driver and sleeps on a real timer. An endless animation prevents
+    /// that.
     class Heartbeat final : public QAbstractAnimation {
         int duration() const override { return -1; }
         void updateCurrentTime(int) override {}

@@ -1,9 +1,9 @@
 #include "platform/canvas/ItemNode.h"
 
+#include <QMetaProperty>
 #include <unordered_map>
 
 #include <QMatrix4x4>
-#include <QMetaProperty>
 #include <fmt/format.h>
 
 #include "platform/items/SpriteLayer.h"
@@ -55,7 +55,8 @@ struct ToVariant {
 /// An item's clips are its own and those of the nameless items inside it.
 void CollectClips(const QQuickItem& item, const QString& name, QObjectList& clips) {
     for (QObject* child : item.children()) {
-        const QString clipName = child->inherits("QQuickAbstractAnimation") ? child->property("name").toString() : QString();
+        const QString clipName =
+            child->inherits("QQuickAbstractAnimation") ? child->property("name").toString() : QString();
         if (!clipName.isEmpty() && (name.isEmpty() || clipName == name)) clips.append(child);
     }
     for (const QQuickItem* child : item.childItems()) {
@@ -65,7 +66,8 @@ void CollectClips(const QQuickItem& item, const QString& name, QObjectList& clip
 
 }  // namespace
 
-ItemNode::ItemNode(QQuickItem& item, QQuickItem& canvas, std::string layout) : item(&item), identity(&item), canvas(canvas), layout(std::move(layout)) {
+ItemNode::ItemNode(QQuickItem& item, QQuickItem& canvas, std::string layout)
+    : item(&item), identity(&item), canvas(canvas), layout(std::move(layout)) {
     nodes[identity] = this;
 }
 
@@ -84,9 +86,13 @@ QQuickItem& ItemNode::Item() const {
     return *item;
 }
 
-std::string ItemNode::Describe() const { return fmt::format("{}.qml ({})", layout, Item().objectName().toStdString()); }
+std::string ItemNode::Describe() const {
+    return fmt::format("{}.qml ({})", layout, Item().objectName().toStdString());
+}
 
-bool ItemNode::Has(const char* property) const { return Item().metaObject()->indexOfProperty(property) >= 0; }
+bool ItemNode::Has(const char* property) const {
+    return Item().metaObject()->indexOfProperty(property) >= 0;
+}
 
 QMetaProperty ItemNode::Property(const char* name) const {
     const QMetaObject& type = *Item().metaObject();
@@ -114,7 +120,9 @@ void ItemNode::Set(const char* property, const Value& value) {
     }
 }
 
-void ItemNode::Call(const char* method, double argument) { QMetaObject::invokeMethod(&Item(), method, Q_ARG(double, argument)); }
+void ItemNode::Call(const char* method, double argument) {
+    QMetaObject::invokeMethod(&Item(), method, Q_ARG(double, argument));
+}
 
 void ItemNode::SetVisible(bool visible) {
     if (item) item->setVisible(visible);

@@ -27,7 +27,9 @@ QQuickItem* HitTest(QQuickItem& item, QPointF scenePoint) {
 
 }  // namespace
 
-QQuickItem* PointerRouter::ItemAt(QPointF point) const { return HitTest(canvas, canvas.mapToScene(point)); }
+QQuickItem* PointerRouter::ItemAt(QPointF point) const {
+    return HitTest(canvas, canvas.mapToScene(point));
+}
 
 void PointerRouter::Press(QPointF point) {
     pressPoint = lastPoint = point;
@@ -84,7 +86,8 @@ void PointerRouter::Notify(Touchable& item, Phase phase, QPointF point) const {
     if (phase == Phase::Down || phase == Phase::Drag) Q_EMIT item.touched(item.mapFromItem(&canvas, point));
     const ItemNode* node = ItemNode::Of(&item);
     if (!node) return;
-    const engine::PointerEvent event{phase, {point.x(), canvas.height() - point.y()}, {point.x() - lastPoint.x(), lastPoint.y() - point.y()}};
+    const engine::PointerEvent event{
+        phase, {point.x(), canvas.height() - point.y()}, {point.x() - lastPoint.x(), lastPoint.y() - point.y()}};
     engine::ContainFaults([&] { node->onPointer.Raise(event); });
 }
 

@@ -21,7 +21,8 @@ QPainterPath Outline(const QGlyphRun& run, QPointF origin) {
     const QRawFont font = run.rawFont();
     const auto glyphs = run.glyphIndexes();
     const auto positions = run.positions();
-    for (qsizetype i = 0; i < glyphs.size(); ++i) path.addPath(font.pathForGlyph(glyphs[i]).translated(origin + positions[i]));
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        path.addPath(font.pathForGlyph(glyphs[i]).translated(origin + positions[i]));
     return path;
 }
 
@@ -49,7 +50,9 @@ void Label::Invalidate() {
     PaintedItem::Invalidate();
     if (!isComponentComplete() || isLayingOut) return;
     const QScopedValueRollback guard(isLayingOut, true);
-    translation = term.isEmpty() ? QString() : QString::fromStdString(engine::Service<engine::Localization>().Translate(term.toStdString()));
+    translation = term.isEmpty()
+                      ? QString()
+                      : QString::fromStdString(engine::Service<engine::Localization>().Translate(term.toStdString()));
 
     TextStyle style{family, size, markup, wrap ? qRound(widthValid() ? width() : maxWidth) : 0};
     shaped = Shape(Text(), style);
@@ -61,7 +64,9 @@ void Label::Invalidate() {
     setImplicitSize(maxWidth > 0 ? std::min(natural, maxWidth) : natural, std::ceil(shaped->size.height()));
 }
 
-qreal Label::Shrinkage() const { return shaped->size.width() > width() ? width() / shaped->size.width() : 1; }
+qreal Label::Shrinkage() const {
+    return shaped->size.width() > width() ? width() / shaped->size.width() : 1;
+}
 
 QRectF Label::TextRect() const {
     const QSizeF shown = shaped->size * Shrinkage();
@@ -84,7 +89,8 @@ void Label::Paint(QPainter& painter) const {
         for (const ShapedText::Run& run : line.runs) letters.emplace_back(Outline(run.glyphs, origin), run.color);
     }
 
-    const QPen pen = outline > 0 ? QPen(edge, 2 * outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) : QPen(Qt::NoPen);
+    const QPen pen =
+        outline > 0 ? QPen(edge, 2 * outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) : QPen(Qt::NoPen);
     for (const auto& [path, ownColor] : letters) {
         if (Drop() > 0) painter.fillPath(path.translated(0, Drop()), edge);
         if (outline <= 0) continue;

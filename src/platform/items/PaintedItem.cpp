@@ -2,6 +2,7 @@
 
 #include <QMetaProperty>
 #include <QPainter>
+
 #include <fmt/format.h>
 
 namespace platform {
@@ -15,9 +16,13 @@ std::string Spell(const QVariant& value) {
 
 }  // namespace
 
-PaintedItem::PaintedItem(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+PaintedItem::PaintedItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
 
-QSize PaintedItem::Pixels(QSizeF size) { return (size * RasterScale()).toSize().expandedTo({1, 1}); }
+QSize PaintedItem::Pixels(QSizeF size) {
+    return (size * RasterScale()).toSize().expandedTo({1, 1});
+}
 
 void PaintedItem::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
@@ -32,10 +37,13 @@ void PaintedItem::itemChange(ItemChange change, const ItemChangeData& data) {
 std::string PaintedItem::LookKey() const {
     // Properties that a layout adds to the C++ class do not change the picture.
     const QMetaObject* type = metaObject();
-    while (!QByteArrayView(type->className()).startsWith("platform::") || QByteArrayView(type->className()).contains('_')) type = type->superClass();
+    while (!QByteArrayView(type->className()).startsWith("platform::") ||
+           QByteArrayView(type->className()).contains('_'))
+        type = type->superClass();
 
     std::string key = fmt::format("{} {} {} {}", type->className(), width(), height(), RasterScale());
-    for (int i = staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) key += '\n' + Spell(type->property(i).read(this));
+    for (int i = staticMetaObject.propertyCount(); i < type->propertyCount(); ++i)
+        key += '\n' + Spell(type->property(i).read(this));
     return key;
 }
 

@@ -1,27 +1,26 @@
 #pragma once
 
-#include <string>
-
 #include <QColor>
 #include <QQuickItem>
+#include <string>
 
 #include "platform/items/Textures.h"
 
 class QPainter;
 
 /// A property on which the item's picture depends.
-#define LOOK_PROPERTY(Type, name, initial)                              \
+#define LOOK_PROPERTY(Type, name, initial)                                  \
     Q_PROPERTY(Type name MEMBER name WRITE Set_##name NOTIFY name##Changed) \
-public:                                                                 \
-    Q_SIGNAL void name##Changed();                                      \
-    void Set_##name(const Type& value) {                                \
-        if (name == value) return;                                      \
-        name = value;                                                   \
-        Invalidate();                                                   \
-        Q_EMIT name##Changed();                                         \
-    }                                                                   \
-                                                                        \
-protected:                                                              \
+public:                                                                     \
+    Q_SIGNAL void name##Changed();                                          \
+    void Set_##name(const Type& value) {                                    \
+        if (name == value) return;                                          \
+        name = value;                                                       \
+        Invalidate();                                                       \
+        Q_EMIT name##Changed();                                             \
+    }                                                                       \
+                                                                            \
+protected:                                                                  \
     Type name = initial;
 
 namespace platform {

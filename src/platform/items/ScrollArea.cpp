@@ -18,13 +18,19 @@ constexpr qreal kSwipeShare = 0.25;
 
 std::vector<ScrollArea*> areas;
 
-qreal Decay(qreal rate, double seconds) { return std::exp(-rate * seconds); }
+qreal Decay(qreal rate, double seconds) {
+    return std::exp(-rate * seconds);
+}
 
 }  // namespace
 
-ScrollArea::ScrollArea(QQuickItem* parent) : QQuickItem(parent) { areas.push_back(this); }
+ScrollArea::ScrollArea(QQuickItem* parent) : QQuickItem(parent) {
+    areas.push_back(this);
+}
 
-ScrollArea::~ScrollArea() { std::erase(areas, this); }
+ScrollArea::~ScrollArea() {
+    std::erase(areas, this);
+}
 
 void ScrollArea::StepAll(double seconds) {
     for (size_t i = 0; i < areas.size(); ++i) areas[i]->Step(seconds);
@@ -41,7 +47,9 @@ void ScrollArea::glideTo(double target) {
     velocity = 0;
 }
 
-bool ScrollArea::Accepts(QPointF travel) const { return isInteractable && isHorizontal == (std::abs(travel.x()) > std::abs(travel.y())); }
+bool ScrollArea::Accepts(QPointF travel) const {
+    return isInteractable && isHorizontal == (std::abs(travel.x()) > std::abs(travel.y()));
+}
 
 void ScrollArea::BeginDrag() {
     pageAtDragStart = Page();
@@ -77,7 +85,8 @@ void ScrollArea::SettleOnPage() {
 void ScrollArea::Step(double seconds) {
     if (seconds <= 0) return;
     if (isDragging) {
-        velocity = std::lerp(std::exchange(draggedThisFrame, 0) / seconds, velocity, Decay(kVelocityTrackingRate, seconds));
+        velocity =
+            std::lerp(std::exchange(draggedThisFrame, 0) / seconds, velocity, Decay(kVelocityTrackingRate, seconds));
         return;
     }
     // A hidden list has no layout yet, and so no length to keep the position within.

@@ -15,7 +15,8 @@ struct Tone {
     explicit Tone(const QVariantList& colors, QColor tint = Qt::white) {
         const auto at = [&](int index) {
             const auto color = colors.value(index).value<QColor>();
-            return QColor::fromRgbF(color.redF() * tint.redF(), color.greenF() * tint.greenF(), color.blueF() * tint.blueF(), color.alphaF());
+            return QColor::fromRgbF(color.redF() * tint.redF(), color.greenF() * tint.greenF(),
+                                    color.blueF() * tint.blueF(), color.alphaF());
         };
         highlight = at(0);
         top = at(1);
@@ -26,7 +27,9 @@ struct Tone {
     QColor highlight, top, bottom, lip;
 };
 
-QRectF Grown(const QRectF& rect, qreal by) { return rect.adjusted(-by, -by, by, by); }
+QRectF Grown(const QRectF& rect, qreal by) {
+    return rect.adjusted(-by, -by, by, by);
+}
 
 QColor Faded(QColor color, float alpha) {
     color.setAlphaF(alpha);
@@ -49,7 +52,8 @@ void PaintShadow(QPainter& painter, const QRectF& body, qreal radius) {
     // The body hides the middle, which is most of a large panel.
     const qreal inset = std::min({radius, body.width() / 2, body.height() / 2});
     painter.save();
-    painter.setClipRegion(QRegion(Grown(body, 2 * kShadowSpread + kShadowOffset).toRect()) - Grown(body, -inset).toRect());
+    painter.setClipRegion(QRegion(Grown(body, 2 * kShadowSpread + kShadowOffset).toRect()) -
+                          Grown(body, -inset).toRect());
     for (int layer = 0; layer < kShadowLayers; ++layer) {
         const qreal grow = kShadowSpread * (layer - 1) / (kShadowLayers - 2);
         PaintRounded(painter, Grown(body, grow).translated(0, kShadowOffset), radius + grow, QColor(0, 10, 16, 11));
@@ -97,12 +101,15 @@ void PaintRadial(QPainter& painter, const QRectF& rect, qreal centerHeight, cons
 
 /// Darker, and like any shadow a little bluer.
 QColor Shade(QColor color, float brightness) {
-    return QColor::fromRgbF(color.redF() * brightness * 0.9f, color.greenF() * brightness * 0.95f, color.blueF() * (brightness + 0.08f));
+    return QColor::fromRgbF(color.redF() * brightness * 0.9f, color.greenF() * brightness * 0.95f,
+                            color.blueF() * (brightness + 0.08f));
 }
 
 }  // namespace
 
-void Plate::Paint(QPainter& painter) const { PaintPlate(painter, boundingRect(), radius, from, to); }
+void Plate::Paint(QPainter& painter) const {
+    PaintPlate(painter, boundingRect(), radius, from, to);
+}
 
 QRectF Slab::Bounds() const {
     if (boundingRect().isEmpty()) return {};
@@ -139,10 +146,13 @@ void Ring::Paint(QPainter& painter) const {
     constexpr int kFullTurn = 360 * 16;
     if (fill <= 0) return;
     painter.setPen(QPen(color, thickness, Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(Grown(boundingRect(), -thickness / 2), kFullTurn / 4, -qRound(std::min<qreal>(fill, 1) * kFullTurn));
+    painter.drawArc(Grown(boundingRect(), -thickness / 2), kFullTurn / 4,
+                    -qRound(std::min<qreal>(fill, 1) * kFullTurn));
 }
 
-QRectF Highlight::Bounds() const { return boundingRect().isEmpty() ? QRectF() : Grown(boundingRect(), kGlowWidth); }
+QRectF Highlight::Bounds() const {
+    return boundingRect().isEmpty() ? QRectF() : Grown(boundingRect(), kGlowWidth);
+}
 
 void Highlight::Paint(QPainter& painter) const {
     for (qreal glow = 0; glow < kGlowWidth - 2; glow += 2) {
@@ -155,7 +165,9 @@ void Backdrop::Paint(QPainter& painter) const {
     PaintRadial(painter, boundingRect(), 0.36, {{0, color}, {0.5, Shade(color, 0.62f)}, {1, Shade(color, 0.32f)}});
     PaintLattice(painter, size(), glow);
     PaintRadial(painter, boundingRect(), 0.45,
-                {{0, Faded(Shade(color, 0.74f), 0.55f)}, {0.5, Faded(Shade(color, 0.47f), 0.1f)}, {1, Faded(Shade(color, 0.16f), 0.75f)}});
+                {{0, Faded(Shade(color, 0.74f), 0.55f)},
+                 {0.5, Faded(Shade(color, 0.47f), 0.1f)},
+                 {1, Faded(Shade(color, 0.16f), 0.75f)}});
 }
 
 }  // namespace platform

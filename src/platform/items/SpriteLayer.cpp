@@ -36,7 +36,9 @@ QPointF EdgePerPixel(engine::Vec2 edge, int pixels) {
     return QPointF(edge.x, -edge.y) / (isNatural ? length * RasterScale() : pixels);
 }
 
-int RasterPixels(float points) { return std::clamp(qRound(std::abs(points) * RasterScale()), 1, kLargestRaster); }
+int RasterPixels(float points) {
+    return std::clamp(qRound(std::abs(points) * RasterScale()), 1, kLargestRaster);
+}
 
 }  // namespace
 
@@ -50,8 +52,11 @@ void SpriteLayer::Show(std::span<const engine::Quad> quads) {
         const QPointF right = EdgePerPixel(quad.right, pixels.width());
         const QPointF down = -EdgePerPixel(quad.up, pixels.height());
         next.push_back({std::string(quad.sprite),
-                        QColor::fromRgbF(Clamp01(quad.color.r), Clamp01(quad.color.g), Clamp01(quad.color.b), Clamp01(quad.color.a)), pixels,
-                        QTransform(right.x(), right.y(), down.x(), down.y(), width() / 2 + quad.center.x, height() / 2 - quad.center.y)});
+                        QColor::fromRgbF(Clamp01(quad.color.r), Clamp01(quad.color.g), Clamp01(quad.color.b),
+                                         Clamp01(quad.color.a)),
+                        pixels,
+                        QTransform(right.x(), right.y(), down.x(), down.y(), width() / 2 + quad.center.x,
+                                   height() / 2 - quad.center.y)});
     }
     if (next == placed) return;
     placed = std::move(next);

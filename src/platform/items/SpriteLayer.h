@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QColor>
+#include <QQuickItem>
 #include <span>
 #include <string>
 #include <vector>
-
-#include <QColor>
-#include <QQuickItem>
 
 #include "engine/render/Quad.h"
 

@@ -1,11 +1,11 @@
 #include "platform/items/Sprites.h"
 
-#include <map>
-
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <map>
+
 #include <fmt/format.h>
 
 #include "base/Files.h"
@@ -49,7 +49,8 @@ QImage Tinted(QImage image, QRgb tint, bool isGrey) {
     auto* pixel = reinterpret_cast<QRgb*>(image.bits());
     for (const QRgb* end = pixel + image.width() * image.height(); pixel != end; ++pixel) {
         const QRgb source = isGrey ? qRgb(qGray(*pixel), qGray(*pixel), qGray(*pixel)) : *pixel;
-        *pixel = qRgba(qRed(source) * qRed(tint) / 255, qGreen(source) * qGreen(tint) / 255, qBlue(source) * qBlue(tint) / 255, qAlpha(*pixel));
+        *pixel = qRgba(qRed(source) * qRed(tint) / 255, qGreen(source) * qGreen(tint) / 255,
+                       qBlue(source) * qBlue(tint) / 255, qAlpha(*pixel));
     }
     return image;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <string>
 #include <string_view>
-
-#include <QColor>
 
 #include "platform/items/Textures.h"
 

@@ -57,7 +57,8 @@ std::vector<Span> ReadMarkup(QString& text, int size) {
 
 ShapedText ShapeAfresh(QString text, const TextStyle& style) {
     text.replace('\n', QChar::LineSeparator);
-    const auto spans = style.hasMarkup ? ReadMarkup(text, style.size) : std::vector<Span>{{0, int(text.size()), style.size, {}}};
+    const auto spans =
+        style.hasMarkup ? ReadMarkup(text, style.size) : std::vector<Span>{{0, int(text.size()), style.size, {}}};
 
     QTextLayout layout(text, FontFor(style.family, style.size));
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -74,7 +75,8 @@ ShapedText ShapeAfresh(QString text, const TextStyle& style) {
     layout.setFormats(formats);
 
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) line.setLineWidth(style.wrapWidth > 0 ? style.wrapWidth : 100000);
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(style.wrapWidth > 0 ? style.wrapWidth : 100000);
     layout.endLayout();
 
     ShapedText shaped{.size = {0, 0}};
@@ -102,11 +104,14 @@ ShapedText ShapeAfresh(QString text, const TextStyle& style) {
 
 std::shared_ptr<const ShapedText> Shape(const QString& text, const TextStyle& style) {
     if (cache.size() > kMaxCached) cache.clear();
-    auto& shaped = cache[QString::asprintf("%d %d %d ", style.size, style.hasMarkup, style.wrapWidth) + style.family + '\n' + text];
+    auto& shaped = cache[QString::asprintf("%d %d %d ", style.size, style.hasMarkup, style.wrapWidth) + style.family +
+                         '\n' + text];
     if (!shaped) shaped = std::make_shared<ShapedText>(ShapeAfresh(text, style));
     return shaped;
 }
 
-void ClearShapedTexts() { cache.clear(); }
+void ClearShapedTexts() {
+    cache.clear();
+}
 
 }  // namespace platform

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include <QColor>
 #include <QGlyphRun>
 #include <QString>
+#include <memory>
+#include <vector>
 
 namespace platform {
 

@@ -1,10 +1,9 @@
 #include "platform/items/Textures.h"
 
-#include <algorithm>
-#include <unordered_map>
-
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <algorithm>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -23,7 +22,9 @@ std::unordered_map<std::string, Entry> cache;
 std::uint64_t useCount = 0;
 qreal bytesSinceTrim = 0;
 
-qreal Budget() { return kIdleCanvases * kCanvasBytes * rasterScale * rasterScale; }
+qreal Budget() {
+    return kIdleCanvases * kCanvasBytes * rasterScale * rasterScale;
+}
 
 void Trim() {
     std::vector<decltype(cache)::iterator> idle;
@@ -41,9 +42,13 @@ void Trim() {
 
 }  // namespace
 
-qreal RasterScale() { return rasterScale; }
+qreal RasterScale() {
+    return rasterScale;
+}
 
-void SetRasterScale(qreal scale) { rasterScale = scale; }
+void SetRasterScale(qreal scale) {
+    rasterScale = scale;
+}
 
 QSGTexture* Texture::On(QQuickWindow& window) {
     if (!uploaded) uploaded.reset(window.createTextureFromImage(image));
@@ -62,7 +67,9 @@ SharedTexture CachedTexture(const std::string& key, const std::function<QImage()
     return texture;
 }
 
-void ClearTextures() { cache.clear(); }
+void ClearTextures() {
+    cache.clear();
+}
 
 QImage BlankImage(QSize pixels) {
     QImage image(pixels.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
@@ -70,7 +77,9 @@ QImage BlankImage(QSize pixels) {
     return image;
 }
 
-TextureNode::TextureNode(QQuickWindow& window) : window(window), image(window.createImageNode()) { image->setFiltering(QSGTexture::Linear); }
+TextureNode::TextureNode(QQuickWindow& window) : window(window), image(window.createImageNode()) {
+    image->setFiltering(QSGTexture::Linear);
+}
 
 void TextureNode::Show(SharedTexture next, const QRectF& place) {
     if (next != texture) {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-
 #include <QImage>
 #include <QSGOpacityNode>
 #include <QSGTexture>
+#include <functional>
+#include <memory>
+#include <string>
 
 class QQuickWindow;
 class QSGImageNode;

@@ -1,11 +1,10 @@
 #include "platform/net/ServerLink.h"
 
+#include <QNetworkReply>
+#include <QTimer>
 #include <optional>
 
 #include "platform/PendingWork.h"
-
-#include <QNetworkReply>
-#include <QTimer>
 
 namespace platform {
 namespace {

@@ -10,6 +10,7 @@ namespace game::core {
 CommonUIManager::CommonUIManager(GameObject& object) : Component(object) {
     processView = object.Spawn<ProcessView>();
     processViewForSafeArea = object.Spawn<ProcessView>();
+    Widget(processViewForSafeArea->gameObject).Set("behindLoading", true);
     panelToastMessageView = object.Spawn<ToastMessageView>();
     panelLoadingPercentageView = object.Spawn<LoadingPercentage>();
 
