@@ -8,6 +8,9 @@ namespace game::physics {
 /// its body. Other pieces and the pockets see it once it is in the board's `collidableComponents`.
 class Collider final : public Component {
 public:
+    /// Room for every coin and four strikers, so that no list grows during a step.
+    static constexpr int kMaxPieces = 32;
+
     /// Also adds the piece's `Rigidbody`.
     Collider(GameObject& object, float radius, bool isStriker);
 

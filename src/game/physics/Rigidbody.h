@@ -29,6 +29,8 @@ public:
     float CurrentKineticEnergy() const { return currentKineticEnergy; }
     /// Whether the energy is above the rest value.
     bool IsMoving() const;
+    /// At rest, and reset since the last push.
+    bool IsDefault() const { return isDefault; }
     const Force& CurrentForce() const { return currentForce; }
     /// The displacement of one step.
     Vec2 LinearVelocity() const { return linearVelocity; }
