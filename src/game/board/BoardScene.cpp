@@ -9,7 +9,9 @@ namespace game::board {
 // Objects wake in this order, and each needs the ones before it.
 Carrom& BuildBoard(GameObject& root, const BoardOptions& options) {
     const WiringScope wiring;
-    const auto viewport = [&](std::string_view layout) { return options.isDrawn ? Widget(root.Load(layout)) : Widget(); };
+    const auto viewport = [&](std::string_view layout) {
+        return options.isDrawn ? Widget(root.Load(layout)) : Widget();
+    };
     const Widget boardViewport = viewport("board/BoardViewport");
     const Widget demonstrationViewport = viewport("board/DemonstrationViewport");
     root.CreateChild("Cameras").Add<core::CameraManager>(kMaskDemonstration, boardViewport, demonstrationViewport);

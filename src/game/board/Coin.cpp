@@ -26,7 +26,9 @@ Coin::Coin(GameObject& object, int slot, core::CoinType type) : Component(object
     object.layer = Layers::kCoin;
     myCollider = object.Add<physics::Collider>(RADIUS, false);
     myRigidbody = myCollider->rigidbodyOfObject;
-    myRigidbody->onSpin = [this](float seconds, float degrees) { StartSpriteRotationCoroutine(seconds, degrees, true); };
+    myRigidbody->onSpin = [this](float seconds, float degrees) {
+        StartSpriteRotationCoroutine(seconds, degrees, true);
+    };
 
     GameObject& query = object.CreateChild("query");
     query.layer = Layers::kCoin;

@@ -184,8 +184,8 @@ void CarromHole::DeactivateCoin(Coin& coin) {
 }
 
 void CarromHole::CheckForGameMode(core::CoinType /*coinType*/) {
-    // TODO(ai): when GameManager's currentGameMode exists and is OFFLINE_AI, call OnCoinPocket(coinType) on the behaviour
-    // of the first seat of type AI, if any, and then, if IsFakeOnlineGame, its CallAciton(coinType).
+    // TODO(ai): when GameManager's currentGameMode exists and is OFFLINE_AI, call OnCoinPocket(coinType) on the
+    // behaviour of the first seat of type AI, if any, and then, if IsFakeOnlineGame, its CallAciton(coinType).
 }
 
 }  // namespace game::board
