@@ -15,7 +15,7 @@ public:
     /// A turn started or resumed.
     static inline Event<> onAimAssistUpdate;
 
-    using Component::Component;
+    explicit AimAssistManager(GameObject& object);
 
     // These do nothing unless the match counts as online.
     static void RaiseOnAimAssistEnable();

@@ -2,11 +2,13 @@
 
 #include <optional>
 
+#include "engine/render/Renderer.h"
 #include "game/Game.h"
 
 namespace game::physics {
+class Collider;
 class Rigidbody;
-}
+}  // namespace game::physics
 
 namespace game::rules {
 class BasePlayer;
@@ -84,11 +86,12 @@ public:
     Ref<PlayerSide> side;
     Ref<Trajectory> trajectory;
     Ref<StrikerButton> strikerButton;
+    Ref<physics::Collider> myCollider;
     Ref<physics::Rigidbody> myRigidbody;
     Ref<GameObject> transformVisual;
     Ref<SpriteRenderer> mySpriteRenderer;
     Ref<SpriteRenderer> normalCircle;
-    Ref<SpriteRenderer> shadowSprite;
+    Ref<GameObject> shadowSprite;
 
     /// Any faster, and it crosses a pocket.
     float maxVelocityOfPocket = 0;
@@ -98,25 +101,24 @@ public:
     float upperPowerLimit = 0;
 
 private:
-    void LateUpdate() override;
-
     void Appear();
     void EnterPlay();
-    void RegisterEvents();
-    void SetCollides(bool collides);
+    void PrepareForTurn();
+    void FollowSlider(StrikerPowerView* slider);
     void SetTranslucent(bool isTranslucent);
     StrikerPowerView* PlacementSlider() const;
 
     std::optional<Vec2> FindFreeSpot(Vec2 start) const;
     Vec2 HomeSpot() const;
     float RatioOf(Vec2 position) const;
-    void SlideTo(Vec2 target, Action onArrival);
+    Vec2 Backstage(Vec2 spot) const;
+    void TakePlace(Vec2 target, Action onArrival);
+    void SlideTo(Vec2 start, Vec2 target, Action onArrival);
     void OnColorChange(Color from, Color to, float seconds);
 
     Routine SlideIn(Vec2 start, Vec2 target, Action onArrival);
     Routine SlideOut(Vec2 target);
     Routine GlideTo(Vec2 target);
-    Routine Spin(float seconds, float degrees, bool isAdditive);
     Routine TintCircle(Color from, Color to, float seconds);
     Routine FadeCircle(float from, float to);
     Routine ResizeCircle(float from, float to);

@@ -1,5 +1,7 @@
 #include "game/core/views/GameplayUIManager.h"
 
+#include "game/board/striker/AimDemonstration.h"
+
 namespace game::core {
 
 GameplayUIManager::GameplayUIManager(GameObject& object) : Component(object) {}
@@ -7,6 +9,10 @@ GameplayUIManager::GameplayUIManager(GameObject& object) : Component(object) {}
 void GameplayUIManager::Awake() {
     Instance = this;
     // TODO(screens): SoundManager's PlayGameplayMusic, and InitChatData of the chat popup.
+}
+
+void GameplayUIManager::OnResetSprite() {
+    trajAnim->Stop();
 }
 
 }  // namespace game::core

@@ -2,6 +2,10 @@
 
 #include "game/Game.h"
 
+namespace game::board {
+class AimDemonstration;
+}
+
 namespace game::screens {
 class ChatView;
 class GameOverView;
@@ -22,6 +26,8 @@ public:
     explicit GameplayUIManager(GameObject& object);
 
     void CloseAllPanelsOnGameOver();
+    /// Ends the aim demonstration.
+    void OnResetSprite();
     // A quick-chat line, unless the player ignores chat: from the opponent in one against one, or from any player.
     void OnChatReceive(int chatIndex);
     void OnChatReceive(int chatIndex, int playerId);
@@ -36,7 +42,7 @@ public:
 
     // TODO(physics): settingsView.
 
-    // TODO(board): the aim demonstration (trajAnim, fingerSprite, animationStriker) and OnResetSprite.
+    Ref<board::AimDemonstration> trajAnim;
 
     // TODO(online): netErrorView and reconnectingView.
 

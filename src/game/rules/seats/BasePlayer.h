@@ -25,7 +25,7 @@ public:
     virtual void Init(board::PlayerSide& side, int index, PlayerTeam& team);
     /// With the striker that the match already holds for that index.
     virtual void Init(board::PlayerSide& side, int index, PlayerTeam& team, bool isRejoin);
-    /// Without a team, for scenes that have no match.
+    /// Without a team, for scenes that have no match. It initialises the striker too.
     virtual void Init(board::PlayerSide& side, int index, board::Striker& striker);
 
     virtual void TurnStart(bool isFirstTurn);
@@ -42,6 +42,7 @@ public:
     virtual void OnTimeOver() { TurnOver(); }
     /// Lets the striker's ring react to the player's input.
     virtual void RegisterStrikerActions();
+    /// Undoes that, and both of the relays below.
     virtual void DeregisterStrikerActions();
     virtual void OnForceTurnOver() {}
     /// The slider that places this seat's striker: the match screen's, or none without that screen.
@@ -54,11 +55,10 @@ public:
     /// Gives the team's coins that look, if the variant allows it.
     void ChangePlayerCoinSprites(int puckIndex);
 
+    // The team's credits and penalties, with this seat as the shooter.
     void AddCoins(const std::vector<Ref<board::Coin>>& coinsToAdd);
     void AddCoin(board::Coin& coin);
-    /// The penalty of carrom and pool disk: one of the team's own coins goes back.
     void Due();
-    /// The penalty of free style: a white coin, else a black one, else the queen goes back with its points.
     void DuePointBased();
 
     void RaiseOnSliderPress() { onSliderPress.Raise(); }

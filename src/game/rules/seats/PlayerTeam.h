@@ -57,6 +57,10 @@ public:
     void AddCoin(board::Coin& coin, BasePlayer* shooter = nullptr);
     /// Puts the first kept coin of that type back on the board, and tells whether there was one.
     bool ReturnCoin(core::CoinType type, BasePlayer* shooter);
+    /// The penalty of carrom and pool disk: one of the team's own coins goes back.
+    void Due(BasePlayer* shooter = nullptr);
+    /// The penalty of free style: a white coin, else a black one, else the queen goes back with its points.
+    void DuePointBased(BasePlayer* shooter = nullptr);
 
     /// The kind of match, for analytics.
     static std::string GetStringGame();
