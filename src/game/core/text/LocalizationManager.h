@@ -12,6 +12,12 @@ public:
     static std::string GetTranslation(std::string_view term);
     /// The translation with a placeholder such as "{NAME}" filled in.
     static std::string GetTranslation(std::string_view term, std::string_view placeholder, std::string_view value);
+
+    /// Whether texts are now Hindi in a legacy font's encoding, in which Latin letters and punctuation change too.
+    static bool IsLegacyHindi();
+
+private:
+    void Awake() override;
 };
 
 }  // namespace game::core
