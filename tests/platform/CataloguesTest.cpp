@@ -1,11 +1,10 @@
-#include "platform/device/Catalogues.h"
-
 #include <filesystem>
 #include <regex>
 #include <set>
 
 #include "base/Files.h"
 #include "base/Json.h"
+#include "platform/device/Catalogues.h"
 #include "platform/device/FilePreferences.h"
 #include "platform/device/PoFile.h"
 #include "server_support/ScratchFolder.h"
@@ -37,10 +36,13 @@ void ExpectTerms(const std::string& folder, const std::vector<std::string>& open
         for (const std::string& opening : openings) {
             for (size_t at = source.find(opening); at != std::string::npos; at = source.find(opening, at + 1)) {
                 std::cmatch match;
-                if (!std::regex_search(&source[at + opening.size()], match, rest, std::regex_constants::match_continuous)) continue;
+                if (!std::regex_search(&source[at + opening.size()], match, rest,
+                                       std::regex_constants::match_continuous))
+                    continue;
                 for (size_t group = 1; group < match.size(); ++group) {
                     const std::string term = base::TryFromJson<std::string>(match.str(group)).value_or("");
-                    EXPECT_TRUE(term.empty() || english.contains(term)) << '"' << term << "\" in " << file.path().filename() << " is not in assets/text";
+                    EXPECT_TRUE(term.empty() || english.contains(term))
+                        << '"' << term << "\" in " << file.path().filename() << " is not in assets/text";
                 }
             }
         }
@@ -48,7 +50,8 @@ void ExpectTerms(const std::string& folder, const std::vector<std::string>& open
 }
 
 TEST(PoFile, JoinsContinuedLinesAndRejectsWhatItCannotRead) {
-    const auto entries = ParsePo("msgid \"\"\nmsgstr \"header\"\n\n# note\nmsgid \"a\"\r\nmsgstr \"\"\n\"x\\n\"\n\"\\\"y\\\"\"");
+    const auto entries =
+        ParsePo("msgid \"\"\nmsgstr \"header\"\n\n# note\nmsgid \"a\"\r\nmsgstr \"\"\n\"x\\n\"\n\"\\\"y\\\"\"");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].text, "x\n\"y\"");
     for (const char* broken : {"msgstr \"a\"", "msgid \"a", "\"a\"", "msgid \"a\"\nmsgid_plural \"b\""}) {
@@ -90,7 +93,8 @@ TEST(Catalogues, HoldEveryTermThatTheGameSpellsOut) {
     ExpectTerms("src", {"ShowMessage("}, std::regex(R"re(\s*(?:"[^"]*"|[\w.>-]+),)re" + literal + "[,)]"));
 
     const Texts english = TextsOf("en");
-    const auto chat = base::FromJson<std::map<std::string, std::vector<std::string>>>(base::ReadAsset("data/chat.json"));
+    const auto chat =
+        base::FromJson<std::map<std::string, std::vector<std::string>>>(base::ReadAsset("data/chat.json"));
     for (const std::string& line : chat.at("chats")) EXPECT_TRUE(english.contains(line)) << line;
 }
 

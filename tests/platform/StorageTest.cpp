@@ -26,7 +26,8 @@ TEST(FilePreferences, EveryWriteIsStoredAtOnceInAPrivateFile) {
     EXPECT_EQ(restarted.GetString("Name"), "आशा \"A\"\n");
     EXPECT_TRUE(restarted.HasKey("Empty"));
     EXPECT_EQ(restarted.GetInt("Gone", 5), 5);
-    EXPECT_EQ(fs::status(folder / "profile/preferences.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(folder / "profile/preferences.json").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "profile"), {}), 1);
 }
 

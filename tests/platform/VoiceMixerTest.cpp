@@ -1,8 +1,7 @@
-#include "platform/device/VoiceMixer.h"
-
 #include <regex>
 
 #include "base/Files.h"
+#include "platform/device/VoiceMixer.h"
 
 namespace platform {
 namespace {
@@ -29,7 +28,8 @@ struct VoiceMixerTest : testing::Test {
 
 TEST_F(VoiceMixerTest, EveryEventThatTheGameNamesIsHeard) {
     std::string source;
-    for (const std::string suffix : {"h", "cpp"}) source += base::ReadFile(TOVENMARK_SOURCE_DIR "/src/game/core/SoundManager." + suffix).value();
+    for (const std::string suffix : {"h", "cpp"})
+        source += base::ReadFile(TOVENMARK_SOURCE_DIR "/src/game/core/SoundManager." + suffix).value();
     const std::regex call(R"re(Play\w*\("(\w+)")re");
     size_t count = 0;
     for (std::sregex_iterator match(source.begin(), source.end(), call), end; match != end; ++match, ++count) {
@@ -54,8 +54,9 @@ TEST_F(VoiceMixerTest, ImpactsFollowTheirStrengthAndDoNotPileUp) {
 }
 
 TEST_F(VoiceMixerTest, AtTheVoiceLimitOnlyALouderSoundTakesOver) {
-    mixer.SetBank({.events = {{"Hum", {.clips = {"level"}, .maxVoices = 2, .parameter = "Gain", .volumeCurve{{0, 0}, {1, 1}}}}},
-                   .clips = {{"level", {std::vector(10 * kSampleRate, 1.0f)}}}});
+    mixer.SetBank(
+        {.events = {{"Hum", {.clips = {"level"}, .maxVoices = 2, .parameter = "Gain", .volumeCurve{{0, 0}, {1, 1}}}}},
+         .clips = {{"level", {std::vector(10 * kSampleRate, 1.0f)}}}});
     for (const float gain : {0.1f, 0.2f, 0.05f, 0.3f}) {
         mixer.SetParameter("Gain", gain);
         mixer.Play("Hum");

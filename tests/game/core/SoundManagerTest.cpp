@@ -1,5 +1,4 @@
 #include "game/core/SoundManager.h"
-
 #include "game/core/data/DataManager.h"
 #include "support/TestWorld.h"
 

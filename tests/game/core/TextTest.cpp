@@ -28,11 +28,21 @@ struct TextTest : testing::Test {
 };
 
 TEST(UnicodeToKrutidev, ReordersSignsAndMapsLetters) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"भारत", "Hkkjr"}, {"कि", "fd"}, {"स्थिति", "fLFkfr"}, {"धर्म", "/keZ"}, {"कुर्सी", "dqlhZ"},
-        {"र्क धर्म", "j~d /kj~e"}, {"कर्", "dj~"}, {"िक", "िd"}, {"्कि", "~fd"}, {"'क' 'क", "^d* ^d"},
-        {"रु-", "x}"}, {"@$क$@", "<color='yellow'>d</color>"}, {"", ""}};
-    for (const auto& [unicode, legacy] : cases) EXPECT_EQ(UnicodeToKrutidev::UnicodeToKrutiDev(unicode), legacy) << unicode;
+    const std::pair<const char*, const char*> cases[] = {{"भारत", "Hkkjr"},
+                                                         {"कि", "fd"},
+                                                         {"स्थिति", "fLFkfr"},
+                                                         {"धर्म", "/keZ"},
+                                                         {"कुर्सी", "dqlhZ"},
+                                                         {"र्क धर्म", "j~d /kj~e"},
+                                                         {"कर्", "dj~"},
+                                                         {"िक", "िd"},
+                                                         {"्कि", "~fd"},
+                                                         {"'क' 'क", "^d* ^d"},
+                                                         {"रु-", "x}"},
+                                                         {"@$क$@", "<color='yellow'>d</color>"},
+                                                         {"", ""}};
+    for (const auto& [unicode, legacy] : cases)
+        EXPECT_EQ(UnicodeToKrutidev::UnicodeToKrutiDev(unicode), legacy) << unicode;
 }
 
 TEST_F(TextTest, OnlyHindiIsRewrittenAndOnlyALegacyFontChangesItsLetters) {

@@ -41,7 +41,10 @@ TEST_F(Tweens, ShakeEndsAtHomeEvenWhenRestartedMidway) {
 
 TEST_F(Tweens, MoveShowsRestsHalfWayAndHidesBackAtTheStart) {
     object.SetActive(false);
-    object.Add<MoveAnimation>(MoveAnimation::Settings{.startPos{-5, 0}, .midPosForStop{1, 0}, .endPos{5, 0}, .waitTime = 1}).PlayAniamtion();
+    object
+        .Add<MoveAnimation>(
+            MoveAnimation::Settings{.startPos{-5, 0}, .midPosForStop{1, 0}, .endPos{5, 0}, .waitTime = 1})
+        .PlayAniamtion();
     game.Wait(1);
     EXPECT_TRUE(object.IsActive());
     EXPECT_EQ(object.LocalPosition(), Vec2(1, 0));
@@ -52,7 +55,8 @@ TEST_F(Tweens, MoveShowsRestsHalfWayAndHidesBackAtTheStart) {
 
 TEST_F(Tweens, HidingAColourLoopRestoresItsStartAndShowingResumesIt) {
     const auto& sprite = object.Add<SpriteRenderer>("effects/disc", Vec2(1), 0);
-    object.Add<UIImageColorLerpAnimation>(UIImageColorLerpAnimation::Settings{.animationStartColor = kRed, .animationEndColor = kGreen, .isOnEnable = true});
+    object.Add<UIImageColorLerpAnimation>(UIImageColorLerpAnimation::Settings{
+        .animationStartColor = kRed, .animationEndColor = kGreen, .isOnEnable = true});
     for (int pass = 0; pass < 2; ++pass) {
         object.SetActive(true);
         game.Wait(1.5);

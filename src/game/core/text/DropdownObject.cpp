@@ -9,6 +9,8 @@ DropdownObject::DropdownObject(GameObject& object, Dropdown& dropdown, std::stri
     Button(object).OnClick(this, &DropdownObject::OnButtonClick);
 }
 
-void DropdownObject::OnButtonClick() { myDropdown->OnChangeLanguage(languageName); }
+void DropdownObject::OnButtonClick() {
+    myDropdown->OnChangeLanguage(languageName);
+}
 
 }  // namespace game::core

@@ -18,7 +18,8 @@ void LocTextSetter::SetOrder() {
 
 bool LocTextSetter::AppliesToCurrentLanguage() const {
     const std::string language = Service<Localization>().CurrentLanguage();
-    return (language == "English" && settings.isChangeOrderEnglish) || (language == "Hindi" && settings.isChangeOrderHindi) ||
+    return (language == "English" && settings.isChangeOrderEnglish) ||
+           (language == "Hindi" && settings.isChangeOrderHindi) ||
            (language == "Arabic" && settings.isChangeOrderArabic);
 }
 

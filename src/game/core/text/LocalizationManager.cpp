@@ -17,15 +17,18 @@ std::string PrepareForDisplay(const Localization& localization, std::string text
 
 void LocalizationManager::Awake() {
     Localization& localization = Service<Localization>();
-    localization.SetTextFilter([&localization](std::string text) { return PrepareForDisplay(localization, std::move(text)); });
+    localization.SetTextFilter(
+        [&localization](std::string text) { return PrepareForDisplay(localization, std::move(text)); });
 }
 
 std::string LocalizationManager::GetTranslation(std::string_view term) {
     return Service<Localization>().Translate(term);
 }
 
-std::string LocalizationManager::GetTranslation(std::string_view term, std::string_view placeholder, std::string_view value) {
-    const std::string written = IsLegacyHindi() ? UnicodeToKrutidev::UnicodeToKrutiDev(placeholder) : std::string(placeholder);
+std::string LocalizationManager::GetTranslation(std::string_view term, std::string_view placeholder,
+                                                std::string_view value) {
+    const std::string written =
+        IsLegacyHindi() ? UnicodeToKrutidev::UnicodeToKrutiDev(placeholder) : std::string(placeholder);
     return base::ReplaceAll(GetTranslation(term), written, value);
 }
 

@@ -109,7 +109,8 @@ std::string UnicodeToKrutidev::UnicodeToKrutiDev(std::string_view text) {
     return {encoded.begin(), encoded.end()};
 }
 
-std::u32string UnicodeToKrutidev::ReplaceFirstOccurrence(std::u32string source, std::u32string_view find, std::u32string_view replace) {
+std::u32string UnicodeToKrutidev::ReplaceFirstOccurrence(std::u32string source, std::u32string_view find,
+                                                         std::u32string_view replace) {
     const size_t at = source.find(find);
     if (at != kNone) source.replace(at, find.size(), replace);
     return source;

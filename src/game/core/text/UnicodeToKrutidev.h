@@ -9,7 +9,8 @@ namespace game::core {
 class UnicodeToKrutidev {
 public:
     static std::string UnicodeToKrutiDev(std::string_view text);
-    static std::u32string ReplaceFirstOccurrence(std::u32string source, std::u32string_view find, std::u32string_view replace);
+    static std::u32string ReplaceFirstOccurrence(std::u32string source, std::u32string_view find,
+                                                 std::u32string_view replace);
 };
 
 }  // namespace game::core
