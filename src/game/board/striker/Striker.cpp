@@ -61,7 +61,7 @@ Striker::Striker(GameObject& object) : Component(object) {
     circle.SetLocalScale(settings.strikerCircleNormalSize);
     normalCircle = circle.Add<SpriteRenderer>("aim/ring", Vec2(kCircleDiameter), SortingOrder::kStriker - 1);
     shadowSprite = object.CreateChild("shadow");
-    object.Add<CoinShadow>(*shadowSprite, RADIUS);
+    shadowSprite->Add<CoinShadow>(RADIUS);
 }
 
 void Striker::Init(rules::BasePlayer& seat) {
