@@ -13,6 +13,8 @@ public:
 
     /// Unless `isForced`, a probe asked for while another is pending is skipped and never answers.
     void CheckConnection(std::function<void(bool)> callback, bool isForced);
+    /// How the device says that it is connected, in the words of the analytics events.
+    static std::string_view NetworkType();
 
 private:
     void Awake() override { Instance = this; }

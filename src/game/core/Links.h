@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <boost/describe/class.hpp>
+
+namespace game::core {
+
+/// The publisher's addresses, from assets/data/links.json.
+struct Links {
+    static Links Load();
+
+    std::string SupportMailUrl(std::string_view subject, std::string_view body) const;
+
+    std::string storePage;
+    std::string supportMail;
+    std::string socialPage;
+};
+BOOST_DESCRIBE_STRUCT(Links, (), (storePage, supportMail, socialPage))
+
+}  // namespace game::core

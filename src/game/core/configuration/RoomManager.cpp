@@ -1,0 +1,35 @@
+#include "game/core/configuration/RoomManager.h"
+
+#include "game/core/configuration/BuiltInRecord.h"
+#include "game/core/match/GameManager.h"
+#include "game/economy/inventory/InventoryDataConverter.h"
+#include "game/economy/inventory/InventoryManager.h"
+
+namespace game::core {
+
+RoomManager::RoomManager(GameObject& object) : Component(object) {
+    SetRooms(BuiltInRecord<std::vector<RoomModel>>("roomData"));
+}
+
+void RoomManager::SetRooms(const std::vector<RoomModel>& roomData) {
+    rooms.clear();
+    for (const RoomModel& room : roomData) rooms.push_back(std::make_shared<const RoomModel>(room));
+}
+
+std::shared_ptr<const RoomModel> RoomManager::FindRoom(int roomId) const {
+    return roomId >= 0 && roomId < std::ssize(rooms) ? rooms[roomId] : nullptr;
+}
+
+void RoomManager::OnOnlineGameWin() {
+    const auto& selected = GameManager::Instance->currentSelectedRoom;
+    const auto room = selected ? FindRoom(selected->roomId) : nullptr;
+    if (!room) return;
+    const economy::Key key = room->GetKey();
+    // TODO(economy): set isChestUpdated of the chest that takes key.keyType.
+    economy::InventoryManager::Instance->AddKey(key);
+    // TODO(screens): SetKeyType(key.keyType) of GameplayUIManager's gameOverView.
+    economy::InventoryDataConverter::Instance->SetInventoryData();
+    // TODO(economy): Chest::RaiseOnChestUpdate.
+}
+
+}  // namespace game::core

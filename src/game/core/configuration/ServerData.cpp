@@ -1,0 +1,69 @@
+#include "game/core/configuration/ServerData.h"
+
+#include "game/core/configuration/RoomManager.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/login/UserHandler.h"
+#include "game/core/match/GameManager.h"
+#include "game/economy/catalogue/StrikerAndPucksManager.h"
+#include "game/rules/variants/BlackAndWhiteCarromGame.h"
+
+namespace game::core {
+namespace {
+
+void SetInitialData(const InitialDataModel& initialData) {
+    DataManager::Instance->initialData = initialData;
+    if (!initialData.starterPacks || !initialData.limitedTimePacks) return;
+    UserHandler::Instance->starterPackShowList = *initialData.starterPacks;
+    UserHandler::Instance->limitedPackShowList = *initialData.limitedTimePacks;
+}
+
+}  // namespace
+
+std::optional<ServerData> ServerData::Parse(std::string_view text) {
+    try {
+        if (const auto fault = Service<Backend>().FindConfigurationFault(text)) throw base::JsonError(*fault);
+        return base::FromJson<ServerData>(text);
+    } catch (const base::JsonError& error) {
+        Log::Error("Bad configuration: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+void ServerData::SetServerData() const {
+    economy::StrikerAndPucksManager::Instance->SetCatalogue(strikerData, pucksData);
+
+    // TODO(economy): KeyRewardData to ChestManager, then SetStrikerAndPuckChestData of the catalogue.
+
+    RoomManager::Instance->SetRooms(roomData);
+    SetInitialData(initialData);
+
+    // TODO(ai): rankData to RankCalculator.
+
+    // TODO(economy): chestServerData applies itself.
+
+    // TODO(board): aimAssistDataModel to AimAssistManager's aimAssistData.
+
+    if (const auto classic = GameManager::Instance->blackAndWhiteCarromGame) {
+        classic->twoVTwoTurnTime = twoVTwoDataModel.twoVTwoTurnTime;
+    }
+
+    // TODO(services): adDataModalDefault and adDataModalIndia to AdManager's SetAdDataModel.
+
+    // TODO(economy): freeReward to FreeRewardManager.
+
+    // TODO(services): starterPack, noAdsPack, IAPItems and contextualIAPPack to IAPManager.
+
+    // TODO(economy): premiumChestServerData applies itself.
+
+    // TODO(challenge): skillShotServerData applies itself.
+
+    // TODO(economy): limitedTimeOfferServerData applies itself; serverDailyDeal to DataManager.
+
+    if (serverStoreDeals) DataManager::Instance->serverStoreDeals = *serverStoreDeals;
+
+    // TODO(economy): OnServerDataAquired of LimitedTimeOfferManager.
+
+    // TODO(services): OnZarideDataReceived of IAPManager.
+}
+
+}  // namespace game::core

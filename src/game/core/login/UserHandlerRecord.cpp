@@ -1,0 +1,104 @@
+#include "game/core/Utility.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/login/NotedResult.h"
+#include "game/core/login/UserHandler.h"
+#include "game/economy/inventory/InventoryDataConverter.h"
+#include "game/services/backend/APIManager.h"
+#include "game/services/backend/VavaduZozududManager.h"
+#include "game/services/telemetry/AppsFlyerManager.h"
+
+namespace game::core {
+namespace {
+
+using services::AppsFlyerManager;
+using services::VavaduZozududManager;
+
+/// After a longer absence the games of earlier days no longer count as recent.
+constexpr int kRecentDays = 5;
+
+ZaridePlayerData NewRecord(const InitialDataModel& initial) {
+    return {.coins = initial.inititalCoins,
+            .gems = initial.initialGems,
+            .aimAssists = initial.initialAimAssists,
+            .gamesPerDay = {0},
+            .inventoryData = initial.initilInventoryData,
+            .regTime = std::to_string(Utility::GetTime())};
+}
+
+/// Gives whether this is the first login of a day.
+bool CountNewDays(ZaridePlayerData& record) {
+    const auto lastSave = ParseDate(record.lastLoginDate);
+    const auto days = lastSave ? (Time::LocalNow() - *lastSave) / std::chrono::days(1) : kRecentDays + 1;
+    if (days < 1) return false;
+    if (days > kRecentDays) record.gamesPerDay.clear();
+    record.gamesPerDay.insert(record.gamesPerDay.end(), std::min<size_t>(days, kRecentDays), 0);
+    ++record.activeDays;
+    // TODO(ai): CalculateRankData of RankCalculator.
+    return true;
+}
+
+}  // namespace
+
+void UserHandler::RequestRecord() {
+    VavaduZozududManager::Instance->GetPlayerDataAttachment(Step(&UserHandler::OnGetPlayerDataAttachmentSuccess),
+                                                            Step(&UserHandler::OnGetPlayerDataAttachmentFail));
+}
+
+void UserHandler::OnGetPlayerDataAttachmentSuccess(const std::string& attachment) {
+    auto stored = base::TryFromJson<ZaridePlayerData>(attachment);
+    if (!stored || !AdoptRecord(std::move(*stored))) return OnErrorOccured("The stored record is unreadable");
+    AppsFlyerManager::LogLoginEvent();
+
+    const auto booked = BookNotedResult();
+    const bool isNewDay = CountNewDays(DataManager::Instance->zaridePlayerData);
+    if (!booked && !isNewDay) return OnZarideLoginComplete();
+    SaveAndCompleteLogin([booked] {
+        if (booked) booked->Clear();
+    });
+}
+
+void UserHandler::OnGetPlayerDataAttachmentFail(const BackendError& error) {
+    // Any other failure says nothing about the stored record, which a new one would overwrite.
+    if (error.code != BackendError::kNoRecord) return OnRequestFail(error);
+    if (!AdoptRecord(NewRecord(DataManager::Instance->initialData))) return OnErrorOccured("Bad starting inventory");
+    StartCoroutine(services::APIManager::Instance->RegisterUserDTS());
+    AppsFlyerManager::LogRegisterEvent();
+    AppsFlyerManager::LogLevelUpEvent(1);
+    SaveAndCompleteLogin({});
+}
+
+bool UserHandler::AdoptRecord(ZaridePlayerData record) {
+    if (!economy::InventoryDataConverter::Instance->ConvertInventory(record.inventoryData)) return false;
+    record.deviceId = Utility::GetDeviceUniqueIdentifier();
+    DataManager::Instance->zaridePlayerData = std::move(record);
+    VavaduZozududManager::Instance->AllowSaves();
+
+    // TODO(economy): OnZarideDataFetched of FreeRewardManager.
+
+    // TODO(challenge): OnPlayerDataAquired of SkillShotManager.
+    return true;
+}
+
+std::optional<NotedResult> UserHandler::BookNotedResult() {
+    const auto noted = NotedResult::Load();
+    if (!noted) return std::nullopt;
+    DataManager& data = *DataManager::Instance;
+    if (data.zaridePlayerData.totalGames > noted->gamesBefore) {
+        noted->Clear();
+        return std::nullopt;
+    }
+    // The match is over, and an attempt to rejoin it would book it once more.
+    data.RoomName = "";
+    data.OnlineAIGameData = "";
+    return Book(noted->isWin, noted->roomId);
+}
+
+void UserHandler::SaveAndCompleteLogin(Action onSaved) {
+    const auto complete = Guard([this, onSaved, attempt = loginAttempt] {
+        Call(onSaved);
+        if (attempt == loginAttempt) OnZarideLoginComplete();
+    });
+    VavaduZozududManager::Instance->SetPlayerData(complete, Step(&UserHandler::OnRequestFail));
+}
+
+}  // namespace game::core

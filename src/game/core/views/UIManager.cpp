@@ -1,0 +1,60 @@
+#include "game/core/views/UIManager.h"
+
+#include "game/core/SoundManager.h"
+#include "game/core/login/UserHandler.h"
+#include "game/core/match/GameManager.h"
+#include "game/screens/dialogs/QuitView.h"
+#include "game/screens/dialogs/RateUsView.h"
+#include "game/screens/login/LoginView.h"
+#include "game/services/backend/APIManager.h"
+
+namespace game::core {
+
+UIManager::UIManager(GameObject& object) : Component(object) {
+    panelLoginView = object.Spawn<screens::LoginView>();
+    panelQuitView = object.Spawn<screens::QuitView>(screens::QuitView::Leaves::Game);
+    panelRateUsView = object.Spawn<screens::RateUsView>();
+}
+
+void UIManager::Awake() {
+    Instance = this;
+    GameManager::Instance->isOfflineGame = false;
+    UserHandler::Instance->Initialize();
+}
+
+void UIManager::Start() {
+    SoundManager::StopAllSounds();
+    SoundManager::PlayUIMusic();
+    // The persistent handler runs the request, so that leaving the menu early cannot leave the clock unstarted.
+    UserHandler* user = UserHandler::Instance;
+    user->StartCoroutine(services::APIManager::Instance->CallGetCurrentTimeAPI(Bind(user, &UserHandler::GetServerTime)));
+}
+
+void UIManager::ResetAllPanels() {
+    if (!IsActiveAndEnabled()) return;
+    // TODO(screens): hide panelMainView and panelTopbarView.
+
+    // TODO(screens): hide both matchmaking screens and panelRoomSelectionView.
+
+    panelLoginView->HideView();
+
+    // TODO(shop): ResetView of the common rewardsClaimView.
+
+    // TODO(screens): hide panelOfflineModesView and panelOfflineView.
+
+    // TODO(screens): hide panelSettingsView.
+
+    // TODO(shop): hide equipmentView's striker information panel (by its tween) and the common chestInfoPopUp.
+
+    // TODO(challenge): OnResetOnboarding of ChestOnboarding; hide panelOnboardingView.
+
+    // TODO(screens): hide panelRoomSelectionChallengeView, both friend-match screens and panelFacebookRewardView.
+
+    panelRateUsView->HideView();
+    panelQuitView->HideView();
+
+    // TODO(shop): hide panelStarterPackPopup, panelDailyRewardView, premiumChestInfoPopUp, panelEquipmentRewardView,
+    // limitedTimeOfferPopUp and the common contextualOfferPopUp.
+}
+
+}  // namespace game::core
