@@ -4,6 +4,7 @@
 #include "game/core/DDOL.h"
 #include "game/core/PersistentManagers.h"
 #include "game/core/views/GameplayUIManager.h"
+#include "game/core/views/UIManager.h"
 
 namespace game {
 namespace {
@@ -12,7 +13,7 @@ using core::Constants;
 
 void BuildMenuScene(GameObject& root) {
     root.CreateChild("Managers").Add<core::DDOL>(core::AddPersistentManagers);
-    // TODO(core): spawn UIManager, which holds the menu's views and starts the login.
+    root.Spawn<core::UIManager>();
 }
 
 void BuildGameplayScene(GameObject& root) {

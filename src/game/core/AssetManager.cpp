@@ -1,6 +1,7 @@
 #include "game/core/AssetManager.h"
 
 #include "game/core/Utility.h"
+#include "game/core/configuration/RoomModel.h"
 #include "game/core/match/GameManager.h"
 
 namespace game::core {
@@ -9,8 +10,8 @@ AssetManager::AssetManager(GameObject& object)
     : Component(object), SpriteRegistry(Utility::LoadSettings<SpriteRegistry>("sprites")) {}
 
 int AssetManager::CurrentTier() {
-    // TODO(core): the roomId of GameManager's currentSelectedRoom, when there is one and isOfflineGame is false.
-    return 0;
+    const GameManager& match = *GameManager::Instance;
+    return match.currentSelectedRoom && !match.isOfflineGame ? match.currentSelectedRoom->roomId : 0;
 }
 
 const Sprite& AssetManager::GetCurrentGameModeSprite() const {

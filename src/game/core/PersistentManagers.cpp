@@ -2,11 +2,17 @@
 
 #include "game/core/AssetManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
+#include "game/core/login/ConnectionChecker.h"
+#include "game/core/login/UserHandler.h"
 #include "game/core/match/GameManager.h"
 #include "game/core/text/LocalizationManager.h"
 #include "game/core/views/CommonUIManager.h"
 #include "game/core/views/PopupManager.h"
+#include "game/economy/catalogue/StrikerAndPucksManager.h"
+#include "game/economy/inventory/InventoryDataConverter.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/services/backend/APIManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
 #include "game/services/telemetry/AppsFlyerManager.h"
@@ -34,6 +40,8 @@ void AddPersistentManagers(GameObject& root) {
     Add<services::AppsFlyerManager>(root);
 
     // Items and economy.
+    Add<economy::StrikerAndPucksManager, economy::InventoryManager, economy::InventoryDataConverter>(root);
+    Add<RoomManager>(root);
 
     // Matches.
     Add<GameManager>(root);
@@ -43,6 +51,7 @@ void AddPersistentManagers(GameObject& root) {
     Add<PopupManager>(root);
 
     // The login, which uses all of the above.
+    Add<ConnectionChecker, UserHandler>(root);
 }
 
 }  // namespace game::core

@@ -20,7 +20,8 @@ bool IsItemList(std::string_view part, size_t numberCount, int itemCount) {
 
 void CheckInventory(const Field& text, const Field& document) {
     const auto parts = base::Split(text.Text(), '@');
-    text.Require(parts.size() == 4 && base::Split(parts[3], '&').size() == 2, "expected strikers@pucks@keys@count&time");
+    text.Require(parts.size() == 4 && base::Split(parts[3], '&').size() == 2,
+                 "expected strikers@pucks@keys@count&time");
     text.Require(IsItemList(parts[0], 2, StrikerCount(document)), "expected id$cards$level of known strikers");
     text.Require(IsItemList(parts[1], 1, PuckCount(document)), "expected id$cards of known pucks");
 }

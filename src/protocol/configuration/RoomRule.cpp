@@ -26,7 +26,8 @@ void Check(const Field& record, const Field& /*document*/) {
     for (const Field& room : record.Items(1, kMaxRooms)) {
         room["roomId"].Require(room["roomId"].Int() == position++, "expected the tier's position in the list");
         room["roomName"].Text();
-        for (const char* key : {"entryCoins", "winCoins", "entryCoins2v2", "winCoins2v2", "reward", "winXP", "loseXP"}) {
+        for (const char* key :
+             {"entryCoins", "winCoins", "entryCoins2v2", "winCoins2v2", "reward", "winXP", "loseXP"}) {
             room[key].Int(0, kMaxAmount);
         }
         for (const char* key : {"pucks", "pucks2v2", "freeStylePucks"}) room[key].Int(kFewestPucks, kMostPucks);

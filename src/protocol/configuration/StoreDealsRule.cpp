@@ -12,7 +12,8 @@ void Check(const Field& record, const Field& /*document*/) {
         byRarity("puckUnlockCost")[rarity].Int(0, kMaxGems);
         byRarity("strikerUnlockCost")[rarity].Int(0, kMaxGems);
         byRarity("strikerUpgradeIncreaseCost")[rarity].Int(0, kMaxGems);
-        byRarity("strikerUpgradeMaxCost")[rarity].Int(byRarity("strikerUpgradeCost")[rarity].Int(0, kMaxGems), kMaxGems);
+        byRarity("strikerUpgradeMaxCost")[rarity].Int(byRarity("strikerUpgradeCost")[rarity].Int(0, kMaxGems),
+                                                      kMaxGems);
     }
 }
 

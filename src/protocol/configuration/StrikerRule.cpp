@@ -34,7 +34,8 @@ void Check(const Field& record, const Field& /*document*/) {
         counts["numberOfRequiredCardsToUpgradeStriker"].Int(1, kMaxCardCount);
     }
     for (const Field& striker : CheckItems(record["strikerInfos"])) {
-        striker["rarityType"].Require(hasCardCounts[striker["rarityType"].Int()], "has no entry in strikerUpgradeInfos");
+        striker["rarityType"].Require(hasCardCounts[striker["rarityType"].Int()],
+                                      "has no entry in strikerUpgradeInfos");
         striker["strikerBasePrice"].Int(0, kMaxPrice);
         striker["strikerUpgradeIncreasePrice"].Int(0, kMaxPrice);
         CheckStats(striker);

@@ -3,6 +3,8 @@
 #include "engine/objects/Faults.h"
 #include "game/core/EventManager.h"
 #include "game/core/Utility.h"
+#include "game/core/configuration/BuiltInRecord.h"
+#include "game/core/configuration/ServerData.h"
 #include "game/core/views/CommonUIManager.h"
 #include "game/core/views/ProcessView.h"
 
@@ -11,11 +13,12 @@ namespace game::core {
 DataManager::DataManager(GameObject& object)
     : Component(object),
       chatData(Utility::LoadSettings<ChatData>("chat")),
-      xpData(Utility::LoadSettings<ExperienceConfig>("levels")) {}
+      xpData(Utility::LoadSettings<ExperienceConfig>("levels")),
+      initialData(BuiltInRecord<InitialDataModel>("initialData")),
+      serverStoreDeals(BuiltInRecord<economy::ServerStoreDeals>("serverStoreDeals")) {}
 
 int DataManager::DefaultAimAssists() {
-    // TODO(core): the player record's aimAssists.
-    return 0;
+    return Instance->zaridePlayerData.aimAssists;
 }
 
 int DataManager::DefaultAimAssistCost() {
@@ -24,8 +27,13 @@ int DataManager::DefaultAimAssistCost() {
 }
 
 bool DataManager::IsFirstTime() const {
-    // TODO(core): and the player record's totalGames is 0.
-    return TutorialState == 0;
+    return TutorialState == 0 && zaridePlayerData.totalGames == 0;
+}
+
+bool DataManager::OnServerDataFetched() {
+    const auto configuration = core::ServerData::Parse(ServerData.Get());
+    if (configuration) configuration->SetServerData();
+    return configuration.has_value();
 }
 
 void DataManager::ResetFCMToken(int currentVersion_FCM) {

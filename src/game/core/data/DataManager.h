@@ -1,8 +1,12 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/core/configuration/InitialDataModel.h"
 #include "game/core/data/ExperienceConfig.h"
 #include "game/core/data/Preference.h"
+#include "game/core/player/PlayerData.h"
+#include "game/core/player/ZaridePlayerData.h"
+#include "game/economy/catalogue/ServerStoreDeals.h"
 
 namespace game::core {
 
@@ -21,6 +25,8 @@ public:
 
     /// Whether the player has neither finished the tutorial nor played a match.
     bool IsFirstTime() const;
+    /// Applies the cached configuration. False, with nothing changed, when it is unusable.
+    [[nodiscard]] bool OnServerDataFetched();
     /// Makes the push token register again when its version, or the game's, has changed.
     void ResetFCMToken(int currentVersion_FCM);
     /// The server clock: starts from `serverTime` and ticks once a second for as long as the game runs.
@@ -28,7 +34,12 @@ public:
 
     ChatData chatData;
     ExperienceConfig xpData;
-    // TODO(core): playerData, zaridePlayerData, initialData, serverDailyDeal, serverStoreDeals and OnServerDataFetched.
+    PlayerData playerData;
+    /// A blank record until the first login of the run.
+    ZaridePlayerData zaridePlayerData;
+    InitialDataModel initialData;
+    economy::ServerStoreDeals serverStoreDeals;
+    // TODO(economy): serverDailyDeal.
     bool pocketToggle = false;
     /// Empty until the clock has started.
     std::string serverTime;
@@ -48,8 +59,9 @@ public:
     Preference<int> puckIndex{"CoinIndex"};
     /// Empty while this device has no account.
     Preference<std::string> VavaduZozududID{"VavaduZozududID"};
-    /// A result that is noted but not yet booked.
+    /// A result that is noted but not yet saved; see `NotedResult`.
     Preference<int> LastGameRoomId{"LastGameAmount", -100};
+    Preference<int> GamesBeforeLastGame{"GamesBeforeLastGame", std::numeric_limits<int>::max()};
     Preference<std::string> FacebookAccessToken{"FacebookAccessToken"};
     /// The cached configuration, its version and the version of the game that fetched it.
     Preference<std::string> ServerData{"ServerData"};

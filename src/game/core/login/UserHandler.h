@@ -6,12 +6,17 @@
 
 namespace game::core {
 
+struct NotedResult;
 struct ZaridePlayerData;
 
 /// Takes the player from start-up to the home screen, watches the connection and books results into the record.
 /// Each group of operations has a source file of its own.
 class UserHandler : public Component {
 public:
+    // The entries of `DataManager::PackStates`.
+    static constexpr char kStarterPackOffer = '0';
+    static constexpr char kLimitedTimeOffer = '1';
+
     static inline Ref<UserHandler> Instance;
 
     using Component::Component;
@@ -61,7 +66,6 @@ private:
     void Awake() override { Instance = this; }
 
     // UserHandlerLogin.cpp
-    void RetryCheckConnectionComplete(bool isConnected);
     void SetData();
     void OnLogInWithDeviceIdSuccess(const Backend::Login& login);
     void OnLogInWithFacebookSuccess(const Backend::Login& login);
@@ -86,18 +90,24 @@ private:
     void OnGetPlayerDataAttachmentSuccess(const std::string& attachment);
     void OnGetPlayerDataAttachmentFail(const BackendError& error);
     bool AdoptRecord(ZaridePlayerData record);
+    /// The note, when it has been booked and now waits for a save.
+    std::optional<NotedResult> BookNotedResult();
     void SaveAndCompleteLogin(Action onSaved);
 
     // UserHandlerConnection.cpp
+    void RetryCheckConnectionComplete(bool isConnected);
     void Update() override;
     void OnConnectionCheckComplete(bool isConnected);
     void HandleLostConnection();
     void OnConnectionCheckComplete_Gameplay();
     void OnConnectionCheckComplete_UI();
     void OnConnectionCheckComplete_Challenge();
+    void OfferRetry(Action playOffline);
     void ShowOfflineGameView();
 
     // UserHandlerResults.cpp
+    /// Notes the result and adds it to the record. Clear the note once a save has succeeded.
+    NotedResult Book(bool isWin, int roomId);
     void AddGameData(bool isWin, int roomId);
     void AddPopUpState();
 

@@ -54,7 +54,9 @@ void ShowFacebookLoginPopup() {
     DataManager& data = *DataManager::Instance;
     if (data.zaridePlayerData.totalGames <= 0) return;
     data.UserSession = data.UserSession + 1;
-    if (data.playerData.loginType != LoginType::GUEST || !std::ranges::count(kSocialOfferLogins, data.UserSession.Get())) return;
+    if (data.playerData.loginType != LoginType::GUEST ||
+        !std::ranges::count(kSocialOfferLogins, data.UserSession.Get()))
+        return;
     // TODO(screens): show UIManager's panelFacebookRewardView.
 }
 

@@ -22,8 +22,9 @@ int SelectedRoomId() {
 
 /// After a failure the change is still in memory, and the next save carries it.
 void Save(Action onSaved) {
-    services::VavaduZozududManager::Instance->SetPlayerData(
-        std::move(onSaved), [](const BackendError& error) { Log::Error("OnSetPlayerDataFail: {}", error.description); });
+    services::VavaduZozududManager::Instance->SetPlayerData(std::move(onSaved), [](const BackendError& error) {
+        Log::Error("OnSetPlayerDataFail: {}", error.description);
+    });
 }
 
 template <class Value>

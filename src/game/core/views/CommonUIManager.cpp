@@ -2,8 +2,10 @@
 
 #include "game/core/Utility.h"
 #include "game/core/views/LoadingPercentage.h"
+#include "game/core/views/OnlineProcessView.h"
 #include "game/core/views/ProcessView.h"
 #include "game/core/views/ToastMessageView.h"
+#include "game/screens/dialogs/NoInternetConnectionView.h"
 
 namespace game::core {
 
@@ -13,6 +15,8 @@ CommonUIManager::CommonUIManager(GameObject& object) : Component(object) {
     Widget(processViewForSafeArea->gameObject).Set("behindLoading", true);
     panelToastMessageView = object.Spawn<ToastMessageView>();
     panelLoadingPercentageView = object.Spawn<LoadingPercentage>();
+    panelNoInternetConnectionView = object.Spawn<screens::NoInternetConnectionView>();
+    panelOnlineProcessView = object.Spawn<OnlineProcessView>();
 
     const GameObject& status = object.Load("core/StatusNotices");
     status.Find("developerStatus").SetActive(Utility::IsDeveloperMode());

@@ -2,9 +2,14 @@
 
 #include "game/Game.h"
 
+namespace game::screens {
+class NoInternetConnectionView;
+}
+
 namespace game::core {
 
 class LoadingPercentage;
+class OnlineProcessView;
 class ProcessView;
 class ToastMessageView;
 
@@ -30,7 +35,8 @@ public:
     /// The weak-connection notice.
     Widget goPanelLowInternetConnection;
 
-    // TODO(screens): panelNoInternetConnectionView and panelOnlineProcessView.
+    Ref<screens::NoInternetConnectionView> panelNoInternetConnectionView;
+    Ref<OnlineProcessView> panelOnlineProcessView;
 
     // TODO(screens): panelPlayerProfileView.
 

@@ -1,5 +1,6 @@
 #include "game/core/views/LoadingPercentage.h"
 
+#include "game/core/views/CommonUIManager.h"
 #include "game/shop/tweens/UIPerfectFill.h"
 
 namespace game::core {
@@ -15,9 +16,17 @@ constexpr float kRestSeconds = 0.2f;
 LoadingPercentage::LoadingPercentage(GameObject& object)
     : BaseView(object), imageProgressFill(Find("imageProgressFill").Add<shop::UIPerfectFill>()) {}
 
+LoadingPercentage& LoadingPercentage::Shared() {
+    return *CommonUIManager::Instance->panelLoadingPercentageView;
+}
+
 void LoadingPercentage::StartLoadAnimation() {
     ShowView();
     SetProgress(kOpeningProgress);
+}
+
+void LoadingPercentage::Finish() {
+    SetProgress(kComplete);
 }
 
 void LoadingPercentage::SetProgress(int percentage) {

@@ -15,7 +15,12 @@ public:
 
     explicit LoadingPercentage(GameObject& object);
 
+    /// The one that `CommonUIManager` holds.
+    static LoadingPercentage& Shared();
+
     void StartLoadAnimation();
+    /// Fills the bar, after which the overlay closes.
+    void Finish();
     /// Does nothing while the overlay is hidden, or for a step that is not above what shows.
     void SetProgress(int percentage);
     void SetTargetProgress(int target);

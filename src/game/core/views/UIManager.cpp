@@ -27,7 +27,8 @@ void UIManager::Start() {
     SoundManager::PlayUIMusic();
     // The persistent handler runs the request, so that leaving the menu early cannot leave the clock unstarted.
     UserHandler* user = UserHandler::Instance;
-    user->StartCoroutine(services::APIManager::Instance->CallGetCurrentTimeAPI(Bind(user, &UserHandler::GetServerTime)));
+    user->StartCoroutine(
+        services::APIManager::Instance->CallGetCurrentTimeAPI(Bind(user, &UserHandler::GetServerTime)));
 }
 
 void UIManager::ResetAllPanels() {

@@ -4,7 +4,8 @@
 
 namespace game::economy {
 
-int ServerStoreDeals::GetUpgradablePrice(RarityType rarity, int requiredCardsToUpgrade, int currentNumberOfCards) const {
+int ServerStoreDeals::GetUpgradablePrice(RarityType rarity, int requiredCardsToUpgrade,
+                                         int currentNumberOfCards) const {
     const auto index = static_cast<size_t>(rarity);
     const int firstCost = strikerUpgradeCost.at(index);
     const int step = strikerUpgradeIncreaseCost.at(index);

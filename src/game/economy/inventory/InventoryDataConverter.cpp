@@ -22,8 +22,8 @@ const PuckInfo* Lookup(const InventoryText::Puck& puck) {
 std::optional<InventoryText> ParseOwnText(std::string_view text) {
     auto inventory = InventoryText::Parse(text);
     const auto isKnown = [](const auto& item) { return Lookup(item) != nullptr; };
-    const bool isSound =
-        inventory && std::ranges::all_of(inventory->strikers, isKnown) && std::ranges::all_of(inventory->pucks, isKnown);
+    const bool isSound = inventory && std::ranges::all_of(inventory->strikers, isKnown) &&
+                         std::ranges::all_of(inventory->pucks, isKnown);
     return isSound ? inventory : std::nullopt;
 }
 
@@ -91,7 +91,8 @@ InventoryDataConverter::Equipment InventoryDataConverter::GetInventoryInfo(std::
     Equipment equipment{{0, 0, 1}, {0, 0}};
     if (!inventory.strikers.empty()) {
         const InventoryText::Striker& first = inventory.strikers.front();
-        if (const auto* info = Lookup(first)) equipment.striker = {first.id, first.cards, std::min(first.level, info->MaxLevel())};
+        if (const auto* info = Lookup(first))
+            equipment.striker = {first.id, first.cards, std::min(first.level, info->MaxLevel())};
     }
     if (!inventory.pucks.empty() && Lookup(inventory.pucks.front())) {
         equipment.puck = {inventory.pucks.front().id, inventory.pucks.front().cards};

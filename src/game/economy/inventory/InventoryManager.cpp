@@ -19,7 +19,8 @@ int IndexOf(const Items<Item>& items, int Item::*idField, int id) {
 
 template <class Item>
 void SortForDisplay(Items<Item>& items, int equippedId) {
-    std::ranges::stable_sort(items, [&](const auto& a, const auto& b) { return Item::ComparisionFunction(*a, *b, equippedId); });
+    std::ranges::stable_sort(
+        items, [&](const auto& a, const auto& b) { return Item::ComparisionFunction(*a, *b, equippedId); });
 }
 
 }  // namespace

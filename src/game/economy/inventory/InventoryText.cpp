@@ -40,7 +40,8 @@ std::vector<InventoryText::Striker> ParseStrikers(std::string_view part) {
     std::vector<InventoryText::Striker> strikers;
     for (const std::string& record : Records(part)) {
         const auto fields = Fields(record, INFO_FIELD_SEPERATOR, 3);
-        strikers.push_back({Number(fields[0], 0, kMaxId), Number(fields[1], 0, kMaxCards), Number(fields[2], 1, kMaxLevel)});
+        strikers.push_back(
+            {Number(fields[0], 0, kMaxId), Number(fields[1], 0, kMaxCards), Number(fields[2], 1, kMaxLevel)});
     }
     return strikers;
 }
@@ -108,7 +109,8 @@ std::optional<InventoryText> InventoryText::Parse(std::string_view text) {
 
 std::string InventoryText::Format() const {
     std::string strikerPart;
-    for (const auto& [id, cards, level] : strikers) Append(strikerPart, INFO_SEPERATOR, Join(INFO_FIELD_SEPERATOR, id, cards, level));
+    for (const auto& [id, cards, level] : strikers)
+        Append(strikerPart, INFO_SEPERATOR, Join(INFO_FIELD_SEPERATOR, id, cards, level));
     std::string puckPart;
     for (const auto& [id, cards] : pucks) Append(puckPart, INFO_SEPERATOR, Join(INFO_FIELD_SEPERATOR, id, cards));
     return Join(DATA_SEPERATOR, strikerPart, puckPart, FormatKeys(keys),

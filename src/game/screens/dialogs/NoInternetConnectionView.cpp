@@ -34,10 +34,11 @@ void NoInternetConnectionView::OnEnable() {
 void NoInternetConnectionView::Choose(Action action, std::string_view buttonName) {
     HideView();
     Call(action);
-    FlurryManager::LogEvent("Disconnection_Popup", {{"network_type", ConnectionChecker::NetworkType()},
-                                                    {"button", buttonName},
-                                                    {"scene", core::UserHandler::Instance->lastOpenedScene},
-                                                    {"occurance", DataManager::Instance->DisconnectionOccurance.Get()}});
+    FlurryManager::LogEvent("Disconnection_Popup",
+                            {{"network_type", ConnectionChecker::NetworkType()},
+                             {"button", buttonName},
+                             {"scene", core::UserHandler::Instance->lastOpenedScene},
+                             {"occurance", DataManager::Instance->DisconnectionOccurance.Get()}});
 }
 
 }  // namespace game::screens

@@ -9,7 +9,8 @@ QuitView::QuitView(GameObject& object, Leaves leaves) : BaseView(object) {
     const bool leavesMatch = leaves == Leaves::Match;
     Widget(object).Set("leavesMatch", leavesMatch);
     Button(Find("buttonStay")).OnClick(this, &QuitView::HideView_UI);
-    Button(Find("buttonQuit")).OnClick(this, leavesMatch ? &QuitView::OnButtonClick_Leave : &QuitView::OnButtonClick_LeaveGame);
+    Button(Find("buttonQuit"))
+        .OnClick(this, leavesMatch ? &QuitView::OnButtonClick_Leave : &QuitView::OnButtonClick_LeaveGame);
 }
 
 void QuitView::HideView_UI() {
