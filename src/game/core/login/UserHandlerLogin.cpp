@@ -2,6 +2,7 @@
 #include "game/core/AssetManager.h"
 #include "game/core/Constants.h"
 #include "game/core/Links.h"
+#include "game/core/Utility.h"
 #include "game/core/configuration/ServerData.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/login/ConnectionChecker.h"
