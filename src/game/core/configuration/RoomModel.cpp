@@ -22,8 +22,9 @@ int RoomModel::GetWinCoins() const {
 int RoomModel::GetPucks() const {
     const GameManager& match = *GameManager::Instance;
     if (match.gameType == GameType::TwoVsTwo) return pucks2v2;
-    if (match.gameType != GameType::OneVsOne || !match.currentCarromGame) return kFullSetOfPucks;
-    return match.currentCarromGame->carromGame == CarromGame::FREE_STYLE ? freeStylePucks : pucks;
+    const rules::BaseCarromGame* variant = match.currentCarromGame;
+    if (match.gameType != GameType::OneVsOne || !variant) return kFullSetOfPucks;
+    return variant->carromGame == CarromGame::FREE_STYLE ? freeStylePucks : pucks;
 }
 
 economy::Key RoomModel::GetKey() const {

@@ -43,7 +43,7 @@ void ServerData::SetServerData() const {
 
     // TODO(board): aimAssistDataModel to AimAssistManager's aimAssistData.
 
-    if (const auto classic = GameManager::Instance->blackAndWhiteCarromGame) {
+    if (rules::BlackAndWhiteCarromGame* classic = GameManager::Instance->blackAndWhiteCarromGame) {
         classic->twoVTwoTurnTime = twoVTwoDataModel.twoVTwoTurnTime;
     }
 

@@ -98,12 +98,12 @@ void UserHandler::HandleLostConnection() {
 }
 
 void UserHandler::OnConnectionCheckComplete_Gameplay() {
-    if (const auto mode = GameManager::Instance->currentGameMode) mode->OnConnectionInterruption_Gameplay();
+    if (rules::BaseGameMode* mode = GameManager::Instance->currentGameMode) mode->OnConnectionInterruption_Gameplay();
 }
 
 void UserHandler::OnConnectionCheckComplete_UI() {
     if (UIManager::Instance) UIManager::Instance->ResetAllPanels();
-    if (const auto mode = GameManager::Instance->currentGameMode) mode->OnConnectionInterruption_UI();
+    if (rules::BaseGameMode* mode = GameManager::Instance->currentGameMode) mode->OnConnectionInterruption_UI();
     if (GameManager::Instance->IsFromChallengeScene()) return ShowOfflineGameView();
     OfferRetry(Bind(this, &UserHandler::ShowOfflineGameView));
 }

@@ -71,7 +71,7 @@ void UserHandler::Initialize() {
 void UserHandler::SetData() {
     GameManager& match = *GameManager::Instance;
     match.gameState = GameState::NONE;
-    if (match.currentGameMode) match.currentGameMode->ResetData();
+    if (rules::BaseGameMode* mode = match.currentGameMode) mode->ResetData();
     match.currentGameMode = nullptr;
     if (match.isOfflineGame) return ShowOfflineGameView();
 
