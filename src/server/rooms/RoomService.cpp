@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "server/TokenBucket.h"
 #include "server/rooms/RoomDirectory.h"
 
 namespace server {
@@ -11,6 +12,9 @@ using namespace protocol::rooms;
 namespace {
 
 constexpr size_t kMaxNickname = 128;
+/// A search walks a whole lobby, so it gets an allowance far below that of other messages.
+constexpr double kSearchesPerSecond = 2;
+constexpr double kSearchBurst = 20;
 
 template <class Message>
 concept EntryRequest = requires(RoomDirectory directory, Identity user, Message message) {
@@ -71,6 +75,8 @@ private:
 
     bool Handle(EntryRequest auto request) {
         if (!user || room != nullptr || request.nickname.size() > kMaxNickname) return false;
+        constexpr bool kIsSearch = std::is_same_v<decltype(request), JoinRandom>;
+        if (kIsSearch && !searches.TryTake(1, std::chrono::steady_clock::now())) return false;
         const RoomDirectory::Choice choice = service->directory.Choose(*user, request);
         if (const auto* refusal = std::get_if<RefusalCode>(&choice)) {
             Send(Refused{*refusal});
@@ -108,6 +114,7 @@ private:
     Room* room = nullptr;
     int number = 0;
     bool hasGreeted = false;
+    TokenBucket searches{kSearchesPerSecond, kSearchBurst};
 };
 
 RoomService::RoomService(Identify identify) : shared(std::make_shared<Shared>(Shared{std::move(identify), {}})) {}

@@ -199,6 +199,10 @@ TEST_F(Rooms, DropsAHostileMemberAndNobodyElse) {
         EXPECT_THAT(host->Heard(), ElementsAre(Is(MemberLeft{number, 1})));
     }
     EXPECT_FALSE(host->IsClosed());
+
+    Client& searcher = Connect("searcher");
+    for (int i = 0; i < 100; ++i) searcher.Tell(JoinRandom{.lobby = "empty"});
+    EXPECT_TRUE(searcher.IsClosed());
 }
 
 TEST_F(Rooms, ServesNobodyWithoutALogin) {
