@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/World.h"
+#include "platform/PendingWork.h"
 #include "server/Server.h"
 #include "server_support/ScratchFolder.h"
 
@@ -22,7 +23,8 @@ protected:
     void Step() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        world.Tick(0.001);
+        // As under the test clock, so that work which is never marked done shows as a hang.
+        if (!platform::PendingWork::Any()) world.Tick(0.001);
         QThread::msleep(1);
     }
 

@@ -86,7 +86,7 @@ bool RealtimeClient::LeaveRoom() {
     if (!IsInRoom()) return false;
     status = Status::Leaving;
     objects.clear();
-    connection.Send(wire::Leave{});
+    connection.Ask(wire::Leave{});
     return true;
 }
 
@@ -161,7 +161,7 @@ bool RealtimeClient::RequestEntry(const wire::ClientMessage& request, FailureEve
     if (!IsReady()) return false;
     status = Status::Joining;
     entryFailure = &failure;
-    connection.Send(request);
+    connection.Ask(request);
     return true;
 }
 

@@ -19,6 +19,11 @@ bool Is(const std::string& text) {
     return message && std::holds_alternative<Message>(*message);
 }
 
+bool IsAnswer(const ServerMessage& message) {
+    return std::holds_alternative<Joined>(message) || std::holds_alternative<Refused>(message) ||
+           std::holds_alternative<Left>(message);
+}
+
 }  // namespace
 
 RoomConnection::RoomConnection() : keepAlive(std::make_unique<QTimer>()) {
@@ -34,6 +39,7 @@ void RoomConnection::Open(Regions newCandidates, std::string newLoginToken, Hand
     candidates = std::move(newCandidates);
     loginToken = std::move(newLoginToken);
     handlers = std::move(newHandlers);
+    awaitedAnswer.emplace();
     if (!departing) Dial();
 }
 
@@ -41,7 +47,13 @@ void RoomConnection::Send(const ClientMessage& message) {
     if (socket) socket->Send(EncodeForServer(message));
 }
 
+void RoomConnection::Ask(const ClientMessage& request) {
+    if (socket) awaitedAnswer.emplace();
+    Send(request);
+}
+
 void RoomConnection::Close() {
+    awaitedAnswer.reset();
     candidates.clear();
     attempts.clear();
     keepAlive->stop();
@@ -82,16 +94,19 @@ void RoomConnection::OnWelcome(std::string region) {
     const auto passOn = [this](const std::string& text) {
         auto message = DecodeFromServer(text);
         if (!message) return OnEnded();
+        if (IsAnswer(*message)) awaitedAnswer.reset();
         if (!std::holds_alternative<Pong>(*message)) handlers.received(std::move(*message));
     };
     socket->SetHandlers({.received = passOn, .ended = [this](TextSocket::End) { OnEnded(); }});
     keepAlive->start(kPingInterval);
+    awaitedAnswer.reset();
     handlers.opened(region);
 }
 
 void RoomConnection::OnEnded() {
     keepAlive->stop();
     socket.reset();
+    awaitedAnswer.reset();
     handlers.ended();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/PendingWork.h"
 #include "protocol/RoomMessages.h"
 
 class QTimer;
@@ -32,6 +33,8 @@ public:
     /// Tries all of `candidates` at once and keeps the first that lets the player in.
     void Open(Regions candidates, std::string loginToken, Handlers handlers);
     void Send(const protocol::rooms::ClientMessage& message);
+    /// Sends a request to enter or leave a room, which the server always answers.
+    void Ask(const protocol::rooms::ClientMessage& request);
     /// Calls no handler.
     void Close();
 
@@ -49,6 +52,7 @@ private:
     /// could overtake the leave and find its own user still there.
     std::unique_ptr<TextSocket> departing;
     std::unique_ptr<QTimer> keepAlive;
+    std::optional<PendingWork> awaitedAnswer;
 };
 
 }  // namespace platform

@@ -50,6 +50,7 @@ void SocketIoClient::Connect() {
 void SocketIoClient::Close() {
     if (isAdmitted) socket->Send(Encode({.type = PacketType::Disconnect}));
     socket.reset();
+    dialling.reset();
     retryTimer->stop();
     unsent.clear();
     isWanted = isAdmitted = isAnnounced = false;
@@ -66,6 +67,7 @@ void SocketIoClient::Emit(const std::string& event, const std::string& json) {
 }
 
 void SocketIoClient::Dial() {
+    dialling.emplace();
     const auto received = [this](const std::string& text) {
         if (const auto packet = Decode(text); packet && packet->space == kMainNamespace) OnPacket(*packet);
     };
@@ -98,6 +100,7 @@ void SocketIoClient::OnPacket(const Packet& packet) {
 
 void SocketIoClient::OnAdmitted() {
     isAdmitted = true;
+    dialling.reset();
     if (std::exchange(failures, 0) > 0) PostEvent("reconnect");
     Post([this] {
         isAnnounced = isAdmitted;
@@ -110,6 +113,7 @@ void SocketIoClient::OnAdmitted() {
 void SocketIoClient::Retry(const std::string& failureEvent) {
     PostEvent(isAdmitted ? "disconnect" : failureEvent);
     socket.reset();
+    dialling.reset();
     isAdmitted = isAnnounced = false;
     retryTimer->start(RetryDelay(++failures));
 }

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "engine/services/FriendsSocket.h"
+#include "platform/PendingWork.h"
 
 class QTimer;
 
@@ -41,6 +43,7 @@ private:
     const std::function<std::string()> loginToken;
     std::unique_ptr<TextSocket> socket;
     std::unique_ptr<QTimer> retryTimer;
+    std::optional<PendingWork> dialling;
     std::deque<std::string> unsent;
     bool isWanted = false;
     bool isAdmitted = false;
