@@ -154,9 +154,8 @@ Routine APIManager::CallGetCurrentTimeAPI(std::function<void(bool)> action) {
 }
 
 Routine APIManager::DoSetFCMToken(std::string pushToken, std::function<void(bool)> action) {
-    // TODO(core): send the facebookId of DataManager's playerData.
     const Http::Fields form{{"deviceId", Service<engine::Device>().UniqueIdentifier()},
-                            {"facebookId", ""},
+                            {"facebookId", DataManager::Instance->playerData.facebookId},
                             {"firebaseToken", std::move(pushToken)}};
     return PostPushToken(ServerContants::SET_FCM_TOKEN, form, std::move(action));
 }

@@ -42,17 +42,23 @@ Fields Account() {
     return {{"account", id}, {"role_id", id}, {"role_type", "1"}};
 }
 
-// TODO(core): the player's name, xpLevel, regTime, isPaidUser, gems and coins in the next three.
+const core::ZaridePlayerData& Record() {
+    return DataManager::Instance->zaridePlayerData;
+}
+
 Fields Role() {
-    return {{"role_name", ""}, {"role_career", "0"}, {"role_level", ""}, {"role_vip", "0"}};
+    return {{"role_name", DataManager::Instance->playerData.playerName()},
+            {"role_career", "0"},
+            {"role_level", to_string(Record().xpLevel)},
+            {"role_vip", "0"}};
 }
 
 Fields History() {
-    return {{"role_regtime", ""}, {"role_paid", ""}};
+    return {{"role_regtime", Record().regTime}, {"role_paid", Record().isPaidUser ? "1" : "0"}};
 }
 
 Fields Wallet() {
-    return {{"diamond", ""}, {"blackdiamond", "0"}, {"money", ""}};
+    return {{"diamond", to_string(Record().gems)}, {"blackdiamond", "0"}, {"money", to_string(Record().coins)}};
 }
 
 Fields Channel(const PublisherSettings& publisher) {

@@ -28,8 +28,9 @@ Backend::DeviceLogin ThisDevice() {
 }
 
 Backend::Save StampRecord() {
-    // TODO(core): set lastLoginDate of DataManager's zaridePlayerData to today at midnight; save its xpLevel and JSON.
-    return {.key = Constants::USER_DATA_KEY};
+    core::ZaridePlayerData& record = DataManager::Instance->zaridePlayerData;
+    record.lastLoginDate = FormatDate(std::chrono::floor<std::chrono::days>(Time::LocalNow()));
+    return {Constants::USER_DATA_KEY, record.xpLevel, core::Utility::SerializeObject(record)};
 }
 
 }  // namespace
