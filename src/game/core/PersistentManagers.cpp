@@ -1,5 +1,6 @@
 #include "game/core/PersistentManagers.h"
 
+#include "game/board/assist/AimAssistManager.h"
 #include "game/core/AssetManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/configuration/RoomManager.h"
@@ -45,6 +46,7 @@ void AddPersistentManagers(GameObject& root) {
 
     // Matches.
     Add<GameManager>(root);
+    Add<board::AimAssistManager>(root);
 
     // Shared views.
     Add<CommonUIManager>(root);

@@ -15,9 +15,9 @@ struct AimAssistDataModel {
         return static_cast<int>(std::clamp<std::int64_t>(raised, 0, std::max(aimAssistMaxCost, 0)));
     }
 
-    int baseAimAssistCost = 5;
-    int aimAssistMultiplier = 2;
-    int aimAssistMaxCost = 40;
+    int baseAimAssistCost = 0;
+    int aimAssistMultiplier = 1;
+    int aimAssistMaxCost = 0;
 };
 BOOST_DESCRIBE_STRUCT(AimAssistDataModel, (), (baseAimAssistCost, aimAssistMultiplier, aimAssistMaxCost))
 

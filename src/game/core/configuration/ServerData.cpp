@@ -1,5 +1,6 @@
 #include "game/core/configuration/ServerData.h"
 
+#include "game/board/assist/AimAssistManager.h"
 #include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
@@ -41,7 +42,8 @@ void ServerData::SetServerData() const {
 
     // TODO(economy): chestServerData applies itself.
 
-    // TODO(board): aimAssistDataModel to AimAssistManager's aimAssistData.
+    if (aimAssistDataModel && board::AimAssistManager::Instance)
+        board::AimAssistManager::Instance->aimAssistData = *aimAssistDataModel;
 
     if (rules::BlackAndWhiteCarromGame* classic = GameManager::Instance->blackAndWhiteCarromGame) {
         classic->twoVTwoTurnTime = twoVTwoDataModel.twoVTwoTurnTime;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/assist/AimAssistDataModel.h"
 #include "game/core/configuration/InitialDataModel.h"
 #include "game/core/configuration/RoomModel.h"
 #include "game/core/configuration/TwoVTwoDataModel.h"
@@ -24,6 +25,7 @@ struct ServerData {
     std::vector<RoomModel> roomData;
     InitialDataModel initialData;
 
+    std::optional<board::AimAssistDataModel> aimAssistDataModel;
     TwoVTwoDataModel twoVTwoDataModel;
 
     std::optional<economy::ServerStoreDeals> serverStoreDeals;
@@ -36,6 +38,7 @@ BOOST_DESCRIBE_STRUCT(ServerData, (), (
     roomData,
     initialData,
 
+    aimAssistDataModel,
     twoVTwoDataModel,
 
     serverStoreDeals))

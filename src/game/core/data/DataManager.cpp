@@ -1,6 +1,7 @@
 #include "game/core/data/DataManager.h"
 
 #include "engine/objects/Faults.h"
+#include "game/board/assist/AimAssistManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/Utility.h"
 #include "game/core/configuration/BuiltInRecord.h"
@@ -22,8 +23,7 @@ int DataManager::DefaultAimAssists() {
 }
 
 int DataManager::DefaultAimAssistCost() {
-    // TODO(board): baseAimAssistCost of the aim-assist settings.
-    return 0;
+    return board::AimAssistManager::Instance->aimAssistData.baseAimAssistCost;
 }
 
 bool DataManager::IsFirstTime() const {
