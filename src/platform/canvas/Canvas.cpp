@@ -25,6 +25,8 @@ constexpr char kKit[] = "Tovenmark";
 
 Bridge* currentBridge = nullptr;
 
+QDir LayoutFolder() { return {QString::fromStdString(base::AssetPath("ui"))}; }
+
 void RegisterKit() {
     qmlRegisterType<Art>(kKit, 1, 0, "Art");
     qmlRegisterType<Backdrop>(kKit, 1, 0, "Ground");
@@ -72,7 +74,7 @@ Canvas::Canvas(QSize windowSize, bool isOffscreen)
       router(*root) {
     [[maybe_unused]] static const bool isRegistered = (RegisterKit(), true);
     currentBridge = &bridge;
-    qml.addImportPath(QString::fromStdString(base::AssetPath("ui")));
+    qml.addImportPath(LayoutFolder().path());
     qml.setOutputWarningsToStandardError(false);
     connect(&qml, &QQmlEngine::warnings, this, [](const QList<QQmlError>& warnings) {
         for (const QQmlError& warning : warnings)
@@ -196,7 +198,7 @@ engine::Sprite Canvas::AddPicture(std::string_view bytes) {
 QQmlComponent& Canvas::ComponentFor(const std::string& layout) {
     auto& component = components[layout];
     if (!component) {
-        const auto file = QUrl::fromLocalFile(QString::fromStdString(base::AssetPath("ui/" + layout + ".qml")));
+        const auto file = QUrl::fromLocalFile(LayoutFolder().filePath(QString::fromStdString(layout + ".qml")));
         component = std::make_unique<QQmlComponent>(&qml, file);
     }
     return *component;
