@@ -1,6 +1,6 @@
+#include <QTemporaryDir>
 #include <fstream>
 
-#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
@@ -154,7 +154,8 @@ TEST_F(Widgets, FieldsReportThePlayersChangesAndNotTheCodes) {
 TEST_F(Widgets, MistakesInALayoutNameTheFileAndFail) {
     GameObject& sheet = Load(R"(Item { objectName: "box"; width: nobody.width })");
     EXPECT_THAT(player.faults.Take(), ElementsAre(HasSubstr("nobody")));
-    EXPECT_THAT([&] { sheet.Find("textCoins"); }, testing::ThrowsMessage<std::exception>(AllOf(HasSubstr("Sheet1.qml"), HasSubstr("textCoins"))));
+    EXPECT_THAT([&] { sheet.Find("textCoins"); },
+                testing::ThrowsMessage<std::exception>(AllOf(HasSubstr("Sheet1.qml"), HasSubstr("textCoins"))));
     EXPECT_ANY_THROW(Text(sheet.Find("box")));
 }
 

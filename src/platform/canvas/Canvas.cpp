@@ -25,7 +25,9 @@ constexpr char kKit[] = "Tovenmark";
 
 Bridge* currentBridge = nullptr;
 
-QDir LayoutFolder() { return {QString::fromStdString(base::AssetPath("ui"))}; }
+QDir LayoutFolder() {
+    return {QString::fromStdString(base::AssetPath("ui"))};
+}
 
 void RegisterKit() {
     qmlRegisterType<Art>(kKit, 1, 0, "Art");
