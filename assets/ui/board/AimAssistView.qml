@@ -40,13 +40,13 @@ Item {
             objectName: "handAnimation"
             visible: false
 
-            Art { id: hand; sprite: "icons/hand"; x: -22; y: 70; width: 88; mirror: true }
+            Art { id: hand; sprite: "icons/hand"; x: -4; y: -72; width: 88; rotation: 180 }
             Clip {
                 name: "point"
                 autoPlay: true
                 loops: 4
-                NumberAnimation { target: hand; property: "y"; from: 70; to: 88; duration: 420; easing.type: Easing.InOutQuad }
-                NumberAnimation { target: hand; property: "y"; to: 70; duration: 300; easing.type: Easing.OutQuad }
+                NumberAnimation { target: hand; property: "y"; from: -72; to: -92; duration: 420; easing.type: Easing.InOutQuad }
+                NumberAnimation { target: hand; property: "y"; to: -72; duration: 300; easing.type: Easing.OutQuad }
             }
         }
     }

@@ -64,7 +64,8 @@ void SpriteLayer::Show(std::span<const engine::Quad> quads) {
 }
 
 QSGNode* SpriteLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    QSGNode* root = old ? old : new QSGNode;
+    // The software renderer remembers no transform for a plain node, and would draw its changed children unscaled.
+    QSGNode* root = old ? old : new QSGTransformNode;
     QSGNode* child = root->firstChild();
     for (const Placed& quad : placed) {
         if (child) {

@@ -14,6 +14,7 @@ constexpr float kArrowSize = 0.36f;
 /// Of the power circle's diameter.
 constexpr float kWaveShare = 0.68f;
 constexpr Color kWaveColor = Color::Hex(0xF2601A, 0.25f);
+constexpr float kTints = 12;
 constexpr Vec2 kFoot{0.5f, 0};
 constexpr Vec2 kHead{0.5f, 1};
 
@@ -23,8 +24,8 @@ float FullRadius() {
 
 Color ColorOf(float power) {
     const StrikerSettings& settings = StrikerSettings::Get();
-    return power < 0.5f ? Lerp(settings.lowPowerColor, settings.midPowerColor, 2 * power)
-                        : Lerp(settings.midPowerColor, settings.highPowerColor, 2 * power - 1);
+    // Every tint is a texture of its own, so there are only a few.
+    return Lerp(settings.lowPowerColor, settings.highPowerColor, std::round(power * power * kTints) / kTints);
 }
 
 }  // namespace

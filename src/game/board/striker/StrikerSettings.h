@@ -22,12 +22,11 @@ struct StrikerSettings {
     float scaleToDistConverter = 1;
     float dottedLineHeightOffset = 0;
     Color lowPowerColor;
-    Color midPowerColor;
     Color highPowerColor;
 };
 BOOST_DESCRIBE_STRUCT(StrikerSettings, (),
                       (maxVelocityOfPocket, pressRadius, strikerCircleNormalSize, strikerCirclePressedSize,
                        strikerCircleCurve, minPowerOffset, distanceRangeFromStrikerForPower, circleSpriteScaleRange,
-                       scaleToDistConverter, dottedLineHeightOffset, lowPowerColor, midPowerColor, highPowerColor))
+                       scaleToDistConverter, dottedLineHeightOffset, lowPowerColor, highPowerColor))
 
 }  // namespace game::board
