@@ -13,6 +13,7 @@ Application::Application(const Options& options, const engine::Clock& clock, boo
     world.Provide<engine::Preferences>(preferences);
     world.Provide<engine::Localization>(catalogues);
     world.Provide<engine::Device>(device);
+    world.Provide<engine::Keyboard>(keyboard);
     world.Provide<engine::Audio>(sound);
     world.Provide<engine::Telemetry>(telemetry);
     network.ProvideTo(world);

@@ -10,6 +10,7 @@
 #include "platform/device/SoundMixer.h"
 #include "platform/net/Network.h"
 #include "platform/net/TelemetryFile.h"
+#include "platform/canvas/WindowKeyboard.h"
 
 namespace app {
 
@@ -31,6 +32,7 @@ public:
     platform::TelemetryFile telemetry{profileFolder + "/telemetry.jsonl"};
     platform::Network network{server.Address(), server.StateFolder()};
     platform::Canvas canvas;
+    platform::WindowKeyboard keyboard{canvas.Window()};
     /// Last, so that the game is gone before anything that it uses.
     engine::World world;
 };

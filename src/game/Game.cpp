@@ -5,6 +5,8 @@
 #include "game/core/PersistentManagers.h"
 #include "game/core/views/GameplayUIManager.h"
 #include "game/core/views/UIManager.h"
+#include "game/core/Utility.h"
+#include "game/core/debug/DeveloperPanel.h"
 
 namespace game {
 namespace {
@@ -14,6 +16,7 @@ using core::Constants;
 void BuildMenuScene(GameObject& root) {
     root.CreateChild("Managers").Add<core::DDOL>(core::AddPersistentManagers);
     root.Spawn<core::UIManager>();
+    if (core::Utility::IsDeveloperMode()) root.Spawn<core::DeveloperPanel>();
 }
 
 void BuildGameplayScene(GameObject& root) {

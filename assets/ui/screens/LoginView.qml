@@ -1,5 +1,6 @@
 import QtQuick
 import Tovenmark
+import "../core"
 
 View {
     id: root
@@ -8,17 +9,7 @@ View {
 
     Touchable { anchors.fill: parent }
     Backdrop {}
-    Item {
-        x: root.width / 2; y: Math.round(root.height * 0.42)
-
-        Art { anchors.centerIn: parent; width: 1000; height: 1000; sprite: "decor/mandala"; opacity: 0.1 }
-        Art { anchors.centerIn: parent; width: 1000; height: 1000; sprite: "effects/glow-cool"; opacity: 0.8 }
-        Art { x: -width / 2; y: -130; width: 860; sprite: "modes/carrom" }
-        Wordmark { x: -width / 2; y: -380; size: 132; maxWidth: 920 }
-        Art { x: -52; y: -500; width: 104; height: 104; sprite: "pieces/striker-0" }
-        Art { x: -330; y: -466; width: 250; height: 38; sprite: "decor/flourish" }
-        Art { x: 80; y: -466; width: 250; height: 38; sprite: "decor/flourish"; mirror: true }
-    }
+    TitleArt {}
     GameButton {
         objectName: "buttonQuitLogin"
         anchors { top: parent.top; right: parent.right; margins: Theme.margin }

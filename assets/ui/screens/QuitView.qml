@@ -8,7 +8,7 @@ QuestionPopup {
     z: Layer.popup + 1
     term: leavesMatch ? "LEAVE THE MATCH?" : "LEAVING ALREADY?"
     picture: "modes/carrom"
-    question: leavesMatch ? "If you leave now, you give up this match." : "The board is set. How about one more match?"
+    question: leavesMatch ? "If you leave now, you give up this match." : "The board is all set up. How about just one more match?"
 
     GameButton {
         objectName: "buttonQuit"

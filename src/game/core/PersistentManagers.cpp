@@ -18,6 +18,8 @@
 #include "game/services/backend/VavaduZozududManager.h"
 #include "game/services/telemetry/AppsFlyerManager.h"
 #include "game/services/telemetry/FlurryManager.h"
+#include "game/core/Utility.h"
+#include "game/core/debug/ExceptionHandler.h"
 
 namespace game::core {
 namespace {
@@ -30,6 +32,8 @@ void Add(GameObject& root) {
 }  // namespace
 
 void AddPersistentManagers(GameObject& root) {
+    if (Utility::IsDeveloperMode()) Add<ExceptionHandler>(root);
+
     // Data and the fronts to the device.
     Add<DataManager>(root);
     Add<AssetManager, SoundManager, LocalizationManager>(root);

@@ -1,0 +1,246 @@
+#include <gmock/gmock.h>
+
+#include "app/Application.h"
+#include "base/Strings.h"
+#include "game/core/configuration/RoomManager.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/login/UserHandler.h"
+#include "game/core/match/GameManager.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "player/Player.h"
+#include "server/Server.h"
+#include "server/storage/Sql.h"
+#include "server_support/ScratchFolder.h"
+
+namespace game::core {
+namespace {
+
+using support::Player;
+using testing::ElementsAre;
+
+constexpr double kDay = 24 * 60 * 60;
+
+DataManager& Data() {
+    return *DataManager::Instance;
+}
+
+ZaridePlayerData& Record() {
+    return Data().zaridePlayerData;
+}
+
+void AwaitLogin(Player& player) {
+    player.WaitUntil([] { return !Data().playerData._id.empty(); }, "the login");
+    player.UntilGone("LoadingPercentage");
+}
+
+void LogInAsGuest(Player& player) {
+    player.TapWhenReady("buttonGuest");
+    AwaitLogin(player);
+}
+
+void Relaunch(Player& player, double secondsAway = 1) {
+    player.Restart(secondsAway);
+    AwaitLogin(player);
+}
+
+const RoomModel& SelectRoom(int roomId) {
+    return *(GameManager::Instance->currentSelectedRoom = RoomManager::Instance->FindRoom(roomId));
+}
+
+TEST(FirstLogin, MakesAGuestWhoIsStillThereAfterARestart) {
+    Player player;
+    LogInAsGuest(player);
+    const std::string name = Data().playerData.playerName();
+    EXPECT_THAT(name, testing::MatchesRegex("GUEST_[0-9]{5}"));
+    EXPECT_EQ(std::tuple(Record().coins, Record().gems, Record().xpLevel), std::tuple(1500, 20, 1));
+    const economy::InventoryManager& owned = *economy::InventoryManager::Instance;
+    EXPECT_TRUE(owned.FindStriker(0)->IsUnlocked() && owned.FindPuck(0)->IsUnlocked() && owned.FindPuck(1)->IsUnlocked());
+    EXPECT_EQ(owned.FindStriker(0)->currentLevel, 1);
+    EXPECT_FALSE(player.Sees("buttonDeveloper"));
+
+    UserHandler::Instance->UpdateCoinsAndGemsData(-100, 5, true);
+    const std::string record = base::ToJson(Record());
+    player.Restart();
+    player.WaitUntil([&] { return player.Sees("LoginView") || !Data().playerData._id.empty(); }, "the login");
+    EXPECT_FALSE(player.Sees("LoginView"));
+    EXPECT_EQ(Data().playerData.playerName(), name);
+    EXPECT_EQ(base::ToJson(Record()), record);
+}
+
+TEST(DeveloperPanel, SavesOnlySoundStatistics) {
+    Player player({.game = {.isDeveloper = true}});
+    LogInAsGuest(player);
+    player.TapWhenReady("buttonDeveloper");
+    const auto save = [&](std::string_view field, std::string_view digits) {
+        player.TapWhenReady(field);
+        player.Type(digits);
+        player.TapWhenReady("buttonSaveStatistics");
+        player.UntilGone("ProcessView");
+    };
+    save("inputTotalWin", "7");
+    save("inputTotalLastTenGamesWin", "11");
+    Relaunch(player);
+    EXPECT_EQ(Record().totalWin, 7);
+    EXPECT_THAT(Record().lastPlayedGames, ElementsAre(0));
+}
+
+/// A logged-in guest on a server that the test can stop, and whose database it can tamper with.
+struct Login : testing::Test {
+    Login() { LogInAsGuest(player); }
+
+    /// Always on the same ports, so that the game finds it again.
+    std::string StartServer() {
+        server.emplace(options);
+        options.ports = server->Ports();
+        return fmt::format("127.0.0.1:{}", options.ports.game);
+    }
+
+    std::string Stored() { return sql.Value<std::string>("SELECT attachment FROM player_data").value(); }
+    ZaridePlayerData StoredRecord() { return base::FromJson<ZaridePlayerData>(Stored()); }
+    void Store(const std::string& record) { sql.Execute("UPDATE player_data SET attachment = ?", record); }
+
+    void ExpectLoginError() {
+        player.Until("PopupSingleButton");
+        EXPECT_EQ(player.TextOf("PopupSingleButton/textTitle"), "Server Error");
+        EXPECT_EQ(player.TextOf("PopupSingleButton/textMessage"), "Something went wrong");
+        player.TapWhenReady("buttonOK");
+        player.WaitUntil([&] { return player.CanTap("buttonGuest"); }, "the login screen");
+    }
+
+    test::ScratchFolder folder;
+    server::ServerOptions options{.ports = {0, 0, 0}, .database = folder / "server.sqlite"};
+    std::optional<server::Server> server;
+    Player player{{.game = {.server = StartServer()}}};
+    server::Sql sql{options.database};
+};
+
+TEST_F(Login, WithoutAServerOffersRetryAndOfflinePlay) {
+    server.reset();
+    player.Restart();
+    player.TapWhenReady("buttonRetry");
+    player.TapWhenReady("buttonPlayOffline");
+    player.Wait(10);
+    EXPECT_TRUE(GameManager::Instance->isOfflineGame);
+    EXPECT_FALSE(player.Sees("NoInternetConnectionView") || player.Sees("LoadingPercentage"));
+
+    player.Restart();
+    player.Until("NoInternetConnectionView");
+    StartServer();
+    player.TapWhenReady("buttonRetry");
+    AwaitLogin(player);
+}
+
+TEST_F(Login, ALossRightAfterARetryIsSeenToo) {
+    server.reset();
+    player.Until("NoInternetConnectionView");
+    EXPECT_EQ(UserHandler::Instance->lastOpenedScene, "UI");
+    StartServer();
+    player.TapWhenReady("buttonRetry");
+    player.WaitUntil([] { return GameManager::Instance->isConnectedToInternet; }, "the connection");
+    server.reset();
+    player.Wait(options.pollSeconds * 1.5);
+    EXPECT_FALSE(player.Sees("NoInternetConnectionView"));
+    player.Until("NoInternetConnectionView", options.pollSeconds * 2);
+}
+
+TEST_F(Login, AFailedLoginOrReadLeavesTheRecordAlone) {
+    UserHandler::Instance->UpdateCoinsAndGemsData(777, 0, true);
+    player.Wait(1);
+    const std::string stored = Stored();
+    const std::pair<server::Statement, server::Statement> breakages[] = {
+        {"ALTER TABLE players RENAME TO away", "ALTER TABLE away RENAME TO players"},
+        {"ALTER TABLE player_data RENAME TO away", "ALTER TABLE away RENAME TO player_data"}};
+    for (const auto& [breakIt, mendIt] : breakages) {
+        sql.Execute(breakIt);
+        player.Restart();
+        ExpectLoginError();
+        sql.Execute(mendIt);
+        UserHandler::Instance->SaveZarideData();
+        player.Wait(1);
+        EXPECT_EQ(Stored(), stored);
+    }
+    LogInAsGuest(player);
+    EXPECT_EQ(Record().coins, 1500 + 777);
+}
+
+TEST_F(Login, AnUnreadableRecordIsNeverReplaced) {
+    for (const char* record : {"{\"coins\": 9", "[]", R"({"coins": "many"})", R"({"inventoryData": "bad"})"}) {
+        Store(record);
+        Data().InventoryString = "";
+        player.Restart();
+        ExpectLoginError();
+        EXPECT_EQ(Stored(), record);
+    }
+}
+
+TEST_F(Login, AnUnacceptedStoreVersionForcesTheUpdate) {
+    options.storeVersion = "9.9.9";
+    StartServer();
+    player.Restart();
+    player.Until("PopupSingleButton");
+    EXPECT_EQ(player.TextOf("PopupSingleButton/textTitle"), "Update App");
+    player.TapWhenReady("buttonOK");
+    EXPECT_TRUE(player.App().device.WantsToQuit());
+    EXPECT_EQ(Data().playerData._id, "");
+}
+
+TEST_F(Login, UsesASoundCacheAndFetchesABadOneAgain) {
+    const std::string fetched = Data().ServerData;
+    Data().ServerData = base::ReplaceAll(fetched, "Peacock Court", "Cached Court");
+    Relaunch(player);
+    EXPECT_EQ(RoomManager::Instance->rooms[0]->roomName, "Cached Court");
+
+    Data().ServerData = base::ReplaceAll(fetched, "pucksData", "lostData");
+    Relaunch(player);
+    EXPECT_EQ(Data().ServerData.Get(), fetched);
+}
+
+TEST_F(Login, CountsTheDaysSinceTheLastSave) {
+    SelectRoom(0);
+    UserHandler::Instance->AddGameDataToVavaduZozudud(false);
+    Relaunch(player, 2 * kDay);
+    EXPECT_THAT(StoredRecord().gamesPerDay, ElementsAre(1, 0, 0));
+    Relaunch(player, 8 * kDay);
+    EXPECT_THAT(StoredRecord().gamesPerDay, ElementsAre(0, 0, 0, 0, 0));
+    EXPECT_EQ(StoredRecord().activeDays, 3);
+}
+
+TEST_F(Login, BooksResultsIntoTheRecord) {
+    const RoomModel& room = SelectRoom(1);
+    for (const char result : std::string_view("LWWWLLLLLWW")) UserHandler::Instance->AddGameDataToVavaduZozudud(result == 'W');
+    player.Wait(1);
+    const ZaridePlayerData record = StoredRecord();
+    EXPECT_THAT(record.lastPlayedGames, ElementsAre(1, 1, 1, 0, 0, 0, 0, 0, 1, 1));
+    EXPECT_EQ(std::tuple(record.history.size(), record.totalWin, record.currentWinStreak, record.bestWinStreak), std::tuple(11, 5, 2, 3));
+    EXPECT_EQ(record.coins, 1500 + 5 * room.winCoins);
+    EXPECT_EQ(record.totalxp, 5 * room.winXP + 6 * room.loseXP);
+    EXPECT_EQ(Data().PackStates.Get(), "01");
+}
+
+TEST_F(Login, BooksANotedResultExactlyOnce) {
+    for (const auto& [roomId, isWin] : {std::pair(0, true), {0, false}, {3, false}}) {
+        SelectRoom(roomId);
+        UserHandler::Instance->NoteResult(isWin);
+        Relaunch(player);
+    }
+    EXPECT_THAT(StoredRecord().history, ElementsAre(1, 0, 0));
+
+    // The save reaches the server, but the game ends before it hears so.
+    SelectRoom(0);
+    UserHandler::Instance->AddGameDataToVavaduZozudud(true);
+    Relaunch(player);
+    EXPECT_THAT(Record().history, ElementsAre(1, 0, 0, 1));
+
+    // Neither the match's save nor that of the next login gets through.
+    sql.Execute("CREATE TRIGGER refuse BEFORE UPDATE ON player_data BEGIN SELECT RAISE(ABORT, 'full'); END");
+    UserHandler::Instance->OnAddGameData(true, 2);
+    player.Restart();
+    ExpectLoginError();
+    sql.Execute("DROP TRIGGER refuse");
+    LogInAsGuest(player);
+    Relaunch(player);
+    EXPECT_THAT(StoredRecord().history, ElementsAre(1, 0, 0, 1, 1));
+}
+
+}  // namespace
+}  // namespace game::core

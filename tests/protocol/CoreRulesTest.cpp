@@ -1,0 +1,36 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "base/Files.h"
+#include "protocol/configuration/Validator.h"
+
+namespace {
+
+using nlohmann::json;
+
+TEST(Validator, RefusesWhatTheGameCouldNotPlay) {
+    const struct {
+        const char* place;
+        json value;
+        const char* fault;
+    } cases[] = {
+        {"/pucksData", nullptr, "pucksData: is missing"},
+        {"/pucksData/puckInfos/3/itemId", 2, "pucksData.puckInfos[3].itemId: is used twice"},
+        {"/strikerData/strikerInfos/1/itemId", 99, "strikerData.strikerInfos[1].itemId"},
+        {"/strikerData/strikerInfos/7/finalStats/stateValues/0/value", 2, "strikerData.strikerInfos[7].finalStats"},
+        {"/strikerData/strikerUpgradeInfos", json::array(), "strikerData.strikerInfos[0].rarityType"},
+        {"/roomData/2/roomId", 3, "roomData[2].roomId"},
+        {"/roomData/1/pucks2v2", 13, "roomData[1].pucks2v2"},
+        {"/roomData/0/keyProbablilities/0/probabilityOfKey", 1, "roomData[0].keyProbablilities: expected chances"},
+        {"/initialData/initilInventoryData", "99$8$1@0$8@@1&", "initialData.initilInventoryData"},
+        {"/initialData/initilInventoryData", "0$8$1@@@1&", "initialData.initilInventoryData"},
+        {"/serverStoreDeals/strikerUpgradeMaxCost/1", 0, "serverStoreDeals.strikerUpgradeMaxCost[1]"},
+    };
+    for (const auto& [place, value, fault] : cases) {
+        json document = json::parse(base::ReadAsset(protocol::kConfigurationAsset));
+        document[json::json_pointer(place)] = value;
+        EXPECT_THAT(protocol::FindConfigurationFault(document.dump()), testing::Optional(testing::StartsWith(fault)));
+    }
+}
+
+}  // namespace
