@@ -4,13 +4,13 @@
 #include "app/Options.h"
 #include "engine/scene/World.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/WindowKeyboard.h"
 #include "platform/device/Catalogues.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/FilePreferences.h"
 #include "platform/device/SoundMixer.h"
 #include "platform/net/Network.h"
 #include "platform/net/TelemetryFile.h"
-#include "platform/canvas/WindowKeyboard.h"
 
 namespace app {
 

@@ -3,10 +3,10 @@
 #include "game/core/Constants.h"
 #include "game/core/DDOL.h"
 #include "game/core/PersistentManagers.h"
-#include "game/core/views/GameplayUIManager.h"
-#include "game/core/views/UIManager.h"
 #include "game/core/Utility.h"
 #include "game/core/debug/DeveloperPanel.h"
+#include "game/core/views/GameplayUIManager.h"
+#include "game/core/views/UIManager.h"
 
 namespace game {
 namespace {

@@ -54,7 +54,8 @@ TEST(FirstLogin, MakesAGuestWhoIsStillThereAfterARestart) {
     EXPECT_THAT(name, testing::MatchesRegex("GUEST_[0-9]{5}"));
     EXPECT_EQ(std::tuple(Record().coins, Record().gems, Record().xpLevel), std::tuple(1500, 20, 1));
     const economy::InventoryManager& owned = *economy::InventoryManager::Instance;
-    EXPECT_TRUE(owned.FindStriker(0)->IsUnlocked() && owned.FindPuck(0)->IsUnlocked() && owned.FindPuck(1)->IsUnlocked());
+    EXPECT_TRUE(owned.FindStriker(0)->IsUnlocked() && owned.FindPuck(0)->IsUnlocked() &&
+                owned.FindPuck(1)->IsUnlocked());
     EXPECT_EQ(owned.FindStriker(0)->currentLevel, 1);
     EXPECT_FALSE(player.Sees("buttonDeveloper"));
 
@@ -207,11 +208,13 @@ TEST_F(Login, CountsTheDaysSinceTheLastSave) {
 
 TEST_F(Login, BooksResultsIntoTheRecord) {
     const RoomModel& room = SelectRoom(1);
-    for (const char result : std::string_view("LWWWLLLLLWW")) UserHandler::Instance->AddGameDataToVavaduZozudud(result == 'W');
+    for (const char result : std::string_view("LWWWLLLLLWW"))
+        UserHandler::Instance->AddGameDataToVavaduZozudud(result == 'W');
     player.Wait(1);
     const ZaridePlayerData record = StoredRecord();
     EXPECT_THAT(record.lastPlayedGames, ElementsAre(1, 1, 1, 0, 0, 0, 0, 0, 1, 1));
-    EXPECT_EQ(std::tuple(record.history.size(), record.totalWin, record.currentWinStreak, record.bestWinStreak), std::tuple(11, 5, 2, 3));
+    EXPECT_EQ(std::tuple(record.history.size(), record.totalWin, record.currentWinStreak, record.bestWinStreak),
+              std::tuple(11, 5, 2, 3));
     EXPECT_EQ(record.coins, 1500 + 5 * room.winCoins);
     EXPECT_EQ(record.totalxp, 5 * room.winXP + 6 * room.loseXP);
     EXPECT_EQ(Data().PackStates.Get(), "01");

@@ -3,8 +3,10 @@
 #include "game/board/assist/AimAssistManager.h"
 #include "game/core/AssetManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/Utility.h"
 #include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
+#include "game/core/debug/ExceptionHandler.h"
 #include "game/core/login/ConnectionChecker.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/match/GameManager.h"
@@ -18,8 +20,6 @@
 #include "game/services/backend/VavaduZozududManager.h"
 #include "game/services/telemetry/AppsFlyerManager.h"
 #include "game/services/telemetry/FlurryManager.h"
-#include "game/core/Utility.h"
-#include "game/core/debug/ExceptionHandler.h"
 
 namespace game::core {
 namespace {

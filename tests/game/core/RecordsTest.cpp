@@ -18,7 +18,8 @@ using testing::HasSubstr;
 TEST(RoomModel, TheKeyDrawWalksTheRowsAndFallsBackToTheFirst) {
     using enum KeyType;
     const RoomModel room{.keyProbablilities = {{SILVER, 20}, {GOLD, 20}}};
-    const std::pair<int, KeyType> draws[] = {{0, SILVER}, {20, SILVER}, {21, GOLD}, {40, GOLD}, {41, SILVER}, {100, SILVER}};
+    const std::pair<int, KeyType> draws[] = {{0, SILVER}, {20, SILVER}, {21, GOLD},
+                                             {40, GOLD},  {41, SILVER}, {100, SILVER}};
     for (const auto& [draw, type] : draws) EXPECT_EQ(room.KeyTypeOf(draw), type) << draw;
 }
 

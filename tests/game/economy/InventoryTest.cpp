@@ -37,8 +37,8 @@ struct Inventory : testing::Test {
 
 TEST_F(Inventory, EachLevelRaisesTheLowestStatThatHasRoom) {
     const StrikerInfo& striker = catalogue.strikerData.GetStriker(kStriker);
-    const std::pair<int, std::vector<int>> levels[] = {{-3, {3, 2, 4}}, {1, {3, 2, 4}}, {2, {3, 3, 4}},
-                                                       {3, {4, 3, 4}},  {5, {5, 4, 4}}, {6, {5, 5, 4}},
+    const std::pair<int, std::vector<int>> levels[] = {{-3, {3, 2, 4}}, {1, {3, 2, 4}},      {2, {3, 3, 4}},
+                                                       {3, {4, 3, 4}},  {5, {5, 4, 4}},      {6, {5, 5, 4}},
                                                        {7, {5, 5, 5}},  {INT_MAX, {5, 5, 5}}};
     for (const auto& [level, stats] : levels) EXPECT_EQ(Values(striker.StatsAtLevel(level)), stats) << level;
     EXPECT_EQ(striker.MaxLevel(), 7);
@@ -55,8 +55,12 @@ TEST_F(Inventory, CardsUnlockAndLevelAStrikerAndALoginChangesNothing) {
     const struct {
         int cards, level, progress;
         StrikerState state;
-    } steps[] = {{9, 1, 9, LOCKED},    {1, 1, 0, UNLOCKED},  {4, 1, 4, UNLOCKED},
-                 {1, 2, 0, UNLOCKED},  {12, 4, 2, UNLOCKED}, {100, 7, 117, MAX_LEVEL_REACHED},
+    } steps[] = {{9, 1, 9, LOCKED},
+                 {1, 1, 0, UNLOCKED},
+                 {4, 1, 4, UNLOCKED},
+                 {1, 2, 0, UNLOCKED},
+                 {12, 4, 2, UNLOCKED},
+                 {100, 7, 117, MAX_LEVEL_REACHED},
                  {50, 7, 167, MAX_LEVEL_REACHED}};
     StrikerInventoryInfo striker(kStriker, 0, 1);
     for (const auto& [cards, level, progress, state] : steps) {
@@ -86,14 +90,16 @@ TEST_F(Inventory, AChestTakesTheBestKeyAndTheWorstOnes) {
     owned.AddKey({KeyType::BRONZE, 3});
     EXPECT_EQ(owned.RemoveKeysAndGetMaximumKeyRoomNumber(3, KeyType::GOLD), 5);
     EXPECT_EQ(owned.RemoveKeysAndGetMaximumKeyRoomNumber(1, KeyType::EPIC), 0);
-    EXPECT_THAT(owned.keyInventoryInfo.keys, ElementsAre(Key{KeyType::GOLD, 4}, Key{KeyType::GOLD, 2}, Key{KeyType::BRONZE, 3}));
+    EXPECT_THAT(owned.keyInventoryInfo.keys,
+                ElementsAre(Key{KeyType::GOLD, 4}, Key{KeyType::GOLD, 2}, Key{KeyType::BRONZE, 3}));
 }
 
 TEST(InventoryText, GroupsKeysAndReadsBackWhatItWrote) {
     EXPECT_EQ(InventoryText{}.Format(), "@@@1&");
-    const InventoryText inventory{.keys = {{KeyType::GOLD, 1}, {KeyType::BRONZE, 2}, {KeyType::BRONZE, 3}, {KeyType::BRONZE, 2}},
-                                  .keyRequirement = 3,
-                                  .firstOpenedChestTime = "01-02-2026 10:00:00"};
+    const InventoryText inventory{
+        .keys = {{KeyType::GOLD, 1}, {KeyType::BRONZE, 2}, {KeyType::BRONZE, 3}, {KeyType::BRONZE, 2}},
+        .keyRequirement = 3,
+        .firstOpenedChestTime = "01-02-2026 10:00:00"};
     EXPECT_EQ(inventory.Format(), "@@0#2#2$0#1#3&2#1#1@3&01-02-2026 10:00:00");
     EXPECT_EQ(InventoryText::Parse(inventory.Format()).value().Format(), inventory.Format());
     for (const char* text : {"", "@@@", "0$8@@@1&", "0$8$0@@@1&", "0$-1$1@@@1&", "@x$1@@1&", "@@4#1#0@1&",
@@ -108,8 +114,12 @@ TEST_F(Inventory, ALoginTakesTheFirstSoundTextAndNeverPartOfOne) {
     const std::string starting = data.initialData.initilInventoryData;
     const struct {
         std::string onDevice, inRecord, expected;
-    } cases[] = {{device, record, device},          {device, "bad", device}, {"", record, record},
-                 {"0$8$1@0$8@oops@1&", record, record}, {"77$8$1@0$8@@1&", record, record}, {"bad", "", starting}};
+    } cases[] = {{device, record, device},
+                 {device, "bad", device},
+                 {"", record, record},
+                 {"0$8$1@0$8@oops@1&", record, record},
+                 {"77$8$1@0$8@@1&", record, record},
+                 {"bad", "", starting}};
     for (const auto& [onDevice, inRecord, expected] : cases) {
         data.InventoryString = onDevice;
         data.puckIndex = 0;
@@ -125,9 +135,12 @@ TEST_F(Inventory, ALoginTakesTheFirstSoundTextAndNeverPartOfOne) {
 }
 
 TEST_F(Inventory, AnotherPlayersTextCannotShowWhatDoesNotExist) {
-    const std::pair<const char*, std::tuple<int, int, int>> cases[] = {
-        {"2$20$3&0$8$1@4$30&0$8@@1&", {2, 3, 4}}, {"2$10$999@0$8@@1&", {2, 7, 0}}, {"2$99999999$1@0$8@@1&", {2, 7, 0}},
-        {"500$8$1@500$8@@1&", {0, 1, 0}},         {"@@@1&", {0, 1, 0}},            {"nonsense", {0, 1, 0}}};
+    const std::pair<const char*, std::tuple<int, int, int>> cases[] = {{"2$20$3&0$8$1@4$30&0$8@@1&", {2, 3, 4}},
+                                                                       {"2$10$999@0$8@@1&", {2, 7, 0}},
+                                                                       {"2$99999999$1@0$8@@1&", {2, 7, 0}},
+                                                                       {"500$8$1@500$8@@1&", {0, 1, 0}},
+                                                                       {"@@@1&", {0, 1, 0}},
+                                                                       {"nonsense", {0, 1, 0}}};
     for (const auto& [text, expected] : cases) {
         const auto [striker, puck] = InventoryDataConverter::GetInventoryInfo(text);
         EXPECT_EQ(std::tuple(striker.strikerId, striker.currentLevel, puck.puckId), expected) << text;
@@ -146,11 +159,13 @@ TEST(Catalogue, ImportsASheetUpToTheFirstMissingId) {
     strikers.UpdateStats(
         "Striker Id,Striker Name,Striker Class,Striker Initial Cost,Striker Update Cost,Striker Power Initial Stat,"
         "Striker Aim Initial Stat,Striker Time Initial Stat,Striker Power Final Stat,Striker Aim Final Stat,"
-        "Striker Time Final Stat\r\n1,\"Big, \"\"Red\"\"\",EPIC,100,50,1,2,3,4,5,6\r\n0,Plain,STANDARD,1,1,1,1,1,2,2,2\r\n"
+        "Striker Time Final Stat\r\n1,\"Big, "
+        "\"\"Red\"\"\",EPIC,100,50,1,2,3,4,5,6\r\n0,Plain,STANDARD,1,1,1,1,1,2,2,2\r\n"
         "3,Stray,RARE,1,1,1,1,1,2,2,2\r\n");
     ASSERT_EQ(strikers.strikerInfos.size(), 2);
     const StrikerInfo& red = strikers.GetStriker(1);
-    EXPECT_EQ(std::tuple(red.name, red.rarityType, red.GetUpgradePrice(3)), std::tuple("Big, \"Red\"", RarityType::EPIC, 200));
+    EXPECT_EQ(std::tuple(red.name, red.rarityType, red.GetUpgradePrice(3)),
+              std::tuple("Big, \"Red\"", RarityType::EPIC, 200));
     EXPECT_THAT(Values(red.initialStats), ElementsAre(1, 2, 3));
     EXPECT_THAT(Values(red.finalStats), ElementsAre(4, 5, 6));
 

@@ -14,7 +14,8 @@ struct EventPack {
 
 class CallEventOnKeyPress : public Component {
 public:
-    CallEventOnKeyPress(GameObject& object, std::vector<EventPack> events) : Component(object), events(std::move(events)) {}
+    CallEventOnKeyPress(GameObject& object, std::vector<EventPack> events)
+        : Component(object), events(std::move(events)) {}
 
 private:
     void Update() override {

@@ -35,7 +35,8 @@ void ExceptionHandler::Hear(Log::Level level, std::string_view message) {
     const std::lock_guard lock(fileMutex);
     if (fileName.empty()) {
         std::string stamp = Now();
-        std::ranges::replace_if(stamp, [](char c) { return c == ':' || c == '-' || c == ' '; }, '_');
+        std::ranges::replace_if(
+            stamp, [](char c) { return c == ':' || c == '-' || c == ' '; }, '_');
         fileName = fmt::format("{}/Logs_{}.txt", folder, stamp);
         Append(fileName, Log::Level::Error, "------------------- " + fileName);
     }

@@ -6,8 +6,8 @@ void SafeAreaTest::Update() {
     constexpr int kQuietFrames = 60;
     if (updatesBeforeException-- > 0) return;
     updatesBeforeException = kQuietFrames;
-    const auto [x, y, width, height] = Screen::SafeArea();
-    Log::Error("=========Refresh Safe Area  X {} Y {} W {} H {}", x, y, width, height);
+    const auto [origin, size] = Screen::SafeArea();
+    Log::Error("=========Refresh Safe Area  X {} Y {} W {} H {}", origin.x, origin.y, size.x, size.y);
 }
 
 }  // namespace game::core

@@ -11,7 +11,9 @@ public:
 
 private:
     void OnEnable() override;
-    void Show(std::string_view textName, const auto& value) const { Text(Find(textName)).SetText(fmt::to_string(value)); }
+    void Show(std::string_view textName, const auto& value) const {
+        Text(Find(textName)).SetText(fmt::to_string(value));
+    }
 };
 
 }  // namespace game::core

@@ -2,18 +2,44 @@
 
 #include <algorithm>
 
-namespace game::economy {
+#include "engine/Log.h"
 
-int ServerStoreDeals::GetUpgradablePrice(RarityType rarity, int requiredCardsToUpgrade,
-                                         int currentNumberOfCards) const {
+namespace game::economy {
+namespace {
+
+struct Quote {
+    int SumOfSteps() const { return steps * (steps + 1) / 2; }
+    int Price() const { return firstCost * cards + step * (SumOfSteps() + steps * (cards - steps - 1)); }
+
+    int firstCost;
+    int step;
+    int cards;
+    /// How often the cost rises before it reaches the ceiling or the cards run out.
+    int steps;
+};
+
+Quote QuoteFor(const ServerStoreDeals& deals, RarityType rarity, int requiredCards, int currentCards) {
     const auto index = static_cast<size_t>(rarity);
-    const int firstCost = strikerUpgradeCost.at(index);
-    const int step = strikerUpgradeIncreaseCost.at(index);
-    const int stepsToCeiling = step == 0 ? 0 : (strikerUpgradeMaxCost.at(index) - firstCost) / step;
-    const int missing = std::clamp(requiredCardsToUpgrade - currentNumberOfCards, 0, requiredCardsToUpgrade);
-    int price = 0;
-    for (int card = 0; card < missing; ++card) price += firstCost + step * std::min(card, stepsToCeiling);
-    return price;
+    const int firstCost = deals.strikerUpgradeCost.at(index);
+    const int step = deals.strikerUpgradeIncreaseCost.at(index);
+    const int cards = std::clamp(requiredCards - currentCards, 0, requiredCards);
+    const int stepsToCeiling = step == 0 ? 0 : (deals.strikerUpgradeMaxCost.at(index) - firstCost) / step;
+    return {firstCost, step, cards, std::min(std::max(cards - 1, 0), stepsToCeiling)};
+}
+
+}  // namespace
+
+int ServerStoreDeals::GetUpgradablePrice(RarityType rarity, int requiredCards, int currentCards) const {
+    return QuoteFor(*this, rarity, requiredCards, currentCards).Price();
+}
+
+void ServerStoreDeals::LogUpgradablePrice(RarityType rarity, int requiredCards, int currentCards) const {
+    const Quote quote = QuoteFor(*this, rarity, requiredCards, currentCards);
+    engine::Log::Info("Multiplier : {}", quote.firstCost);
+    engine::Log::Info("Number Of Cards : {}", quote.cards);
+    engine::Log::Info("Max Increase : {}", quote.steps);
+    engine::Log::Info("Sum Increase : {}", quote.SumOfSteps());
+    engine::Log::Info("Final Price : {}", quote.Price());
 }
 
 }  // namespace game::economy

@@ -11,7 +11,9 @@ struct ServerStoreDeals {
     using ByRarity = std::array<int, kRarityCount>;
 
     /// The cards that a level still lacks. Each costs a step more than the one before, up to a ceiling.
-    int GetUpgradablePrice(RarityType rarity, int requiredCardsToUpgrade, int currentNumberOfCards) const;
+    int GetUpgradablePrice(RarityType rarity, int requiredCards, int currentCards) const;
+    /// The same price step by step, for whoever tunes these tables.
+    void LogUpgradablePrice(RarityType rarity, int requiredCards, int currentCards) const;
 
     ByRarity puckUnlockCost{5, 10, 15};
     ByRarity strikerUnlockCost{10, 20, 30};
