@@ -148,9 +148,10 @@ TEST_F(Login, AFailedLoginOrReadLeavesTheRecordAlone) {
     UserHandler::Instance->UpdateCoinsAndGemsData(777, 0, true);
     player.Wait(1);
     const std::string stored = Stored();
-    const std::pair<server::Statement, server::Statement> breakages[] = {
-        {"ALTER TABLE players RENAME TO away", "ALTER TABLE away RENAME TO players"},
-        {"ALTER TABLE player_data RENAME TO away", "ALTER TABLE away RENAME TO player_data"}};
+    const struct {
+        server::Statement breakIt, mendIt;
+    } breakages[] = {{"ALTER TABLE players RENAME TO away", "ALTER TABLE away RENAME TO players"},
+                     {"ALTER TABLE player_data RENAME TO away", "ALTER TABLE away RENAME TO player_data"}};
     for (const auto& [breakIt, mendIt] : breakages) {
         sql.Execute(breakIt);
         player.Restart();
