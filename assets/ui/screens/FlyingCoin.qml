@@ -1,0 +1,4 @@
+import QtQuick
+import Tovenmark
+
+Art { visible: false; width: 56; height: 56 }

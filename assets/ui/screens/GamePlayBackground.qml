@@ -1,0 +1,8 @@
+import QtQuick
+import Tovenmark
+
+View {
+    z: Layer.backdrop
+
+    Backdrop { objectName: "imageBackground"; anchors.fill: parent }
+}

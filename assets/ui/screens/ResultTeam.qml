@@ -1,0 +1,35 @@
+import QtQuick
+import Tovenmark
+
+// A team's card. It slides in with `entrance`, and with `verdict` the winners' card turns to gold and steps forward.
+Item {
+    id: root
+    property bool isRight
+    property real entrance
+    property real verdict
+    readonly property real glory: winText.visible ? verdict : 0
+    readonly property real defeat: winText.visible ? 0 : verdict
+    default property alias content: seats.data
+    x: (isRight ? 580 : 52) + (isRight ? 600 : -600) * (1 - entrance)
+    y: 16 * defeat; z: winText.visible ? 1 : 0
+    width: 448; height: 520
+    scale: 1 + 0.06 * glory - 0.1 * defeat
+
+    Rays { z: -1; visible: root.glory > 0; anchors.centerIn: parent; width: 1000; height: 1000; opacity: root.glory }
+    Slab { anchors.fill: parent; radius: Theme.radiusPopup; lip: 14; visible: root.glory < 1 }
+    Slab { anchors.fill: parent; radius: Theme.radiusPopup; lip: 14; tone: Theme.saffron; visible: root.glory > 0; opacity: root.glory }
+    Art { x: 14; y: 10; sprite: "decor/mandala"; width: 420; height: 420; opacity: 0.45 }
+    Item {
+        id: winText
+        objectName: "winText"; visible: false
+        x: parent.width / 2; y: parent.height - 8
+
+        ResultRibbon {
+            anchors.centerIn: parent
+            width: 460; scale: root.glory
+            Label { anchors.centerIn: parent; term: "Winner"; size: 42; edge: Theme.ruby[3]; outline: 3; maxWidth: 300 }
+        }
+    }
+    Row { id: seats; anchors { centerIn: parent; verticalCenterOffset: -4 } }
+    Art { objectName: "crownObject"; visible: false; x: 134; y: -92; sprite: "icons/crown"; width: 180; height: 180 }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Tovenmark
+
+TeamPanelFrame {
+    id: root
+    width: 420; height: 276
+
+    TeamSeat2v2 { x: 10; isOnTurn: root.isOnTurn }
+    TeamSeat2v2 { x: 210; isOnTurn: root.isOnTurn }
+    Rectangle {
+        objectName: "imageCoinCountBG2v2"
+        x: 16; y: 186; width: 388; height: 68; radius: 34
+
+        Well { anchors { fill: parent; margins: 2 } opacity: 0.85 }
+        TeamScore { width: 220 }
+        Item {
+            objectName: "pointsView"; visible: false
+            anchors.fill: parent
+            Label { objectName: "textScorePoints"; anchors.centerIn: parent; markup: true; size: 40; color: Theme.gold; maxWidth: 300; scale: 0.76 }
+        }
+        QueenSlot { x: 324; y: 6 }
+    }
+    overlay: [
+        SpeechBubble { objectName: "chatView"; x: 110; y: root.mirrored ? 14 : 180; hangsBelow: !root.mirrored; opensLeft: root.mirrored },
+        SpeechBubble { objectName: "chatView"; x: 310; y: root.mirrored ? 180 : 14; hangsBelow: root.mirrored; opensLeft: root.mirrored }
+    ]
+}

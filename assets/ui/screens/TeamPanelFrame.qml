@@ -1,0 +1,33 @@
+import QtQuick
+import Tovenmark
+
+// What the team panels of both layouts share. Children sit on the panel's face.
+Item {
+    id: root
+    property bool mirrored
+    property bool isOnTurn
+    property color tint: "#14808A"
+    // Stays bright while the panel is dimmed.
+    property alias overlay: above.data
+    default property alias content: body.data
+
+    Item {
+        objectName: "glowImage"
+        anchors.fill: parent
+        Highlight { radius: Theme.radiusCard; visible: root.isOnTurn }
+    }
+    Slab {
+        anchors.fill: parent
+        radius: Theme.radiusCard; shadow: !root.isOnTurn
+        tone: [Qt.lighter(root.tint, 1.15), Qt.darker(root.tint, 1.35), Qt.darker(root.tint, 1.9), Qt.darker(root.tint, 3.2)]
+    }
+    Touchable { objectName: "buttonTeam"; anchors.fill: parent }
+    Item { id: body; objectName: "body"; anchors.fill: parent }
+    Item {
+        objectName: "goalMessage"; visible: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height + 27
+        Label { objectName: "messageToSet"; anchors.centerIn: parent; size: Theme.caption; color: Theme.gold; maxWidth: root.width }
+    }
+    Item { id: above; anchors.fill: parent }
+}
