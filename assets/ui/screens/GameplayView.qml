@@ -4,7 +4,8 @@ import Tovenmark
 View {
     z: Layer.screen; visible: false
 
-    // The board's pointer catcher, the placement slider and the aim help.
+    Touchable { objectName: "inputButton"; anchors.fill: parent }
+    // The placement slider and the aim help.
     Item { objectName: "controls"; anchors.fill: parent }
 
     GameButton { objectName: "buttonPause"; x: Theme.margin; y: 44; icon: "pause" }

@@ -11,7 +11,7 @@ namespace game::screens {
 /// A result panel: both teams, the wallet, the prize and the way on.
 class BaseGameOverType : public Component {
 public:
-    void ShowView(bool isPlayerWinner);
+    void ShowView(bool isWin, std::string_view winnerName);
 
     // The rematch's speech bubbles. Team 0 is the local player's.
     void ShowMessage(float seconds, std::string_view term, int teamIndex, int seatIndex) const;
@@ -37,8 +37,8 @@ private:
     void OnDisable() override;
     void OnAnimationComplete();
     void SetCurrencyData();
-    void CountWallet(std::int64_t from, std::int64_t to);
-    Routine CoinLerp(std::int64_t from, std::int64_t to);
+    void CountWallet(int from, int to);
+    Routine CoinLerp(int from, int to);
 
     void OnExtraReward();
     void ShowVideoAd(bool isFirstAttempt);
@@ -52,6 +52,7 @@ private:
     Button chestButton{Find("chestButton")};
     int playersPerTeam;
     bool isPlayerWinner = false;
+    bool isPrizeCounted = false;
     int extraReward = 0;
     DateTime onTime;
     RoutineHandle videoWait;

@@ -46,6 +46,7 @@ private:
 
     /// The local player's team, then the opponents.
     std::array<Ref<const rules::PlayerTeam>, 2> teams;
+    Ref<const rules::PlayerTeam> winners;
     Ref<shop::GameWinningFx> winningFx;
     core::KeyType keyType = core::KeyType::BRONZE;
 };

@@ -25,6 +25,7 @@ private:
 
     /// As it was when the popup opened.
     bool isOnline = false;
+    bool hasLeft = false;
 };
 
 }  // namespace game::screens

@@ -75,6 +75,7 @@ public:
 private:
     void Update() override;
     void Init();
+    void ShowTitle();
     void AddDeveloperTools();
     void OnChat();
     void OnSettingsOpen();

@@ -15,11 +15,12 @@ public:
     using BaseView::ShowView;
     /// Title and subtitle are terms. Each of them, and the picture, may be empty.
     void ShowView(std::string_view title, std::string_view subTitle, const Sprite& picture, bool isPositive);
-    /// The same, with "{SCORE}" in a subtitle without a picture replaced by `points`.
+    /// The same, with "{SCORE}" in the subtitle replaced by `points`.
     void ShowView(std::string_view title, int points, std::string_view subTitle, const Sprite& picture,
                   bool isPositive);
 
 private:
+    void Show(std::string_view title, std::string_view subTitleText, const Sprite& picture, bool isPositive);
     Routine HideLater();
 
     Text textTitle{Find("textTitle")};

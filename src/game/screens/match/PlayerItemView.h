@@ -14,7 +14,7 @@ class TurnIndicator;
 
 /// The widgets of one seat on a team panel.
 struct PlayerItemView {
-    explicit PlayerItemView(GameObject& seat);
+    PlayerItemView(GameObject& seat, GameObject& bubble);
 
     /// Chat lines are routed by it.
     int playerId = 0;

@@ -56,7 +56,6 @@ private:
     void SetSprites();
     void ShowGoal();
     void ShowQueenState(bool withHints);
-    void ShowTimedHint(std::string_view term);
     bool IsPlayedOnThisDevice() const;
     void OnProfileShow(int seatIndex);
     Routine FadeBody(float from, float to);

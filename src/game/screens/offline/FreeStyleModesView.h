@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/Enums.h"
 #include "game/core/views/BaseView.h"
 
 namespace game::screens {
@@ -13,9 +14,9 @@ public:
 
 private:
     void OnPlay();
-    void OnFreeStylePractise();
-    void OnFreeStyleAI();
-    void OnFreeStyle1v1();
+    void OnFreeStylePractise(int coins, core::FreeStyleMode mode);
+    void OnFreeStyleAI(int coins, core::FreeStyleMode mode);
+    void OnFreeStyle1v1(int coins, core::FreeStyleMode mode);
 
     InputField coinCount{Find("coinCount")};
     InputField gameMode{Find("gameMode")};

@@ -5,6 +5,8 @@
 
 namespace game::screens {
 
+class FreeStyleModesView;
+
 /// Picks a match that needs no network: two players on this device, or against the computer.
 class OfflineModesView : public core::BaseView {
 public:
@@ -23,6 +25,7 @@ private:
     void OnPlayFreeStyle();
 
     Ref<core::PopUpAnimation> popUpAnimation = gameObject.Add<core::PopUpAnimation>();
+    Ref<FreeStyleModesView> testPanel;
 };
 
 }  // namespace game::screens

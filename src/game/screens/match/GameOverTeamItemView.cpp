@@ -1,0 +1,43 @@
+#include "game/screens/match/GameOverTeamItemView.h"
+
+#include "game/core/player/PlayerProfile.h"
+#include "game/rules/seats/PlayerTeam.h"
+#include "game/screens/match/PlayerMessageView.h"
+
+namespace game::screens {
+
+GameOverTeamItemView::GameOverTeamItemView(GameObject& block)
+    : crownObject(block.Find("crownObject")),
+      textPlayerNames(block.FindAll<Text>("textPlayerName")),
+      starObject(block.FindAll<Widget>("goXp")),
+      textPlayerXPLevel(block.FindAll<Text>("textXpLevel")),
+      imageProfilePic(block.FindAll<Image>("imageProfilePic")),
+      myMessageView(block.AddToAll<PlayerMessageView>("messageView")) {}
+
+void GameOverTeamItemView::SetData(const rules::PlayerTeam& team) {
+    playerIds.clear();
+    for (size_t k = 0; k < textPlayerNames.size(); ++k) {
+        // The slots outlast players who have left.
+        if (k < team.slots.size()) playerIds.push_back(team.slots[k].playerId);
+        if (k < team.playerUserNames.size()) textPlayerNames[k].SetText(team.playerUserNames[k]);
+        if (k < team.playerProfiles.size() && !team.playerProfiles[k].sprite.empty()) imageProfilePic[k].SetSprite(team.playerProfiles[k].sprite);
+    }
+}
+
+void GameOverTeamItemView::SetXPLevels(const rules::PlayerTeam& team) const {
+    for (size_t k = 0; k < std::min(starObject.size(), team.playerProfiles.size()); ++k) {
+        starObject[k].SetActive(true);
+        textPlayerXPLevel[k].SetNumber(team.playerProfiles[k].zaridePlayerData.xpLevel);
+    }
+}
+
+void GameOverTeamItemView::ShowMessageAtSeat(float seconds, std::string_view term, int seatIndex) const {
+    myMessageView.at(seatIndex)->ShowMessage(seconds, term);
+}
+
+void GameOverTeamItemView::ShowMessageOfPlayer(float seconds, std::string_view term, int playerId) const {
+    const auto seat = std::ranges::find(playerIds, playerId);
+    if (seat != playerIds.end()) ShowMessageAtSeat(seconds, term, static_cast<int>(seat - playerIds.begin()));
+}
+
+}  // namespace game::screens

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/core/match/GameManager.h"
+#include "game/core/views/BaseView.h"
+#include "game/rules/modes/OfflineGameMode.h"
+
+namespace game::screens {
+
+/// Closes the picker and sets up what every match without a network shares.
+inline core::GameManager& PrepareOfflineMatch(core::BaseView& picker) {
+    auto& game = *core::GameManager::Instance;
+    picker.HideView();
+    game.isOfflineGame = true;
+    game.offlineGameMode->attemptType = rules::AttemptType::NEW;
+    game.gameType = core::GameType::OneVsOne;
+    return game;
+}
+
+}  // namespace game::screens

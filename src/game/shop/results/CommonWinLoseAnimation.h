@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace game::shop {
+
+/// A banner between two coloured lines that opens, stays a while and closes.
+class CommonWinLoseAnimation : public Component {
+public:
+    static constexpr auto kLayout = "shop/CommonWinLoseAnimation";
+
+    using Component::Component;
+
+    /// Title and subtitle are terms. Without `autoAnimate` it stays until `HidePanel`. `action` runs as it goes.
+    void ShowPanel(Color lineColor, std::string_view title, std::string_view subTitle, bool autoAnimate, Action action = {});
+    /// Shows the last banner again.
+    void ShowPanel();
+    void HidePanel();
+
+private:
+    Text mainText{Find("mainText")};
+    Text subText{Find("subText")};
+    Widget subRow{Find("subRow")};
+    ClipPlayer panelAnimation{gameObject};
+    Action outAction;
+    bool animateOutAutomatically = true;
+};
+
+}  // namespace game::shop
