@@ -9,7 +9,7 @@ Popup {
         y: 130; spacing: 32
 
         GameButton { objectName: "buttonResume"; width: 620; height: 150; tone: Theme.green; term: "Resume"; size: Theme.title }
-        GameButton { objectName: "buttonOptions"; width: 620; height: 124; icon: "settings"; term: "Options" }
-        GameButton { objectName: "buttonLeave"; width: 620; height: 124; tone: Theme.ruby; icon: "exit"; term: "Leave" }
+        GameButton { objectName: "buttonOptions"; width: 620; height: 124; icon: "icons/settings"; term: "Options" }
+        GameButton { objectName: "buttonLeave"; width: 620; height: 124; tone: Theme.ruby; icon: "icons/exit"; term: "Leave" }
     }
 }

@@ -8,8 +8,8 @@ View {
     // The placement slider and the aim help.
     Item { objectName: "controls"; anchors.fill: parent }
 
-    GameButton { objectName: "buttonPause"; x: Theme.margin; y: 44; icon: "pause" }
-    GameButton { objectName: "buttonChat"; visible: false; x: parent.width - width - Theme.margin; y: 44; icon: "chat" }
+    GameButton { objectName: "buttonPause"; x: Theme.margin; y: 44; icon: "icons/pause" }
+    GameButton { objectName: "buttonChat"; visible: false; x: parent.width - width - Theme.margin; y: 44; icon: "icons/chat" }
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: pointsPanel.visible && table.y < 100 ? 56 : 94

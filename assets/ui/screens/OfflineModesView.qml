@@ -42,6 +42,6 @@ Popup {
                 }
             }
         }
-        GameButton { objectName: "buttonTestPanel"; visible: false; x: 16; y: 128; width: 96; height: 96; tone: Theme.slate; icon: "wrench" }
+        GameButton { objectName: "buttonTestPanel"; visible: false; x: 16; y: 128; width: 96; height: 96; tone: Theme.slate; icon: "icons/wrench" }
     }
 }

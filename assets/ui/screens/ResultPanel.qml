@@ -70,11 +70,11 @@ Item {
                     Label { objectName: "textNumberOfCoins"; x: 192 - width / 2; y: 64 - height / 2; size: Theme.button; edge: Theme.violet[3]; outline: 3; maxWidth: 160 }
                     Art { x: 280; y: 26; sprite: "icons/coin"; width: 76; height: 76 }
                 }
-                GameButton { objectName: "buttonPlayAgain"; x: 262; width: 556; height: 140; tone: Theme.green; icon: "replay"; term: "Play Again"; size: 52 }
+                GameButton { objectName: "buttonPlayAgain"; x: 262; width: 556; height: 140; tone: Theme.green; icon: "icons/replay"; term: "Play Again"; size: 52 }
             }
             Item {
                 opacity: root.actions; visible: opacity > 0
-                GameButton { objectName: "buttonHome"; x: 360; y: 164; width: 360; height: 104; icon: "home"; term: "Home"; size: 38 }
+                GameButton { objectName: "buttonHome"; x: 360; y: 164; width: 360; height: 104; icon: "icons/home"; term: "Home"; size: 38 }
             }
             Clip {
                 name: "Game Over Rematch Out Animation"

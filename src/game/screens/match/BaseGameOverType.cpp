@@ -13,7 +13,7 @@
 #include "game/core/views/CommonUIManager.h"
 #include "game/core/views/PopupManager.h"
 #include "game/core/views/ProcessView.h"
-#include "game/screens/match/GameCompleteView.h"
+#include "game/screens/match/PlayerNames.h"
 #include "game/screens/match/MatchReports.h"
 #include "game/shop/results/GameoverAnimation.h"
 
@@ -61,7 +61,7 @@ void BaseGameOverType::ShowView(bool isWin, std::string_view winnerName) {
     Image(Find("imageGameType")).SetSprite(assets.GetCurrentGameModeSprite());
 
     Widget(gameObject).Set("isCelebration", isWin || game.IsLocalGame());
-    Text(Find("textHeadline")).SetText(game.IsLocalGame() ? GameCompleteView::WinsText(winnerName) : LocalizationManager::GetTranslation(isWin ? "Victory!" : "Defeat"));
+    Text(Find("textHeadline")).SetText(game.IsLocalGame() ? WinsText(winnerName) : LocalizationManager::GetTranslation(isWin ? "Victory!" : "Defeat"));
 
     // TODO(services): buttonExtraReward.SetActive(AdManager's IsShowExtraCoinButton).
     Text(Find("textNumberOfCoins")).SetText(fmt::format("+{}", game.currentSelectedRoom ? game.currentSelectedRoom->reward : 0));

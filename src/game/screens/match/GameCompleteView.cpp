@@ -2,6 +2,7 @@
 
 #include "game/core/match/GameManager.h"
 #include "game/core/text/LocalizationManager.h"
+#include "game/screens/match/PlayerNames.h"
 #include "game/shop/results/Celebration.h"
 
 namespace game::screens {
@@ -23,12 +24,6 @@ GameCompleteView::GameCompleteView(GameObject& object) : BaseView(object) {
     AddEffect(Find("confettiBurst"), shop::Celebration::ConfettiBurst());
     AddEffect(Find("confettiRain"), shop::Celebration::ConfettiRain());
     AddEffect(Find("sparkles"), shop::Celebration::Sparkles(kSparkleArea));
-}
-
-std::string GameCompleteView::WinsText(std::string_view winnerName) {
-    // The names of a local match are terms; any other is a player's own.
-    const bool isTerm = core::GameManager::Instance->IsLocalGame();
-    return LocalizationManager::GetTranslation("{NAME} Wins", "{NAME}", isTerm ? LocalizationManager::GetTranslation(winnerName) : std::string(winnerName));
 }
 
 void GameCompleteView::ShowView(bool isMeWin, std::string_view winnerName) {

@@ -11,9 +11,6 @@ public:
 
     explicit GameCompleteView(GameObject& object);
 
-    /// "Meera Wins", translated.
-    static std::string WinsText(std::string_view winnerName);
-
     using BaseView::ShowView;
     void ShowView(bool isMeWin, std::string_view winnerName);
 

@@ -18,6 +18,7 @@
 #include "game/screens/match/DeactiveObject.h"
 #include "game/screens/match/GameplayView.h"
 #include "game/screens/match/PlayerMessageView.h"
+#include "game/screens/match/PlayerNames.h"
 #include "game/screens/match/PopupGameplayMassage.h"
 #include "game/screens/match/TurnIndicator.h"
 #include "game/shop/results/TwoVsTwoTurnChangeAnimation.h"
@@ -103,7 +104,7 @@ void PlayerTeamView::Bind(rules::PlayerTeam* shownTeam, int score) {
     for (size_t i = 0; i < players.size(); ++i) {
         PlayerItemView& seat = players[i];
         if (i < team->slots.size()) seat.playerId = team->slots[i].playerId;
-        if (i < team->playerUserNames.size()) seat.textPlayerName.SetText(team->playerUserNames[i]);
+        if (i < team->playerUserNames.size()) seat.textPlayerName.SetText(ShownName(team->playerUserNames[i]));
         if (i < team->playerProfiles.size() && !team->playerProfiles[i].sprite.empty()) seat.imageProfilePic.SetSprite(team->playerProfiles[i].sprite);
         seat.imageTimerFill->SetFill(0);
     }
