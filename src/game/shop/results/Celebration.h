@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/ParticleSystem.h"
+#include "game/Game.h"
 
 namespace game::shop {
 

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "game/core/Constants.h"
+#include "game/core/configuration/RoomManager.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/match/GameManager.h"
+#include "game/core/player/PlayerProfile.h"
+#include "game/core/views/GameplayUIManager.h"
+#include "game/core/views/UIManager.h"
+#include "game/rules/MatchScreen.h"
+#include "game/rules/modes/BaseGameMode.h"
+#include "game/rules/seats/PlayerTeam.h"
+#include "game/rules/variants/BlackAndWhiteCarromGame.h"
+#include "game/screens/match/CoinPocketFeedbackView.h"
+#include "game/screens/match/GameOverView.h"
+#include "game/screens/match/GameplayView.h"
+#include "game/screens/match/PlayerTeamView.h"
+#include "game/screens/match/PopupGameplayMassage.h"
+#include "game/screens/offline/OfflineModesView.h"
+#include "game/shop/results/CommonWinLoseAnimation.h"
+#include "game/shop/results/GameWinningScreenFX.h"
+#include "player/Player.h"
+
+namespace {
+
+using namespace game;
+using core::GameManager;
+using core::GameType;
+
+/// An online match in which every player has left: the teams have slots and profiles, but no seats.
+class DesertedMatch : public rules::BaseGameMode {
+public:
+    explicit DesertedMatch(GameObject& object) : BaseGameMode(object, core::GameMode::ONLINE) {}
+
+    void Seat(int playersPerTeam) {
+        const std::array names{"Meera", "Idris", "Chandrashekhar Rao", "Noor"};
+        rules::MatchScreen::ActivateLayout();
+        for (int side = 0; side < 2; ++side) {
+            rules::PlayerTeam& team = AddTeam(side == 0 ? core::CoinType::A : core::CoinType::B);
+            team.coinIndex = 1 - side;
+            for (int seat = side; seat < 2 * playersPerTeam; seat += 2) {
+                team.AddEmptySlot({.playerId = 100 + seat, .index = seat, .side = {}});
+                team.playerUserNames.emplace_back(names.at(seat));
+                team.playerProfiles.emplace_back().sprite = fmt::format("avatars/{}", seat);
+            }
+            team.Init(rules::MatchScreen::TeamPanel(side));
+            team.InitXPLevels();
+        }
+        myTeam = teams.front().get();
+        rules::MatchScreen::Show();
+    }
+};
+
+class MatchScreens : public testing::Test {
+protected:
+    void SetUp() override { player.TapWhenReady("buttonGuest"); WaitForMenu(); }
+
+    void WaitForMenu() {
+        player.WaitUntil([] { return core::UIManager::Instance && !core::DataManager::Instance->playerData._id.empty(); }, "the menu");
+        player.Wait(2);
+    }
+
+    void StartLocalMatch() {
+        core::UIManager::Instance->panelOfflineModesView->ShowView();
+        player.TapWhenReady("buttonLocalMode");
+        player.WaitUntil([this] { return player.CanTap("buttonPause"); }, "the match");
+    }
+
+    DesertedMatch& StartOnlineMatch(GameType type) {
+        GameManager& game = *GameManager::Instance;
+        auto& match = game.gameObject.Spawn<DesertedMatch>();
+        game.gameType = type;
+        game.SetDefaultCoinCount();
+        game.currentSelectedRoom = core::RoomManager::Instance->rooms.at(1);
+        game.currentCarromGame = game.blackAndWhiteCarromGame;
+        game.LoadScene(core::Constants::SCENE_GAME_PLAY, [&] {
+            game.currentGameMode = match;
+            match.Seat(type == GameType::TwoVsTwo ? 2 : 1);
+        }, true);
+        player.WaitUntil([this] { return player.CanTap("buttonPause"); }, "the match");
+        return match;
+    }
+
+    static void OpenResult(const rules::PlayerTeam& winner) {
+        rules::MatchScreen::PrepareResult();
+        rules::MatchScreen::ShowResult(winner);
+    }
+
+    static core::GameplayUIManager& Views() { return *core::GameplayUIManager::Instance; }
+    static const core::ZaridePlayerData& Record() { return core::DataManager::Instance->zaridePlayerData; }
+
+    support::Player player;
+};
+
+TEST_F(MatchScreens, ThePausePopupLeadsToTheOptionsAndOutOfALocalMatch) {
+    StartLocalMatch();
+    EXPECT_FALSE(player.Sees("buttonChat") || player.Sees("betHolder") || player.Sees("developerTools"));
+
+    player.Back();
+    player.TapWhenReady("buttonOptions");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("buttonWin"));
+    for (const char* toggle : {"toggleSound", "toggleChat", "toggleStriker"}) player.TapWhenReady(toggle);
+    const auto& data = *core::DataManager::Instance;
+    EXPECT_TRUE(!data.Sound && data.IgnoreChatMessage && !data.TapToPlaceStriker);
+    player.TapWhenReady("OptionsView/buttonClose");
+
+    player.TapWhenReady("buttonPause");
+    player.TapWhenReady("GamePauseView/buttonLeave");
+    player.TapWhenReady("QuitView/buttonLeave");
+    WaitForMenu();
+    EXPECT_EQ(Record().totalGames, 0);
+}
+
+TEST_F(MatchScreens, PauseIsIgnoredOnceTheWinnerShowsAndHomeWaitsForTheResult) {
+    StartLocalMatch();
+    GameManager::Instance->ForceLost();
+    player.Until("GameCompleteView");
+    EXPECT_EQ(player.TextOf("textWinOrLosseText"), "Player 2 Wins");
+    player.Back();
+    player.Tap("buttonPause");
+    EXPECT_FALSE(player.Sees("GamePauseView"));
+
+    player.Until("GameOverView");
+    player.Back();
+    player.WaitUntil([this] { return player.CanTap("buttonHome"); }, "the result");
+    EXPECT_TRUE(player.Sees("teamBlock#1/crownObject"));
+    EXPECT_FALSE(player.Sees("topBarParent") || player.Sees("chestBox") || player.Sees("goXp"));
+    player.Back();
+    WaitForMenu();
+}
+
+TEST_F(MatchScreens, ANewHintRestartsTheBoxAndEveryReturnedCoinArrives) {
+    StartOnlineMatch(GameType::OneVsOne);
+    screens::GameplayView& hud = *Views().gameplayView;
+    hud.objPopupBox->ShowView("Out of Time !");
+    player.Wait(3.1);
+    hud.objPopupBox->ShowView("Failed to cover !");
+    player.Wait(2.9);
+    EXPECT_EQ(player.TextOf("textMassage"), "Failed to cover !");
+    player.UntilGone("objPopupBox", 0.6);
+
+    // More coins than there are images to fly.
+    int arrived = 0;
+    for (int i = 0; i < 9; ++i) hud.coinPocketFeedbackView->Show(core::CoinType::A, hud.playerTeamViews[0], Vec2(0), [&] { ++arrived; });
+    player.Wait(1);
+    EXPECT_EQ(arrived, 9);
+}
+
+TEST_F(MatchScreens, ChatReachesTheSeatOfItsSenderUnlessItIsIgnoredOrUnknown) {
+    StartOnlineMatch(GameType::TwoVsTwo);
+    for (const int unknownLine : {-1, 999}) Views().OnChatReceive(unknownLine, 103);
+    core::DataManager::Instance->IgnoreChatMessage = true;
+    Views().OnChatReceive(0, 103);
+    EXPECT_FALSE(player.Sees("chatView"));
+
+    core::DataManager::Instance->IgnoreChatMessage = false;
+    Views().OnChatReceive(0, 103);
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("teamPanel#1/messageText"), "Hello!");
+    player.TapWhenReady("buttonChat");
+    player.TapWhenReady("buttonSendChat#1");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("teamPanel/messageText"), "Good luck!");
+}
+
+TEST_F(MatchScreens, AWinOfTwoAgainstTwoIsBookedOnceAndPaidOutAfterEveryoneHasLeft) {
+    const DesertedMatch& match = StartOnlineMatch(GameType::TwoVsTwo);
+    const int before = Record().coins;
+    const int prize = GameManager::Instance->currentSelectedRoom->GetWinCoins();
+    EXPECT_EQ(player.TextOf("textWinAmount"), std::to_string(2 * prize));
+
+    OpenResult(*match.myTeam);
+    OpenResult(*match.teams[1]);
+    EXPECT_EQ(Record().totalGames, 1);
+    EXPECT_EQ(Record().coins, before + prize);
+    EXPECT_EQ(player.TextOf("textCoins"), std::to_string(before));
+    EXPECT_EQ(player.TextOf("totalWinningAmountText"), std::to_string(2 * prize));
+    player.WaitUntil([this] {
+        EXPECT_GE(std::stoi(player.TextOf("totalWinningAmountText")), 0);
+        return player.CanTap("buttonHome");
+    }, "the result");
+    EXPECT_EQ(player.TextOf("totalWinningAmountText"), "0");
+    EXPECT_EQ(player.TextOf("textCoins"), std::to_string(before + prize));
+    EXPECT_TRUE(player.Sees("chestBox"));
+}
+
+TEST_F(MatchScreens, ALossIsNotedAtTheBannerAndBookedByTheResultScreen) {
+    const DesertedMatch& match = StartOnlineMatch(GameType::OneVsOne);
+    const auto& note = core::DataManager::Instance->LastGameRoomId;
+    const int before = Record().coins;
+    rules::MatchScreen::ShowWinner(*match.teams[1], false);
+    EXPECT_EQ(note.Get(), -1);
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("textOpponentName"), "Idris Wins");
+
+    OpenResult(*match.teams[1]);
+    EXPECT_EQ(note.Get(), -100);
+    player.WaitUntil([this] { return player.CanTap("buttonHome"); }, "the result");
+    EXPECT_EQ(player.TextOf("textCoins"), std::to_string(before));
+    EXPECT_EQ(std::pair(Record().totalGames, Record().totalWin), std::pair(1, 0));
+    EXPECT_FALSE(player.Sees("chestBox"));
+}
+
+TEST_F(MatchScreens, TheShotBannerLeavesByItselfAndTheWinnerScreenRunsToItsRematch) {
+    GameObject& root = core::UIManager::Instance->gameObject;
+    auto& banner = root.Spawn<shop::CommonWinLoseAnimation>();
+    bool wasShowingAtItsAction = false;
+    banner.ShowPanel(kGreen, "Winner", "", true, [&] { wasShowingAtItsAction = banner.gameObject.IsActive(); });
+    player.Wait(3.5);
+    EXPECT_TRUE(player.Sees("mainText") && !player.Sees("subRow"));
+    player.UntilGone("CommonWinLoseAnimation", 1);
+    EXPECT_TRUE(wasShowingAtItsAction);
+
+    auto& screen = root.Spawn<shop::GameWinningScreenFX>();
+    screen.winCoinsAmount = 400;
+    screen.SecondPlayerWin();
+    screen.SetKeyType(core::KeyType::GOLD);
+    screen.gameObject.SetActive(true);
+    screen.StartAnimation();
+    player.Until("buttonRematch", 8);
+    EXPECT_EQ(player.TextOf("rightCoinBox"), "400");
+    EXPECT_EQ(player.TextOf("keyType"), "GOLD KEY");
+}
+
+}  // namespace
