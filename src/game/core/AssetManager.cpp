@@ -3,6 +3,7 @@
 #include "game/core/Utility.h"
 #include "game/core/configuration/RoomModel.h"
 #include "game/core/match/GameManager.h"
+#include "game/rules/variants/BaseCarromGame.h"
 
 namespace game::core {
 
@@ -17,8 +18,8 @@ int AssetManager::CurrentTier() {
 const Sprite& AssetManager::GetCurrentGameModeSprite() const {
     constexpr int kTwoVsTwoSprite = 3;
     if (GameManager::Instance->gameType == GameType::TwoVsTwo) return At(spriteGameModes, kTwoVsTwoSprite);
-    // TODO(rules): the entry at the current variant's CarromGame value, when a variant is current.
-    return At(spriteGameModes, 0);
+    const rules::BaseCarromGame* variant = GameManager::Instance->currentCarromGame;
+    return At(spriteGameModes, variant ? static_cast<int>(variant->carromGame) : 0);
 }
 
 }  // namespace game::core

@@ -2,10 +2,16 @@
 
 #include "engine/services/Device.h"
 #include "engine/services/Localization.h"
+#include "game/board/CoinPosition.h"
 #include "game/core/Constants.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/views/CommonUIManager.h"
 #include "game/core/views/LoadingPercentage.h"
+#include "game/rules/modes/OfflineGameMode.h"
+#include "game/rules/snapshot/GameData.h"
+#include "game/rules/variants/BlackAndWhiteCarromGame.h"
+#include "game/rules/variants/DiscPoolCarromGame.h"
+#include "game/rules/variants/FreeStyleCarromGame.h"
 
 namespace game::core {
 namespace {
@@ -27,7 +33,12 @@ Routine CoverScreen() {
 }  // namespace
 
 GameManager::GameManager(GameObject& object) : Component(object) {
-    // TODO(rules): spawn the match controllers and the rule variants under this object.
+    offlineGameMode = object.Spawn<rules::OfflineGameMode>();
+    // TODO(ai): spawn offlineAIGameMode.
+    // TODO(online): spawn onlineGameMode.
+    blackAndWhiteCarromGame = object.Spawn<rules::BlackAndWhiteCarromGame>();
+    discPoolCarromGame = object.Spawn<rules::DiscPoolCarromGame>();
+    freeStyleCarromGame = object.Spawn<rules::FreeStyleCarromGame>();
 }
 
 void GameManager::Awake() {
@@ -59,12 +70,15 @@ void GameManager::OnDisable() {
 void GameManager::OnSceneLoaded(const Scene& scene) {
     if (scene.name != Constants::SCENE_UI) return;
     gameState = GameState::NONE;
-    // TODO(rules): OnBackToHome of the current controller, when there is one.
+    if (currentGameMode) currentGameMode->OnBackToHome();
+}
+
+bool GameManager::IsCurrentMode(GameMode mode) const {
+    return currentGameMode && currentGameMode->gameMode == mode;
 }
 
 bool GameManager::IsPureOnlineGame() const {
-    // TODO(rules): the current controller's mode is ONLINE.
-    return false;
+    return IsCurrentMode(GameMode::ONLINE);
 }
 
 bool GameManager::IsFakeOnlineGame() const {
@@ -73,8 +87,7 @@ bool GameManager::IsFakeOnlineGame() const {
 }
 
 bool GameManager::IsLocalGame() const {
-    // TODO(rules): the current controller's mode is OFFLINE.
-    return false;
+    return IsCurrentMode(GameMode::OFFLINE);
 }
 
 int GameManager::GetNumberOfPlayers() const {
@@ -84,6 +97,31 @@ int GameManager::GetNumberOfPlayers() const {
 
 int GameManager::GetExpectedMaxPlayersForOnlineMatch() const {
     return gameType == GameType::TwoVsTwo ? numberOfRealPlayersIn2v2Game : GetNumberOfPlayers();
+}
+
+std::string GameManager::GetGameModeEvent() const {
+    if (!currentCarromGame) return "None";
+    const bool isFreeStyle = currentCarromGame->carromGame == CarromGame::FREE_STYLE;
+    return fmt::format("{}_{}", isFreeStyle ? "Free Style" : currentCarromGame->GetName(),
+                       gameType == GameType::TwoVsTwo ? "2v2" : "1v1");
+}
+
+rules::BaseCarromGame* GameManager::GetCarromGame(CarromGame carromGame) const {
+    switch (carromGame) {
+        case CarromGame::BLACK_AND_WHITE: return blackAndWhiteCarromGame;
+        case CarromGame::DISC_POOL: return discPoolCarromGame;
+        case CarromGame::FREE_STYLE: return freeStyleCarromGame;
+    }
+    return nullptr;
+}
+
+void GameManager::SetOnlineGameType(CarromGame carromGame, GameType type) {
+    gameType = type;
+    // TODO(online): currentGameMode = onlineGameMode.
+    if (rules::BaseCarromGame* variant = GetCarromGame(carromGame)) {
+        currentCarromGame = variant;
+        variant->numberOfMatchesPlayed = 0;
+    }
 }
 
 void GameManager::SetDefaultCoinCount() {
@@ -111,6 +149,49 @@ void GameManager::StartTutorial() {
 
 void GameManager::LoadGameplaySceneForOnline(Action onLoaded, bool canHideLoading) {
     StartCoroutine(LoadWithDelay(std::move(onLoaded), canHideLoading, kOnlineSettleSeconds));
+}
+
+void GameManager::StartOfflineGame() {
+    currentCarromGame = blackAndWhiteCarromGame;
+    LoadScene(
+        Constants::SCENE_GAME_PLAY, [this] { StartOfflineGameAfterSceneLoaded(); }, true);
+}
+
+void GameManager::StartOfflineFreeStyleGame(int coins, FreeStyleMode mode) {
+    SelectFreeStyle(coins, mode);
+    LoadScene(
+        Constants::SCENE_GAME_PLAY, [this] { StartOfflineGameAfterSceneLoaded(); }, true);
+}
+
+void GameManager::SelectFreeStyle(int coins, FreeStyleMode mode) {
+    // Both may have been typed into the test panel.
+    coinCount = std::clamp(coins, board::kMinCoinCount, board::kMaxCoinCount);
+    currentCarromGame = freeStyleCarromGame;
+    freeStyleCarromGame->SelectFreeStyleMode(mode == FreeStyleMode::DISCPOOL ? mode : FreeStyleMode::BLACK_AND_WHITE);
+    freeStyleCarromGame->OnModeSelect();
+}
+
+void GameManager::StartOfflineGameAfterSceneLoaded() {
+    currentGameMode = offlineGameMode;
+    currentGameMode->StartGame();
+}
+
+bool GameManager::RestoreMatch(rules::BaseGameMode& controller, const rules::GameData& snapshot) {
+    currentGameMode = controller;
+    rules::BaseCarromGame* variant = GetCarromGame(snapshot.carromGameType);
+    if (!variant) variant = currentCarromGame;
+    if (variant) return variant->SetRejoinGameData(snapshot);
+    controller.OnRejoinFailed();
+    return false;
+}
+
+void GameManager::ForceWin() {
+    if (gameState == GameState::GAMEPLAY) currentGameMode->EndGame(currentGameMode->myTeam);
+}
+
+void GameManager::ForceLost() {
+    if (gameState == GameState::GAMEPLAY)
+        currentGameMode->EndGame(currentGameMode->GetOpponentTeam(currentGameMode->myTeam));
 }
 
 Routine GameManager::LoadWithOverlay(std::string sceneName, Action onLoaded, OverlayLoad steps) {

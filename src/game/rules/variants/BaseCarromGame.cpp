@@ -209,10 +209,6 @@ void BaseCarromGame::Credit(const Shooter& shooter, const Coins& coins) {
     shooter.team.AddCoins(coins, shooter.seat);
 }
 
-void BaseCarromGame::Due(const Shooter& shooter) {
-    shooter.team.ReturnCoin(shooter.team.coinType, shooter.seat);
-}
-
 void BaseCarromGame::CreditOpponentCoins(const Shooter& shooter) {
     Credit({*baseGameMode->GetOpponentTeam(&shooter.team), baseGameMode->GetOpponentPlayer()},
            shotInfo->opponentPocketedCoins);

@@ -101,7 +101,6 @@ protected:
     // Steps that the variants share.
     static void ReturnToBoard(const Coins& coins);
     static void ReturnQueen();
-    static void Due(const Shooter& shooter);
     static void Credit(const Shooter& shooter, const Coins& coins);
     static void StartCovering(const Shooter& shooter);
     void DelayNextTurn();

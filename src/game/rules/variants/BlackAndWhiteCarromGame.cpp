@@ -2,11 +2,12 @@
 
 #include "game/board/Coin.h"
 #include "game/board/result/ShotInfo.h"
+#include "game/core/configuration/BuiltInRecord.h"
+#include "game/core/configuration/TwoVTwoDataModel.h"
 #include "game/core/match/GameManager.h"
 #include "game/rules/MatchScreen.h"
 #include "game/rules/seats/BasePlayer.h"
 #include "game/rules/seats/PlayerTeam.h"
-#include "game/rules/variants/RuleSettings.h"
 
 namespace game::rules {
 namespace {
@@ -20,7 +21,7 @@ bool MayPotQueen(const PlayerTeam& team) {
 
 BlackAndWhiteCarromGame::BlackAndWhiteCarromGame(GameObject& object)
     : BaseCarromGame(object, core::CarromGame::BLACK_AND_WHITE),
-      twoVTwoTurnTime(RuleSettings::Load().twoVTwoTurnTime) {}
+      twoVTwoTurnTime(core::BuiltInRecord<core::TwoVTwoDataModel>("twoVTwoDataModel").twoVTwoTurnTime) {}
 
 bool BlackAndWhiteCarromGame::IsPuckSpriteChange() const {
     return core::GameManager::Instance->gameType == core::GameType::OneVsOne;
@@ -55,7 +56,7 @@ void BlackAndWhiteCarromGame::ApplyRules(const Shooter& shooter) {
 void BlackAndWhiteCarromGame::RulesForStrikerPocketed(const Shooter& shooter) {
     ReturnToBoard(shotInfo->myPocketedCoins);
     ReturnQueenAfterFoul(shooter);
-    Due(shooter);
+    shooter.team.Due(shooter.seat);
     DelayNextTurn();
 }
 

@@ -16,7 +16,7 @@ bool DiscPoolCarromGame::IsChangeTurn(const PlayerTeam& /*team*/) const {
 void DiscPoolCarromGame::ApplyRules(const Shooter& shooter) {
     if (shotInfo->isStrikerPocketed) {
         ReturnToBoard(shotInfo->myPocketedCoins);
-        Due(shooter);
+        shooter.team.Due(shooter.seat);
         DelayNextTurn();
     } else {
         Credit(shooter, shotInfo->myPocketedCoins);

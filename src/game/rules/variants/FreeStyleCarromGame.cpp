@@ -3,10 +3,10 @@
 #include "game/board/Carrom.h"
 #include "game/board/Coin.h"
 #include "game/board/result/ShotInfo.h"
+#include "game/core/Utility.h"
 #include "game/core/match/GameManager.h"
 #include "game/rules/MatchScreen.h"
 #include "game/rules/modes/BaseGameMode.h"
-#include "game/rules/seats/BasePlayer.h"
 #include "game/rules/seats/PlayerTeam.h"
 #include "game/rules/snapshot/GameData.h"
 #include "game/rules/snapshot/RejoinGameData.h"
@@ -29,7 +29,8 @@ bool IsQueenInPlayWith(int otherCoins) {
 }  // namespace
 
 FreeStyleCarromGame::FreeStyleCarromGame(GameObject& object)
-    : BaseCarromGame(object, core::CarromGame::FREE_STYLE), settings(RuleSettings::Load().freeStyle) {}
+    : BaseCarromGame(object, core::CarromGame::FREE_STYLE),
+      settings(core::Utility::LoadSettings<FreeStyleSettings>("free-style")) {}
 
 void FreeStyleCarromGame::Init(BaseGameMode* controller) {
     MatchScreen::ShowPointsPanel();
@@ -101,7 +102,7 @@ void FreeStyleCarromGame::ApplyRules(const Shooter& shooter) {
 void FreeStyleCarromGame::RulesForFoul(const Shooter& shooter) {
     ReturnToBoard(shotInfo->blackAndWhitePocketedCoins);
     ReturnQueenAfterFoul(shooter);
-    if (shooter.seat) shooter.seat->DuePointBased();
+    shooter.team.DuePointBased(shooter.seat);
     DelayNextTurn();
 }
 

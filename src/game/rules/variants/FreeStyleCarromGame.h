@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/rules/variants/BaseCarromGame.h"
-#include "game/rules/variants/RuleSettings.h"
+#include "game/rules/variants/FreeStyleSettings.h"
 
 namespace game::rules {
 

@@ -13,6 +13,7 @@ struct TotalPointsInfo {
 };
 BOOST_DESCRIBE_STRUCT(TotalPointsInfo, (), (numberOfPucks, gameMode, totalScoreToMake))
 
+/// assets/data/free-style.json
 struct FreeStyleSettings {
     int blackPoint = 0;
     int whitePoint = 0;
@@ -20,14 +21,5 @@ struct FreeStyleSettings {
     std::vector<TotalPointsInfo> totalPointsInfos;
 };
 BOOST_DESCRIBE_STRUCT(FreeStyleSettings, (), (blackPoint, whitePoint, kingPoint, totalPointsInfos))
-
-/// assets/data/rules.json
-struct RuleSettings {
-    static RuleSettings Load();
-
-    float twoVTwoTurnTime = 0;
-    FreeStyleSettings freeStyle;
-};
-BOOST_DESCRIBE_STRUCT(RuleSettings, (), (twoVTwoTurnTime, freeStyle))
 
 }  // namespace game::rules
