@@ -7,6 +7,7 @@
 #include "game/core/debug/DeveloperPanel.h"
 #include "game/core/views/GameplayUIManager.h"
 #include "game/core/views/UIManager.h"
+#include "game/board/BoardScene.h"
 
 namespace game {
 namespace {
@@ -20,7 +21,7 @@ void BuildMenuScene(GameObject& root) {
 }
 
 void BuildGameplayScene(GameObject& root) {
-    // TODO(board): the cameras, the physics, the board and the input devices.
+    board::BuildBoard(root);
     root.Spawn<core::GameplayUIManager>();
 }
 

@@ -4,6 +4,8 @@
 #include "game/core/match/GameManager.h"
 #include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/core/views/GameplayUIManager.h"
+#include "game/screens/match/GameOverView.h"
 
 namespace game::core {
 
@@ -27,7 +29,7 @@ void RoomManager::OnOnlineGameWin() {
     const economy::Key key = room->GetKey();
     // TODO(economy): set isChestUpdated of the chest that takes key.keyType.
     economy::InventoryManager::Instance->AddKey(key);
-    // TODO(screens): SetKeyType(key.keyType) of GameplayUIManager's gameOverView.
+    if (GameplayUIManager::Instance) GameplayUIManager::Instance->gameOverView->SetKeyType(key.keyType);
     economy::InventoryDataConverter::Instance->SetInventoryData();
     // TODO(economy): Chest::RaiseOnChestUpdate.
 }

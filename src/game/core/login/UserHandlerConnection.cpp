@@ -8,6 +8,7 @@
 #include "game/core/views/UIManager.h"
 #include "game/rules/modes/BaseGameMode.h"
 #include "game/screens/dialogs/NoInternetConnectionView.h"
+#include "game/screens/offline/OfflineView.h"
 
 namespace game::core {
 namespace {
@@ -134,7 +135,7 @@ void UserHandler::ShowOfflineGameView() {
     GameManager::Instance->isConnectedToInternet = false;
     // TODO(screens): show UIManager's panelMainView and select tab 2 of its bottom bar (OnButtonClick).
 
-    // TODO(screens): show UIManager's panelOfflineView.
+    UIManager::Instance->panelOfflineView->ShowView();
     LoadingPercentage::Shared().Finish();
 }
 

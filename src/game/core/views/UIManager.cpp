@@ -7,11 +7,15 @@
 #include "game/screens/dialogs/RateUsView.h"
 #include "game/screens/login/LoginView.h"
 #include "game/services/backend/APIManager.h"
+#include "game/screens/offline/OfflineModesView.h"
+#include "game/screens/offline/OfflineView.h"
 
 namespace game::core {
 
 UIManager::UIManager(GameObject& object) : Component(object) {
     panelLoginView = object.Spawn<screens::LoginView>();
+    panelOfflineView = object.Spawn<screens::OfflineView>();
+    panelOfflineModesView = object.Spawn<screens::OfflineModesView>();
     panelQuitView = object.Spawn<screens::QuitView>(screens::QuitView::Leaves::Game);
     panelRateUsView = object.Spawn<screens::RateUsView>();
 }
@@ -41,7 +45,8 @@ void UIManager::ResetAllPanels() {
 
     // TODO(shop): ResetView of the common rewardsClaimView.
 
-    // TODO(screens): hide panelOfflineModesView and panelOfflineView.
+    panelOfflineModesView->HideView();
+    panelOfflineView->HideView();
 
     // TODO(screens): hide panelSettingsView.
 

@@ -4,6 +4,8 @@
 
 namespace game::screens {
 class LoginView;
+class OfflineModesView;
+class OfflineView;
 class QuitView;
 class RateUsView;
 }  // namespace game::screens
@@ -26,7 +28,8 @@ public:
     Ref<screens::QuitView> panelQuitView;
     Ref<screens::RateUsView> panelRateUsView;
 
-    // TODO(screens): panelOfflineModesView and panelOfflineView.
+    Ref<screens::OfflineView> panelOfflineView;
+    Ref<screens::OfflineModesView> panelOfflineModesView;
 
     // TODO(screens): panelMainView, panelHomeView, panelTopbarView and panelSettingsView.
 

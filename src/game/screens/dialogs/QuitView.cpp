@@ -2,6 +2,8 @@
 
 #include "engine/services/Device.h"
 #include "game/services/telemetry/FlurryManager.h"
+#include "game/core/views/GameplayUIManager.h"
+#include "game/screens/match/GamePauseView.h"
 
 namespace game::screens {
 
@@ -25,7 +27,7 @@ void QuitView::OnButtonClick_LeaveGame() {
 }
 
 void QuitView::OnButtonClick_Leave() {
-    // TODO(screens): Leave of GameplayUIManager's gamePauseView.
+    core::GameplayUIManager::Instance->gamePauseView->Leave();
 }
 
 }  // namespace game::screens

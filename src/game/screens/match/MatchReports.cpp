@@ -7,7 +7,6 @@
 #include "game/core/player/PlayerProfile.h"
 #include "game/rules/modes/BaseGameMode.h"
 #include "game/rules/seats/PlayerTeam.h"
-#include "game/rules/variants/BaseCarromGame.h"
 #include "game/services/telemetry/FlurryManager.h"
 
 namespace game::screens {
@@ -20,23 +19,12 @@ const core::ZaridePlayerData& Record() {
     return core::DataManager::Instance->zaridePlayerData;
 }
 
-std::string GameModeName() {
-    const auto& game = *GameManager::Instance;
-    const std::string seats = game.gameType == core::GameType::TwoVsTwo ? "_2v2" : "_1v1";
-    switch (game.currentCarromGame->carromGame) {
-        case core::CarromGame::BLACK_AND_WHITE: return "CARROM" + seats;
-        case core::CarromGame::DISC_POOL: return "POOL DISK" + seats;
-        case core::CarromGame::FREE_STYLE: return "Free Style" + seats;
-    }
-    return "None";
-}
-
 }  // namespace
 
 void MatchReports::LogGameFinished(bool isWin) {
     const auto& game = *GameManager::Instance;
     if (!game.currentSelectedRoom) return;
-    FlurryManager::LogEvent("Game_Finished", {{"room_name", game.currentSelectedRoom->roomName}, {"game_mode", GameModeName()},
+    FlurryManager::LogEvent("Game_Finished", {{"room_name", game.currentSelectedRoom->roomName}, {"game_mode", game.GetGameModeEvent()},
         {"coin_balance", Record().coins}, {"gem_balance", Record().gems}, {"opponent_type", game.IsPureOnlineGame() ? "REAL_PLAYER" : "AI"},
         {"player_game_no", Record().totalGames}, {"game_result", isWin ? "WIN" : "LOSE"}});
 }
