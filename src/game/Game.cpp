@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include "game/board/BoardScene.h"
+#include "game/board/input/InputManager.h"
 #include "game/core/Constants.h"
 #include "game/core/DDOL.h"
 #include "game/core/PersistentManagers.h"
@@ -7,7 +9,6 @@
 #include "game/core/debug/DeveloperPanel.h"
 #include "game/core/views/GameplayUIManager.h"
 #include "game/core/views/UIManager.h"
-#include "game/board/BoardScene.h"
 
 namespace game {
 namespace {
@@ -22,6 +23,7 @@ void BuildMenuScene(GameObject& root) {
 
 void BuildGameplayScene(GameObject& root) {
     board::BuildBoard(root);
+    root.Spawn<board::InputManager>();
     root.Spawn<core::GameplayUIManager>();
 }
 

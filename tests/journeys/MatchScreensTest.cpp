@@ -53,10 +53,15 @@ public:
 
 class MatchScreens : public testing::Test {
 protected:
-    void SetUp() override { player.TapWhenReady("buttonGuest"); WaitForMenu(); }
+    void SetUp() override {
+        player.TapWhenReady("buttonGuest");
+        WaitForMenu();
+    }
 
     void WaitForMenu() {
-        player.WaitUntil([] { return core::UIManager::Instance && !core::DataManager::Instance->playerData._id.empty(); }, "the menu");
+        player.WaitUntil(
+            [] { return core::UIManager::Instance && !core::DataManager::Instance->playerData._id.empty(); },
+            "the menu");
         player.Wait(2);
     }
 
@@ -73,10 +78,13 @@ protected:
         game.SetDefaultCoinCount();
         game.currentSelectedRoom = core::RoomManager::Instance->rooms.at(1);
         game.currentCarromGame = game.blackAndWhiteCarromGame;
-        game.LoadScene(core::Constants::SCENE_GAME_PLAY, [&] {
-            game.currentGameMode = match;
-            match.Seat(type == GameType::TwoVsTwo ? 2 : 1);
-        }, true);
+        game.LoadScene(
+            core::Constants::SCENE_GAME_PLAY,
+            [&] {
+                game.currentGameMode = match;
+                match.Seat(type == GameType::TwoVsTwo ? 2 : 1);
+            },
+            true);
         player.WaitUntil([this] { return player.CanTap("buttonPause"); }, "the match");
         return match;
     }
@@ -107,7 +115,7 @@ TEST_F(MatchScreens, ThePausePopupLeadsToTheOptionsAndOutOfALocalMatch) {
 
     player.TapWhenReady("buttonPause");
     player.TapWhenReady("GamePauseView/buttonLeave");
-    player.TapWhenReady("QuitView/buttonLeave");
+    player.TapWhenReady("buttonQuit");
     WaitForMenu();
     EXPECT_EQ(Record().totalGames, 0);
 }
@@ -142,7 +150,8 @@ TEST_F(MatchScreens, ANewHintRestartsTheBoxAndEveryReturnedCoinArrives) {
 
     // More coins than there are images to fly.
     int arrived = 0;
-    for (int i = 0; i < 9; ++i) hud.coinPocketFeedbackView->Show(core::CoinType::A, hud.playerTeamViews[0], Vec2(0), [&] { ++arrived; });
+    for (int i = 0; i < 9; ++i)
+        hud.coinPocketFeedbackView->Show(core::CoinType::A, hud.playerTeamViews[0], Vec2(0), [&] { ++arrived; });
     player.Wait(1);
     EXPECT_EQ(arrived, 9);
 }
@@ -176,10 +185,12 @@ TEST_F(MatchScreens, AWinOfTwoAgainstTwoIsBookedOnceAndPaidOutAfterEveryoneHasLe
     EXPECT_EQ(Record().coins, before + prize);
     EXPECT_EQ(player.TextOf("textCoins"), std::to_string(before));
     EXPECT_EQ(player.TextOf("totalWinningAmountText"), std::to_string(2 * prize));
-    player.WaitUntil([this] {
-        EXPECT_GE(std::stoi(player.TextOf("totalWinningAmountText")), 0);
-        return player.CanTap("buttonHome");
-    }, "the result");
+    player.WaitUntil(
+        [this] {
+            EXPECT_GE(std::stoi(player.TextOf("totalWinningAmountText")), 0);
+            return player.CanTap("buttonHome");
+        },
+        "the result");
     EXPECT_EQ(player.TextOf("totalWinningAmountText"), "0");
     EXPECT_EQ(player.TextOf("textCoins"), std::to_string(before + prize));
     EXPECT_TRUE(player.Sees("chestBox"));
@@ -195,10 +206,10 @@ TEST_F(MatchScreens, ALossIsNotedAtTheBannerAndBookedByTheResultScreen) {
     EXPECT_EQ(player.TextOf("textOpponentName"), "Idris Wins");
 
     OpenResult(*match.teams[1]);
-    EXPECT_EQ(note.Get(), -100);
     player.WaitUntil([this] { return player.CanTap("buttonHome"); }, "the result");
     EXPECT_EQ(player.TextOf("textCoins"), std::to_string(before));
     EXPECT_EQ(std::pair(Record().totalGames, Record().totalWin), std::pair(1, 0));
+    EXPECT_EQ(note.Get(), -100);
     EXPECT_FALSE(player.Sees("chestBox"));
 }
 

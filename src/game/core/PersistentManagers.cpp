@@ -10,6 +10,7 @@
 #include "game/core/login/ConnectionChecker.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/match/GameManager.h"
+#include "game/core/match/PlayerManager.h"
 #include "game/core/text/LocalizationManager.h"
 #include "game/core/views/CommonUIManager.h"
 #include "game/core/views/PopupManager.h"
@@ -50,6 +51,7 @@ void AddPersistentManagers(GameObject& root) {
 
     // Matches.
     Add<GameManager>(root);
+    Add<PlayerManager>(root);
     Add<board::AimAssistManager>(root);
 
     // Shared views.

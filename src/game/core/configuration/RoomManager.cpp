@@ -2,9 +2,9 @@
 
 #include "game/core/configuration/BuiltInRecord.h"
 #include "game/core/match/GameManager.h"
+#include "game/core/views/GameplayUIManager.h"
 #include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/economy/inventory/InventoryManager.h"
-#include "game/core/views/GameplayUIManager.h"
 #include "game/screens/match/GameOverView.h"
 
 namespace game::core {

@@ -24,6 +24,7 @@ GameplayUIManager::GameplayUIManager(GameObject& object) : Component(object) {
     panelOptionsView = object.Spawn<screens::OptionsView>();
     panelChatView = object.Spawn<screens::ChatView>();
     quitView = object.Spawn<screens::QuitView>(screens::QuitView::Leaves::Match);
+    trajAnim = object.Spawn<board::AimDemonstration>();
 }
 
 void GameplayUIManager::Awake() {

@@ -6,9 +6,9 @@
 #include "game/screens/dialogs/QuitView.h"
 #include "game/screens/dialogs/RateUsView.h"
 #include "game/screens/login/LoginView.h"
-#include "game/services/backend/APIManager.h"
 #include "game/screens/offline/OfflineModesView.h"
 #include "game/screens/offline/OfflineView.h"
+#include "game/services/backend/APIManager.h"
 
 namespace game::core {
 

@@ -1,9 +1,9 @@
 #include "game/screens/dialogs/QuitView.h"
 
 #include "engine/services/Device.h"
-#include "game/services/telemetry/FlurryManager.h"
 #include "game/core/views/GameplayUIManager.h"
 #include "game/screens/match/GamePauseView.h"
+#include "game/services/telemetry/FlurryManager.h"
 
 namespace game::screens {
 

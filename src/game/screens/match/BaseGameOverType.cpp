@@ -13,8 +13,8 @@
 #include "game/core/views/CommonUIManager.h"
 #include "game/core/views/PopupManager.h"
 #include "game/core/views/ProcessView.h"
-#include "game/screens/match/PlayerNames.h"
 #include "game/screens/match/MatchReports.h"
+#include "game/screens/match/PlayerNames.h"
 #include "game/shop/results/GameoverAnimation.h"
 
 namespace game::screens {
@@ -61,10 +61,13 @@ void BaseGameOverType::ShowView(bool isWin, std::string_view winnerName) {
     Image(Find("imageGameType")).SetSprite(assets.GetCurrentGameModeSprite());
 
     Widget(gameObject).Set("isCelebration", isWin || game.IsLocalGame());
-    Text(Find("textHeadline")).SetText(game.IsLocalGame() ? WinsText(winnerName) : LocalizationManager::GetTranslation(isWin ? "Victory!" : "Defeat"));
+    Text(Find("textHeadline"))
+        .SetText(game.IsLocalGame() ? WinsText(winnerName)
+                                    : LocalizationManager::GetTranslation(isWin ? "Victory!" : "Defeat"));
 
     // TODO(services): buttonExtraReward.SetActive(AdManager's IsShowExtraCoinButton).
-    Text(Find("textNumberOfCoins")).SetText(fmt::format("+{}", game.currentSelectedRoom ? game.currentSelectedRoom->reward : 0));
+    Text(Find("textNumberOfCoins"))
+        .SetText(fmt::format("+{}", game.currentSelectedRoom ? game.currentSelectedRoom->reward : 0));
     gameObject.SetActive(true);
 }
 
@@ -127,7 +130,8 @@ void BaseGameOverType::CountWallet(int from, int to) {
 Routine BaseGameOverType::CoinLerp(int from, int to) {
     textCoins.SetNumber(from);
     co_await Seconds(kWalletDelaySeconds);
-    co_await Tween(kWalletCountSeconds, [&](float t) { textCoins.SetNumber(std::llround(std::lerp(double(from), double(to), double{t}))); });
+    co_await Tween(kWalletCountSeconds,
+                   [&](float t) { textCoins.SetNumber(std::llround(std::lerp(double(from), double(to), double{t}))); });
     // The balance may have changed again meanwhile.
     textCoins.SetNumber(Record().coins);
 }
@@ -168,7 +172,8 @@ void BaseGameOverType::OnVideoCompleted(bool isCompleted) {
     buttonExtraReward.SetActive(false);
     if (isCompleted) {
         gameOverAnimation->AfterWatchingAdSuccessful();
-        core::PopupManager::Instance->popupSingleButton->ShowView(LocalizationManager::GetTranslation("You Got !"),
+        core::PopupManager::Instance->popupSingleButton->ShowView(
+            LocalizationManager::GetTranslation("You Got !"),
             fmt::format("<size=35>{}</size>\n{}", extraReward, LocalizationManager::GetTranslation("Coins")));
         CountWallet(Record().coins, Record().coins + extraReward);
         core::UserHandler::Instance->UpdateCoinsAndGemsData(extraReward, 0, true);

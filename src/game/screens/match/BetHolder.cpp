@@ -12,7 +12,8 @@ namespace game::screens {
 BetHolder::BetHolder(GameObject& object) : Component(object) {
     const Button toggle(Find("togglePocketEffect"));
     toggle.SetActive(core::Utility::IsDeveloperMode());
-    toggle.OnClick(this, [] { core::DataManager::Instance->pocketToggle = !core::DataManager::Instance->pocketToggle; });
+    toggle.OnClick(this,
+                   [] { core::DataManager::Instance->pocketToggle = !core::DataManager::Instance->pocketToggle; });
 }
 
 void BetHolder::OnEnable() {

@@ -14,7 +14,8 @@ ChatInfo::ChatInfo(GameObject& object) : Component(object) {
 
 void ChatInfo::Init(int chatIndex) {
     index = chatIndex;
-    textMessage.SetText(core::LocalizationManager::GetTranslation(core::DataManager::Instance->chatData.chats.at(chatIndex)));
+    textMessage.SetText(
+        core::LocalizationManager::GetTranslation(core::DataManager::Instance->chatData.chats.at(chatIndex)));
 }
 
 void ChatInfo::OnSendChat() {

@@ -27,7 +27,8 @@ void CoinPocketFeedbackView::Show(CoinType coinType, Vec2 from, PlayerTeamView* 
 }
 
 void CoinPocketFeedbackView::Show(CoinType coinType, PlayerTeamView* from, Vec2 to, Action onComplete) {
-    Launch(coinType, {.from = from->imageCoinType->Position(), .to = OnCanvas(to), .onComplete = std::move(onComplete)});
+    Launch(coinType,
+           {.from = from->imageCoinType->Position(), .to = OnCanvas(to), .onComplete = std::move(onComplete)});
 }
 
 void CoinPocketFeedbackView::Show(CoinType coinType, Vec2 from, Vec2 to, Action onComplete) {
@@ -62,7 +63,8 @@ Routine CoinPocketFeedbackView::Fly(Image image, Flight flight) {
     image.SetActive(true);
     co_await Tween(kFlightSeconds, [&](float t) { image->SetPosition(Lerp(flight.from, flight.to, t)); });
     if (flight.popsOnLanding) {
-        co_await Tween(kPopSeconds, [&](float t) { image->SetLocalScale(Lerp(1.0f, kPopScale, ease::Pulse().Evaluate(t))); });
+        co_await Tween(kPopSeconds,
+                       [&](float t) { image->SetLocalScale(Lerp(1.0f, kPopScale, ease::Pulse().Evaluate(t))); });
     }
     image.SetActive(false);
     Call(flight.onComplete);

@@ -16,7 +16,8 @@ constexpr float kPickRadius = 1.5f * board::Coin::RADIUS;
 
 }  // namespace
 
-CoinTapMode::CoinTapMode(GameObject& object, board::InputButtonUI& inputButton) : Component(object), inputButton(inputButton) {
+CoinTapMode::CoinTapMode(GameObject& object, board::InputButtonUI& inputButton)
+    : Component(object), inputButton(inputButton) {
     coinTapButton.OnClick(this, &CoinTapMode::OnCoinTapModeClick);
     ShowState();
 }
@@ -38,7 +39,8 @@ void CoinTapMode::OnDown() {
     const Vec2 point = core::CameraManager::Instance->mainCamera->ScreenToWorldPoint(Input().pointerPosition);
     const auto hits = Physics2D::OverlapCircleAll(point, kPickRadius, board::kMaskCoin);
     if (hits.empty()) return;
-    const Collider2D* nearest = std::ranges::min(hits, {}, [&](const Collider2D* hit) { return Distance(hit->gameObject.Position(), point); });
+    const Collider2D* nearest =
+        std::ranges::min(hits, {}, [&](const Collider2D* hit) { return Distance(hit->gameObject.Position(), point); });
     updatedCoin = nearest->gameObject.Parent()->Get<board::Coin>();
     updatedCoin->isUpdateOn = true;
 }

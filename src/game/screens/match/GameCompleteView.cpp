@@ -30,7 +30,8 @@ void GameCompleteView::ShowView(bool isMeWin, std::string_view winnerName) {
     // TODO(screens): hide CommonUIManager's panelPlayerProfileView.
     const bool isLocal = core::GameManager::Instance->IsLocalGame();
     const bool celebrates = isLocal || isMeWin;
-    textWinOrLosseText.SetText(isLocal ? WinsText(winnerName) : LocalizationManager::GetTranslation(isMeWin ? "Winner" : "Sorry, You Lost"));
+    textWinOrLosseText.SetText(isLocal ? WinsText(winnerName)
+                                       : LocalizationManager::GetTranslation(isMeWin ? "Winner" : "Sorry, You Lost"));
     textOpponentName.SetText(WinsText(winnerName));
     textOpponentName.SetActive(!celebrates);
     goParticles.SetActive(celebrates);

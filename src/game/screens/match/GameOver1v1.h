@@ -7,7 +7,8 @@ namespace game::screens {
 
 class GameOver1v1 final : public BaseGameOverType {
 public:
-    explicit GameOver1v1(GameObject& object) : BaseGameOverType(object, object.Add<shop::GameoverOneVsOneAnimation>(), 1) {}
+    explicit GameOver1v1(GameObject& object)
+        : BaseGameOverType(object, object.Add<shop::GameoverOneVsOneAnimation>(), 1) {}
 };
 
 }  // namespace game::screens

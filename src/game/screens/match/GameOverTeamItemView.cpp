@@ -21,7 +21,8 @@ void GameOverTeamItemView::SetData(const rules::PlayerTeam& team) {
         // The slots outlast players who have left.
         if (k < team.slots.size()) playerIds.push_back(team.slots[k].playerId);
         if (k < team.playerUserNames.size()) textPlayerNames[k].SetText(ShownName(team.playerUserNames[k]));
-        if (k < team.playerProfiles.size() && !team.playerProfiles[k].sprite.empty()) imageProfilePic[k].SetSprite(team.playerProfiles[k].sprite);
+        if (k < team.playerProfiles.size() && !team.playerProfiles[k].sprite.empty())
+            imageProfilePic[k].SetSprite(team.playerProfiles[k].sprite);
     }
 }
 

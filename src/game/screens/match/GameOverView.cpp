@@ -56,11 +56,14 @@ void GameOverView::BookResult(bool isWin) {
     const auto& game = *GameManager::Instance;
     core::UserHandler::Instance->AddGameDataToVavaduZozudud(isWin);
     MatchReports::LogGameFinished(isWin);
-    if (isWin && game.IsPureOnlineGame() && game.gameType == core::GameType::OneVsOne) MatchReports::LogSystemCoins(*teams[1]);
+    if (isWin && game.IsPureOnlineGame() && game.gameType == core::GameType::OneVsOne)
+        MatchReports::LogSystemCoins(*teams[1]);
 }
 
 void GameOverView::Update() {
-    if (Input().backWentDown && gameOverType && gameOverType->buttonBack.IsInteractable() && !core::PopUpAnimation::isPanelOn) OnHome();
+    if (Input().backWentDown && gameOverType && gameOverType->buttonBack.IsInteractable() &&
+        !core::PopUpAnimation::isPanelOn)
+        OnHome();
 }
 
 void GameOverView::OnHome() {

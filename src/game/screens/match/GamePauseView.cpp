@@ -53,7 +53,8 @@ void GamePauseView::Leave() {
     auto& game = *GameManager::Instance;
     auto& data = *core::DataManager::Instance;
     const Ref<rules::BaseGameMode> controller = game.currentGameMode;
-    if (std::exchange(game.isFromTutorialScene, false)) services::FlurryManager::LogEvent("First_Match_Result", {{"result", "Abd"}});
+    if (std::exchange(game.isFromTutorialScene, false))
+        services::FlurryManager::LogEvent("First_Match_Result", {{"result", "Abd"}});
     if (isOnline) core::UserHandler::Instance->AddGameDataToVavaduZozudud(false);
 
     if (isOnline && game.IsPureOnlineGame()) {

@@ -130,7 +130,8 @@ void GameplayView::DisplayWinner(const rules::PlayerTeam* winnerTeam, bool isMeW
 void GameplayView::ShowMessage(int chatIndex, int playerId) {
     for (const auto& panel : playerTeamViews) {
         const auto seat = std::ranges::find(panel->players, playerId, &PlayerItemView::playerId);
-        if (seat != panel->players.end()) panel->ShowMessage(chatIndex, static_cast<int>(seat - panel->players.begin()));
+        if (seat != panel->players.end())
+            panel->ShowMessage(chatIndex, static_cast<int>(seat - panel->players.begin()));
     }
 }
 

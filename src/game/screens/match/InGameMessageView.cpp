@@ -11,15 +11,18 @@ constexpr float kShowSeconds = 2;
 
 }  // namespace
 
-void InGameMessageView::ShowView(std::string_view title, std::string_view subTitle, const Sprite& picture, bool isPositive) {
+void InGameMessageView::ShowView(std::string_view title, std::string_view subTitle, const Sprite& picture,
+                                 bool isPositive) {
     Show(title, LocalizationManager::GetTranslation(subTitle), picture, isPositive);
 }
 
-void InGameMessageView::ShowView(std::string_view title, int points, std::string_view subTitle, const Sprite& picture, bool isPositive) {
+void InGameMessageView::ShowView(std::string_view title, int points, std::string_view subTitle, const Sprite& picture,
+                                 bool isPositive) {
     Show(title, LocalizationManager::GetTranslation(subTitle, "{SCORE}", std::to_string(points)), picture, isPositive);
 }
 
-void InGameMessageView::Show(std::string_view title, std::string_view subTitleText, const Sprite& picture, bool isPositive) {
+void InGameMessageView::Show(std::string_view title, std::string_view subTitleText, const Sprite& picture,
+                             bool isPositive) {
     const bool hasPicture = !picture.empty();
     textTitle.SetActive(!title.empty());
     textTitle.SetText(LocalizationManager::GetTranslation(title));

@@ -24,9 +24,13 @@ const core::ZaridePlayerData& Record() {
 void MatchReports::LogGameFinished(bool isWin) {
     const auto& game = *GameManager::Instance;
     if (!game.currentSelectedRoom) return;
-    FlurryManager::LogEvent("Game_Finished", {{"room_name", game.currentSelectedRoom->roomName}, {"game_mode", game.GetGameModeEvent()},
-        {"coin_balance", Record().coins}, {"gem_balance", Record().gems}, {"opponent_type", game.IsPureOnlineGame() ? "REAL_PLAYER" : "AI"},
-        {"player_game_no", Record().totalGames}, {"game_result", isWin ? "WIN" : "LOSE"}});
+    FlurryManager::LogEvent("Game_Finished", {{"room_name", game.currentSelectedRoom->roomName},
+                                              {"game_mode", game.GetGameModeEvent()},
+                                              {"coin_balance", Record().coins},
+                                              {"gem_balance", Record().gems},
+                                              {"opponent_type", game.IsPureOnlineGame() ? "REAL_PLAYER" : "AI"},
+                                              {"player_game_no", Record().totalGames},
+                                              {"game_result", isWin ? "WIN" : "LOSE"}});
 }
 
 void MatchReports::LogSystemCoins(const rules::PlayerTeam& opponents) {
@@ -36,14 +40,18 @@ void MatchReports::LogSystemCoins(const rules::PlayerTeam& opponents) {
     if (!opponentRoom) return;
     const int kept = room->GetEntryCoins() + opponentRoom->GetEntryCoins() - room->GetWinCoins();
     const char* sign = kept == 0 ? "ZERO" : (kept > 0 ? "POSITIVE" : "NEGATIVE");
-    FlurryManager::LogEvent("System_Coins", {{"room_name", room->roomName}, {"coin_value", kept}, {"value_type", sign}});
+    FlurryManager::LogEvent("System_Coins",
+                            {{"room_name", room->roomName}, {"coin_value", kept}, {"value_type", sign}});
 }
 
 void MatchReports::LogExtraCoins(std::string_view eventName, int reward, std::string_view status) {
     const auto& game = *GameManager::Instance;
     if (!game.currentSelectedRoom || !game.currentGameMode) return;
-    std::vector<services::EventParameter> parameters{{"room_name", game.IsOnlineGame() ? game.currentSelectedRoom->roomName : "offline"},
-        {"game_mode", game.currentGameMode->gameMode}, {"player_game_no", Record().totalGames}, {"reward", reward}};
+    std::vector<services::EventParameter> parameters{
+        {"room_name", game.IsOnlineGame() ? game.currentSelectedRoom->roomName : "offline"},
+        {"game_mode", game.currentGameMode->gameMode},
+        {"player_game_no", Record().totalGames},
+        {"reward", reward}};
     if (!status.empty()) parameters.emplace_back("status", status);
     FlurryManager::LogEvent(eventName, parameters);
 }

@@ -24,7 +24,8 @@ void PlayerCoinTypeFeedback::Show(int puckIndex) {
 Routine PlayerCoinTypeFeedback::AnnounceStarter() {
     co_await RealSeconds(kShowSeconds);
     const rules::BasePlayer* firstSeat = core::GameManager::Instance->currentGameMode->myTeam->players.at(0);
-    textTuenInfo.SetText(core::LocalizationManager::GetTranslation(firstSeat && firstSeat->isMyTurn ? "You Start!" : "Opponent Starts!"));
+    textTuenInfo.SetText(core::LocalizationManager::GetTranslation(
+        firstSeat && firstSeat->isMyTurn ? "You Start!" : "Opponent Starts!"));
     popUpAnimation->HideView();
 }
 

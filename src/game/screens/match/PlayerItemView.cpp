@@ -14,9 +14,11 @@ PlayerItemView::PlayerItemView(GameObject& seat, GameObject& bubble)
       imageProfilePic(seat.Find("imageProfilePic")),
       goXp(seat.Find("goXp")),
       textXpLevel(seat.Find("textXpLevel")) {
-    const shop::AnimateScaleWithCurve::Settings pop{.startSize = Vec2(1), .endSize = Vec2(1.12f), .speed = 2.5f, .animationCurve = ease::Pulse()};
+    const shop::AnimateScaleWithCurve::Settings pop{
+        .startSize = Vec2(1), .endSize = Vec2(1.12f), .speed = 2.5f, .animationCurve = ease::Pulse()};
     playerProfileScaleAnimation = seat.Find("profile").Add<shop::AnimateScaleWithCurve>(pop, false);
-    if (seat.TryFind("activeBg")) twoVsTwoTurnChangeAnimation = seat.Add<shop::TwoVsTwoTurnChangeAnimation>(*imageTimerFill);
+    if (seat.TryFind("activeBg"))
+        twoVsTwoTurnChangeAnimation = seat.Add<shop::TwoVsTwoTurnChangeAnimation>(*imageTimerFill);
 }
 
 }  // namespace game::screens

@@ -73,9 +73,11 @@ PlayerTeamView::PlayerTeamView(GameObject& object)
     }
     Button(Find("buttonTeam")).OnClick(this, [this] { OnProfileShow(0); });
     if (GameObject* glow = object.TryFind("playerProfileGlow")) {
-        playerProfileGlow = glow->Add<shop::ColorLerpWithCurve>(shop::ColorLerpWithCurve::Settings{
-            .colors = {{0, kTurnGlow.WithAlpha(0)}, {1, kTurnGlow}}, .animationCurve = ease::Pulse(),
-            .disableScriptAfterAnimation = true, .startsEnabled = false});
+        playerProfileGlow = glow->Add<shop::ColorLerpWithCurve>(
+            shop::ColorLerpWithCurve::Settings{.colors = {{0, kTurnGlow.WithAlpha(0)}, {1, kTurnGlow}},
+                                               .animationCurve = ease::Pulse(),
+                                               .disableScriptAfterAnimation = true,
+                                               .startsEnabled = false});
     }
 }
 
@@ -105,7 +107,8 @@ void PlayerTeamView::Bind(rules::PlayerTeam* shownTeam, int score) {
         PlayerItemView& seat = players[i];
         if (i < team->slots.size()) seat.playerId = team->slots[i].playerId;
         if (i < team->playerUserNames.size()) seat.textPlayerName.SetText(ShownName(team->playerUserNames[i]));
-        if (i < team->playerProfiles.size() && !team->playerProfiles[i].sprite.empty()) seat.imageProfilePic.SetSprite(team->playerProfiles[i].sprite);
+        if (i < team->playerProfiles.size() && !team->playerProfiles[i].sprite.empty())
+            seat.imageProfilePic.SetSprite(team->playerProfiles[i].sprite);
         seat.imageTimerFill->SetFill(0);
     }
     imageCoinType.SetSprite(AssetManager::At(AssetManager::Instance->tempPuckSprites, team->coinIndex));
@@ -133,9 +136,10 @@ void PlayerTeamView::SetSprites() {
 }
 
 void PlayerTeamView::ShowGoal() {
-    gameObjectCoinMessage->ShowView(kGoalWaitSeconds,
-        IsFreeStyle() ? LocalizationManager::GetTranslation("Score to Win", "{SCORE}", std::to_string(FreeStyleTarget()))
-                      : LocalizationManager::GetTranslation("Pocket All to win"));
+    gameObjectCoinMessage->ShowView(
+        kGoalWaitSeconds, IsFreeStyle() ? LocalizationManager::GetTranslation("Score to Win", "{SCORE}",
+                                                                              std::to_string(FreeStyleTarget()))
+                                        : LocalizationManager::GetTranslation("Pocket All to win"));
 }
 
 void PlayerTeamView::InitPlayerXPLevels() {
@@ -234,7 +238,8 @@ Routine PlayerTeamView::CountTo(int target) {
 void PlayerTeamView::SetActivePocketKingFirstFeedback(bool isActive) {
     const rules::BasePlayer* shooter = GameManager::Instance->currentGameMode->currentPlayer;
     const bool shows = isActive && !(shooter && shooter->isCoveringQueen) && IsPlayedOnThisDevice();
-    if (const board::Coin* queen = board::Carrom::Instance->coinKing) queen->highlightParticleSystem->gameObject.SetActive(shows);
+    if (const board::Coin* queen = board::Carrom::Instance->coinKing)
+        queen->highlightParticleSystem->gameObject.SetActive(shows);
     if (shows) HintBox().ShowView("First pocket the queen !");
 }
 

@@ -44,7 +44,8 @@ void OfflineModesView::ShowView() {
 void OfflineModesView::OnClose() {
     SoundManager::PlayButtonSFX();
     popUpAnimation->HideView();
-    if (std::exchange(GameManager::Instance->isOfflineGame, false)) core::UserHandler::Instance->ShowNoInternetConnectionPopup();
+    if (std::exchange(GameManager::Instance->isOfflineGame, false))
+        core::UserHandler::Instance->ShowNoInternetConnectionPopup();
 }
 
 void OfflineModesView::OnLocalModeClick() {

@@ -21,9 +21,13 @@ ChestKeyBar::ChestKeyBar(GameObject& object)
     : Component(object),
       chestFill(Find("chestFill").Add<UIPerfectFill>()),
       fillParticle(Find("fillParticle").Add<ParticleSystem>(Celebration::Sparkles(kSparkleArea))),
-      fillGlow(Find("fillGlow").Add<ColorLerpWithCurve>(ColorLerpWithCurve::Settings{
-          .colors = {{0, kGlow.WithAlpha(0)}, {1, kGlow}}, .speed = 1 / kFillSeconds, .animationCurve = ease::Pulse(),
-          .disableScriptAfterAnimation = true, .startsEnabled = false})) {
+      fillGlow(
+          Find("fillGlow")
+              .Add<ColorLerpWithCurve>(ColorLerpWithCurve::Settings{.colors = {{0, kGlow.WithAlpha(0)}, {1, kGlow}},
+                                                                    .speed = 1 / kFillSeconds,
+                                                                    .animationCurve = ease::Pulse(),
+                                                                    .disableScriptAfterAnimation = true,
+                                                                    .startsEnabled = false})) {
     Button(Find("chestButton")).OnClick(this, &ChestKeyBar::OnChestTap);
     openButton.OnClick(this, &ChestKeyBar::OnOpenChest);
 }

@@ -10,7 +10,8 @@ constexpr float kOutSeconds = 1;
 
 }  // namespace
 
-void CommonWinLoseAnimation::ShowPanel(Color lineColor, std::string_view title, std::string_view subTitle, bool autoAnimate, Action action) {
+void CommonWinLoseAnimation::ShowPanel(Color lineColor, std::string_view title, std::string_view subTitle,
+                                       bool autoAnimate, Action action) {
     mainText.SetText(core::LocalizationManager::GetTranslation(title));
     subRow.SetActive(!subTitle.empty());
     if (!subTitle.empty()) subText.SetText(core::LocalizationManager::GetTranslation(subTitle));

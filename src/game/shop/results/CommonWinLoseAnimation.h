@@ -12,7 +12,8 @@ public:
     using Component::Component;
 
     /// Title and subtitle are terms. Without `autoAnimate` it stays until `HidePanel`. `action` runs as it goes.
-    void ShowPanel(Color lineColor, std::string_view title, std::string_view subTitle, bool autoAnimate, Action action = {});
+    void ShowPanel(Color lineColor, std::string_view title, std::string_view subTitle, bool autoAnimate,
+                   Action action = {});
     /// Shows the last banner again.
     void ShowPanel();
     void HidePanel();

@@ -14,7 +14,8 @@ constexpr Vec2 kCrownStart{0, 1000};
 
 }  // namespace
 
-GameWinningFx::GameWinningFx(GameObject& object, screens::BaseGameOverType& onevOneHolder, screens::BaseGameOverType& twovTwoHolder)
+GameWinningFx::GameWinningFx(GameObject& object, screens::BaseGameOverType& onevOneHolder,
+                             screens::BaseGameOverType& twovTwoHolder)
     : Component(object), onevOneHolder(onevOneHolder), twovTwoHolder(twovTwoHolder) {}
 
 screens::BaseGameOverType* GameWinningFx::Init(core::GameType gameType) {

@@ -21,7 +21,8 @@ public:
     /// The local player's team first.
     using Teams = std::span<const Ref<const rules::PlayerTeam>>;
 
-    GameWinningFx(GameObject& object, screens::BaseGameOverType& onevOneHolder, screens::BaseGameOverType& twovTwoHolder);
+    GameWinningFx(GameObject& object, screens::BaseGameOverType& onevOneHolder,
+                  screens::BaseGameOverType& twovTwoHolder);
 
     /// Picks the panel and returns it. Without a game type nothing changes.
     screens::BaseGameOverType* Init(core::GameType gameType);

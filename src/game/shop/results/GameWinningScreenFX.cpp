@@ -37,12 +37,14 @@ GameWinningScreenFX::Side::Side(GameObject& block, GameObject& coinBox, GameObje
 
 GameWinningScreenFX::GameWinningScreenFX(GameObject& object)
     : Component(object),
-      sides{Side(Find("leftPlayer"), Find("leftCoinBox"), Find("leftCoins")), Side(Find("rightPlayer"), Find("rightCoinBox"), Find("rightCoins"))},
+      sides{Side(Find("leftPlayer"), Find("leftCoinBox"), Find("leftCoins")),
+            Side(Find("rightPlayer"), Find("rightCoinBox"), Find("rightCoins"))},
       firecrackers(object.AddToAll<ParticleSystem>("firecrackers", Celebration::ConfettiBurst())),
       coinParticle(Find("coinParticle").Add<ParticleSystem>(Celebration::Sparkles(kPotArea))),
       goldKeyEffect(Find("goldKeyEffect").Add<ParticleSystem>(KeyBurst(Color::Hex(0xFFD35C)))),
       epicKeyEffect(Find("epicKeyEffect").Add<ParticleSystem>(KeyBurst(Color::Hex(0xA560F0)))) {
-    const AnimateScaleWithCurve::Settings throb{.startSize = Vec2(1), .endSize = Vec2(1.06f), .speed = 1.5f, .animationCurve = ease::Pulse(), .useLoop = true};
+    const AnimateScaleWithCurve::Settings throb{
+        .startSize = Vec2(1), .endSize = Vec2(1.06f), .speed = 1.5f, .animationCurve = ease::Pulse(), .useLoop = true};
     coinsBox = Find("coinsBox").Add<AnimateScaleWithCurve>(throb, false);
     rematchButton = Find("buttonRematch").Add<AnimateScaleWithCurve>(throb, false);
 
@@ -58,7 +60,8 @@ GameWinningScreenFX::GameWinningScreenFX(GameObject& object)
 
 void GameWinningScreenFX::SetKeyType(core::KeyType type) {
     myKeyType = type;
-    Image(Find("keyImage")).SetSprite(core::AssetManager::At(core::AssetManager::Instance->keySprites, static_cast<int>(type)));
+    Image(Find("keyImage"))
+        .SetSprite(core::AssetManager::At(core::AssetManager::Instance->keySprites, static_cast<int>(type)));
     Text(Find("keyType")).SetText(LocalizationManager::GetTranslation(fmt::format("{} KEY", base::EnumName(type))));
     // TODO(economy): append the number of keys held for ChestManager's chest of this key type.
     Text(Find("keyNumber")).SetText(LocalizationManager::GetTranslation("You Own : "));

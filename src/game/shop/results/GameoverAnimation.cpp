@@ -26,8 +26,9 @@ GameoverAnimation::Side::Side(GameObject& block)
       winEffect(block.AddToAll<ParticleSystem>("winParticles", Celebration::ConfettiBurst())),
       coins(block.AddToAll<ParticleSystem>("coinParticles", Celebration::PrizeCoins())) {
     for (const auto& seat : block.FindAll("seat")) {
-        seat->Find("coinParticles").Add<ParticleMoveAnimation>(
-            ParticleMoveAnimation::Settings{.targetPos = seat->Find("imageProfilePic"), .speed = kCoinFlightSpeed});
+        seat->Find("coinParticles")
+            .Add<ParticleMoveAnimation>(
+                ParticleMoveAnimation::Settings{.targetPos = seat->Find("imageProfilePic"), .speed = kCoinFlightSpeed});
     }
 }
 
@@ -95,9 +96,8 @@ void GameoverAnimation::PlayCoinAnimation() {
 }
 
 Routine GameoverAnimation::CountPrizeDown() {
-    co_await Tween(kCoinDecreaseSeconds, [this](float t) {
-        totalWinningAmountText.SetNumber(static_cast<int>(winnerCoins * (1.0 - t)));
-    });
+    co_await Tween(kCoinDecreaseSeconds,
+                   [this](float t) { totalWinningAmountText.SetNumber(static_cast<int>(winnerCoins * (1.0 - t))); });
 }
 
 void GameoverAnimation::StopCoinAnimation() {
