@@ -121,7 +121,7 @@ TEST_F(Login, WithoutAServerOffersRetryAndOfflinePlay) {
     player.TapWhenReady("buttonRetry");
     player.TapWhenReady("buttonPlayOffline");
     player.Wait(10);
-    EXPECT_TRUE(GameManager::Instance->isOfflineGame);
+    EXPECT_TRUE(player.Sees("OfflineView"));
     EXPECT_FALSE(player.Sees("NoInternetConnectionView") || player.Sees("LoadingPercentage"));
 
     player.Restart();

@@ -45,9 +45,7 @@ void ServerData::SetServerData() const {
     if (aimAssistDataModel && board::AimAssistManager::Instance)
         board::AimAssistManager::Instance->aimAssistData = *aimAssistDataModel;
 
-    if (rules::BlackAndWhiteCarromGame* classic = GameManager::Instance->blackAndWhiteCarromGame) {
-        classic->twoVTwoTurnTime = twoVTwoDataModel.twoVTwoTurnTime;
-    }
+    GameManager::Instance->blackAndWhiteCarromGame->twoVTwoTurnTime = twoVTwoDataModel.twoVTwoTurnTime;
 
     // TODO(services): adDataModalDefault and adDataModalIndia to AdManager's SetAdDataModel.
 
