@@ -42,8 +42,7 @@ const Entry& NearestEntry(const std::vector<Entry>& list, int index) {
 
 /// The settings name the members of this folder's enumerations.
 template <class Enum>
-    requires boost::describe::has_describe_enumerators<Enum>::value
-void ReadJson(base::JsonView json, Enum& value) {
+requires boost::describe::has_describe_enumerators<Enum>::value void ReadJson(base::JsonView json, Enum& value) {
     if (!boost::describe::enum_from_string(json.String().c_str(), value))
         throw base::JsonError("unknown name " + json.String());
 }

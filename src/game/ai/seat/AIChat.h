@@ -10,7 +10,8 @@ class BasePlayer;
 
 namespace game::ai {
 
-BOOST_DEFINE_ENUM_CLASS(ChatOccasion, OpponentPuckPocket, OpponentMyPuckPocket, OpponentFoulPocket, OpponentMessage, MyPuckPocket, MyFoulPocket)
+BOOST_DEFINE_ENUM_CLASS(ChatOccasion, OpponentPuckPocket, OpponentMyPuckPocket, OpponentFoulPocket, OpponentMessage,
+                        MyPuckPocket, MyFoulPocket)
 
 /// Lets a computer seat that is presented as an online player answer the match with quick chat.
 class AIChat final : public Component {

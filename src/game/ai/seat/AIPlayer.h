@@ -32,8 +32,8 @@ public:
     board::StrikerPowerView* PlacementSlider() const override { return nullptr; }
     void ShowPartnerTurnMessage() const;
 
-    /// Shoots without aiming: at once if a shot is known, or else `wait` seconds after one is found. Does nothing unless
-    /// the seat's shot is still to be played.
+    /// Shoots without aiming: at once if a shot is known, or else `wait` seconds after one is found. Does nothing
+    /// unless the seat's shot is still to be played.
     void StopAllCoAndPlayShot(float wait);
     /// Stops searching and aiming.
     void StopThinking();

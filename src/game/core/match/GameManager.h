@@ -61,7 +61,15 @@ public:
     void ForceWin();
     void ForceLost();
 
-    // TODO(ai): the computer match starters and ForceWinForAI.
+    /// By the classic rules.
+    void StartOfflineAIGame();
+    void StartOfflineAIGame(rules::BaseCarromGame& variant);
+    /// In the variant, tier and game type that have been chosen already.
+    void StartArrangedAIGame();
+    void StartOfflineAIFreeStyleGame(int coins, FreeStyleMode mode);
+    /// An invented opponent leaves the match.
+    void ForceWinForAI();
+
     // TODO(online): StartGame and RejoinOnlineGame.
     // TODO(screens): OpenRoomSelectionScreen.
 
@@ -106,6 +114,10 @@ private:
     bool IsCurrentMode(GameMode mode) const;
     void SelectFreeStyle(int coins, FreeStyleMode mode);
     void StartOfflineGameAfterSceneLoaded();
+    void StartOfflineAIGameAfterSceneLoaded();
+    void ReportGameMode() const;
+    /// `opponentType` is for analytics, unless the opponent is a friend.
+    void TakeEntryFee(std::string_view opponentType) const;
 
     Routine LoadWithOverlay(std::string sceneName, Action onLoaded, OverlayLoad steps);
     Routine LoadWithDelay(Action onLoaded, bool completes, float waitTime);
