@@ -11,12 +11,14 @@
 #include "game/rules/modes/BaseGameMode.h"
 #include "game/rules/seats/PlayerTeam.h"
 #include "game/rules/variants/BlackAndWhiteCarromGame.h"
+#include "game/screens/match/BaseGameOverType.h"
 #include "game/screens/match/CoinPocketFeedbackView.h"
 #include "game/screens/match/GameOverView.h"
 #include "game/screens/match/GameplayView.h"
 #include "game/screens/match/PlayerTeamView.h"
 #include "game/screens/match/PopupGameplayMassage.h"
 #include "game/screens/offline/OfflineModesView.h"
+#include "game/screens/offline/OfflineView.h"
 #include "game/shop/results/CommonWinLoseAnimation.h"
 #include "game/shop/results/GameWinningScreenFX.h"
 #include "player/Player.h"
@@ -183,7 +185,7 @@ TEST_F(MatchScreens, AWinOfTwoAgainstTwoIsBookedOnceAndPaidOutAfterEveryoneHasLe
     OpenResult(*match.teams[1]);
     EXPECT_EQ(Record().totalGames, 1);
     EXPECT_EQ(Record().coins, before + prize);
-    EXPECT_EQ(player.TextOf("textCoins"), std::to_string(before));
+    EXPECT_EQ(player.TextOf("GameOverView/textCoins"), std::to_string(before));
     EXPECT_EQ(player.TextOf("totalWinningAmountText"), std::to_string(2 * prize));
     player.WaitUntil(
         [this] {
@@ -192,7 +194,7 @@ TEST_F(MatchScreens, AWinOfTwoAgainstTwoIsBookedOnceAndPaidOutAfterEveryoneHasLe
         },
         "the result");
     EXPECT_EQ(player.TextOf("totalWinningAmountText"), "0");
-    EXPECT_EQ(player.TextOf("textCoins"), std::to_string(before + prize));
+    EXPECT_EQ(player.TextOf("GameOverView/textCoins"), std::to_string(before + prize));
     EXPECT_TRUE(player.Sees("chestBox"));
 }
 
@@ -207,10 +209,46 @@ TEST_F(MatchScreens, ALossIsNotedAtTheBannerAndBookedByTheResultScreen) {
 
     OpenResult(*match.teams[1]);
     player.WaitUntil([this] { return player.CanTap("buttonHome"); }, "the result");
-    EXPECT_EQ(player.TextOf("textCoins"), std::to_string(before));
+    EXPECT_EQ(player.TextOf("GameOverView/textCoins"), std::to_string(before));
     EXPECT_EQ(std::pair(Record().totalGames, Record().totalWin), std::pair(1, 0));
     EXPECT_EQ(note.Get(), -100);
     EXPECT_FALSE(player.Sees("chestBox"));
+}
+
+TEST_F(MatchScreens, OnlyAVideoWatchedToItsEndPaysTheExtraCoins) {
+    OpenResult(*StartOnlineMatch(GameType::OneVsOne).teams[1]);
+    player.Until("buttonHome");
+    const int before = Record().coins;
+    screens::BaseGameOverType& panel = *Views().gameOverView->gameOverType;
+    panel.gameObject.Find("buttonExtraReward").SetActive(true);
+    player.TapWhenReady("buttonExtraReward");
+    player.WaitUntil([this] { return player.Reads("No Ads Found!"); }, "the search to give up", 6);
+
+    panel.OnVideoCompleted(false);
+    EXPECT_EQ(Record().coins, before);
+    panel.OnVideoCompleted(true);
+    player.Wait(3.5);
+    EXPECT_EQ(player.TextOf("GameOverView/textCoins"),
+              std::to_string(before + GameManager::Instance->currentSelectedRoom->reward));
+}
+
+TEST_F(MatchScreens, TheClockWarnsOnlyTheLocalTeamAndOnlyInsideItsWindow) {
+    const DesertedMatch& match = StartOnlineMatch(GameType::OneVsOne);
+    match.teams[1]->view->SetTimer(0.22f);
+    for (const float share : {0.25f, 0.2f, 0.1f}) match.myTeam->view->SetTimer(share);
+    EXPECT_FALSE(player.Sees("objPopupBox"));
+    match.myTeam->view->SetTimer(0.22f);
+    EXPECT_TRUE(player.Sees("objPopupBox"));
+}
+
+TEST_F(MatchScreens, TheOfflineHomeKeepsItsPickerOpenAgainstTheBackKey) {
+    GameManager::Instance->isOfflineGame = true;
+    core::UIManager::Instance->panelOfflineView->ShowView();
+    player.Wait(0.5);
+    player.Back();
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("OfflineModesView"));
+    EXPECT_FALSE(player.Sees("buttonTestPanel"));
 }
 
 TEST_F(MatchScreens, TheShotBannerLeavesByItselfAndTheWinnerScreenRunsToItsRematch) {

@@ -4,5 +4,5 @@ import Tovenmark
 Item {
     width: 420; height: 108
 
-    GameButton { objectName: "buttonSendChat"; anchors.fill: parent; size: Theme.body }
+    GameButton { objectName: "buttonSendChat"; anchors.fill: parent; size: 38 }
 }

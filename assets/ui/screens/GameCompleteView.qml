@@ -8,14 +8,15 @@ View {
     property real lift: 1
     z: Layer.panel; visible: false
 
-    Rectangle { anchors.fill: parent; color: "#D0020F16" }
+    Rectangle { anchors.fill: parent; color: "#D8020F16" }
     Touchable { anchors.fill: parent }
     Item {
         anchors { centerIn: parent; verticalCenterOffset: 90 }
 
-        Art { x: -600; y: -800; sprite: "effects/soft"; width: 1200; height: 1200; color: root.isWin ? "#FF9A2E" : "#3F7FB0"; opacity: 0.55 }
+        Art { x: -800; y: -1000; sprite: "effects/soft"; width: 1600; height: 1600; color: root.isWin ? "#C81E46" : "#1F5A8A" }
+        Art { visible: root.isWin; x: -480; y: -720; sprite: "effects/soft"; width: 960; height: 960; color: "#FFA41F" }
         Rays { visible: root.isWin; x: -600; y: -830; width: 1200; height: 1200 }
-        Art { x: -380; y: -610; sprite: "decor/mandala"; width: 760; height: 760; opacity: 0.5; scale: 0.6 + 0.4 * root.lift }
+        Art { x: -380; y: -610; sprite: "decor/mandala"; width: 760; height: 760; opacity: root.isWin ? 0.4 : 0.15; scale: 0.6 + 0.4 * root.lift }
         Art {
             x: -230; y: -490 + 160 * (1 - root.lift); width: 460; height: 460
             sprite: "icons/trophy"; grey: !root.isWin; color: root.isWin ? "white" : "#B4DCFF"

@@ -4,29 +4,29 @@ import Tovenmark
 View {
     z: Layer.panel; visible: false
 
-    Backdrop { objectName: "imageBackground"; anchors.fill: parent }
+    Backdrop { id: backdrop; objectName: "imageBackground" }
     Touchable { anchors.fill: parent }
 
     ResultPanel {
         id: single
-        objectName: "gameOver1V1"
+        objectName: "gameOver1V1"; tint: backdrop.color
 
-        ResultTeam { objectName: "teamBlock"; entrance: single.entrance; verdict: single.verdict; ResultSeat {} }
-        ResultTeam { objectName: "teamBlock"; entrance: single.entrance; verdict: single.verdict; isRight: true; ResultSeat { opensLeft: true } }
+        ResultTeam { objectName: "teamBlock"; panel: single; ResultSeat {} }
+        ResultTeam { objectName: "teamBlock"; panel: single; isRight: true; ResultSeat { opensLeft: true } }
     }
     ResultPanel {
         id: pairs
-        objectName: "gameOver2V2"
+        objectName: "gameOver2V2"; tint: backdrop.color
 
         ResultTeam {
-            objectName: "teamBlock"; entrance: pairs.entrance; verdict: pairs.verdict
-            ResultSeat { portraitSize: 184 }
-            ResultSeat { portraitSize: 184; bubbleBelow: true; opensLeft: true }
+            objectName: "teamBlock"; panel: pairs
+            ResultSeat { portraitSize: 184; bubbleBelow: false }
+            ResultSeat { portraitSize: 184; opensLeft: true }
         }
         ResultTeam {
-            objectName: "teamBlock"; entrance: pairs.entrance; verdict: pairs.verdict; isRight: true
-            ResultSeat { portraitSize: 184 }
-            ResultSeat { portraitSize: 184; bubbleBelow: true; opensLeft: true }
+            objectName: "teamBlock"; panel: pairs; isRight: true
+            ResultSeat { portraitSize: 184; bubbleBelow: false }
+            ResultSeat { portraitSize: 184; opensLeft: true }
         }
     }
 }

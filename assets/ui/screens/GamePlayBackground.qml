@@ -4,5 +4,5 @@ import Tovenmark
 View {
     z: Layer.backdrop
 
-    Backdrop { objectName: "imageBackground"; anchors.fill: parent }
+    Backdrop { objectName: "imageBackground" }
 }

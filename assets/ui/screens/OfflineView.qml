@@ -4,7 +4,7 @@ import Tovenmark
 View {
     z: Layer.panel; visible: false
 
-    Backdrop { anchors.fill: parent }
+    Backdrop {}
     Touchable { anchors.fill: parent }
     Item {
         anchors.centerIn: parent

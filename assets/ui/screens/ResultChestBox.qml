@@ -2,9 +2,9 @@ import QtQuick
 import Tovenmark
 
 // The key just won, and how near it brings its chest.
-Slab {
+TierSlab {
     objectName: "chestBox"; visible: false
-    width: 860; height: 176; radius: Theme.radiusCard
+    width: 860; height: 176
 
     Art { objectName: "keyImage"; x: 24; y: 24; width: 116; height: 116; sprite: "keys/bronze" }
     Label { x: 112; y: 92; text: "+1"; size: 38; color: Theme.gold; edge: Theme.night; outline: 3 }

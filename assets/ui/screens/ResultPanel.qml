@@ -5,7 +5,9 @@ import Tovenmark
 Item {
     id: root
     property bool isCelebration: true
+    property bool isPlayerWinner: true
     property bool isLocal: true
+    property color tint
     property real entrance: 0
     property real verdict: 0
     property real rewards: 0
@@ -19,31 +21,36 @@ Item {
         anchors.centerIn: parent
         width: 1080; height: 1920
 
+        Rays {
+            visible: root.verdict > 0
+            x: (root.isPlayerWinner ? 280 : 800) - 550; y: teams.y - 290; width: 1100; opacity: root.verdict
+        }
         Item {
             x: 540; y: (root.isLocal ? 290 : 270) - 60 * (1 - root.entrance); opacity: root.entrance
 
-            Art { anchors.centerIn: parent; sprite: "decor/mandala"; width: 620; height: 620; opacity: 0.35 }
+            Art { anchors.centerIn: parent; sprite: "decor/mandala"; width: 540; height: 540; opacity: 0.16 }
             Art { objectName: "imageRoom"; anchors.centerIn: parent; width: 360; height: 288 }
         }
-        Art {
-            objectName: "imageGameType"
-            x: root.isLocal ? 330 : 70; y: root.isLocal ? 1290 : 1250
-            width: root.isLocal ? 420 : 220; height: root.isLocal ? 260 : 150; fit: true; opacity: root.entrance
-        }
         Item {
-            visible: !root.isLocal
-            x: 540; y: 1320; opacity: root.entrance
+            x: 110; y: root.isLocal ? 1300 : (root.isCelebration ? 1262 : 1340); opacity: root.entrance
 
-            Art { x: -260; y: -150; sprite: "effects/glow-cool"; width: 300; height: 300 }
-            Well {
-                x: -90; y: -36; width: 300; height: 88
-                Label { objectName: "totalWinningAmountText"; anchors { centerIn: parent; horizontalCenterOffset: 24 } size: Theme.title; color: Theme.gold; maxWidth: 210 }
+            TierSlab { visible: !root.isLocal; width: 860; height: 156; tint: root.tint }
+            Art {
+                objectName: "imageGameType"
+                x: root.isLocal ? 210 : 36; y: root.isLocal ? 0 : 6
+                width: root.isLocal ? 440 : 232; height: root.isLocal ? 280 : 134; fit: true
             }
-            Art { objectName: "pot"; x: -210; y: -84; sprite: "icons/pot"; width: 200; height: 150 }
+            Well {
+                visible: !root.isLocal
+                x: 450; y: 28; width: 374; height: 90
+
+                Label { objectName: "totalWinningAmountText"; anchors { centerIn: parent; horizontalCenterOffset: 36 } size: Theme.title; color: Theme.gold; maxWidth: 250 }
+                Art { objectName: "pot"; x: -90; y: -32; sprite: "icons/pot"; width: 184; height: 138 }
+            }
         }
         Item {
-            x: 110; y: 1420 + 60 * (1 - root.rewards); opacity: root.rewards * root.rematch; visible: opacity > 0
-            ResultChestBox {}
+            x: 110; y: 1434 + 60 * (1 - root.rewards); opacity: root.rewards * root.rematch; visible: opacity > 0
+            ResultChestBox { tint: root.tint }
         }
         ResultRibbon {
             x: 90; y: root.isLocal ? 400 : 376; width: 900; isWin: root.isCelebration
@@ -60,7 +67,7 @@ Item {
 
         Item {
             objectName: "actions"
-            y: 1626 + 120 * (1 - root.actions)
+            y: 1634 + 120 * (1 - root.actions)
 
             Item {
                 opacity: root.actions * root.rematch; visible: opacity > 0
@@ -74,7 +81,7 @@ Item {
             }
             Item {
                 opacity: root.actions; visible: opacity > 0
-                GameButton { objectName: "buttonHome"; x: 360; y: 164; width: 360; height: 104; icon: "icons/home"; term: "Home"; size: 38 }
+                GameButton { objectName: "buttonHome"; x: 360; y: 160; width: 360; height: 104; icon: "icons/home"; term: "Home"; size: 38 }
             }
             Clip {
                 name: "Game Over Rematch Out Animation"

@@ -6,7 +6,7 @@ Item {
     id: root
     property real portraitSize: 280
     property bool opensLeft
-    property bool bubbleBelow
+    property bool bubbleBelow: true
     objectName: "seat"
     width: portraitSize + 24; height: portraitSize + 100
 
@@ -30,7 +30,7 @@ Item {
     SpriteLayer { objectName: "coinParticles"; visible: false; anchors.centerIn: portrait; width: 1400; height: 1600 }
     SpeechBubble {
         objectName: "messageView"
-        x: root.width / 2; y: root.bubbleBelow ? root.height - 16 : 10
+        x: root.width / 2; y: root.bubbleBelow ? root.height - 24 : 40
         hangsBelow: root.bubbleBelow; opensLeft: root.opensLeft; reach: root.portraitSize > 200 ? 190 : 100
     }
 }

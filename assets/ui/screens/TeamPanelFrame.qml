@@ -16,11 +16,7 @@ Item {
         anchors.fill: parent
         Highlight { radius: Theme.radiusCard; visible: root.isOnTurn }
     }
-    Slab {
-        anchors.fill: parent
-        radius: Theme.radiusCard; shadow: !root.isOnTurn
-        tone: [Qt.lighter(root.tint, 1.15), Qt.darker(root.tint, 1.35), Qt.darker(root.tint, 1.9), Qt.darker(root.tint, 3.2)]
-    }
+    TierSlab { anchors.fill: parent; tint: root.tint; shadow: !root.isOnTurn }
     Touchable { objectName: "buttonTeam"; anchors.fill: parent }
     Item { id: body; objectName: "body"; anchors.fill: parent }
     Item {

@@ -8,12 +8,13 @@ View {
     property real verdict: 0
     property real amounts: 0
     property real key: 0
+    readonly property color tint: backdrop.color
     property real keyX: 276
     z: Layer.panel; visible: false
 
     component Amount: Label { anchors.centerIn: parent; text: "0"; size: Theme.button; color: Theme.gold; maxWidth: 220 }
 
-    Backdrop {}
+    Backdrop { id: backdrop }
     Touchable { anchors.fill: parent }
     Item {
         anchors.centerIn: parent
@@ -21,8 +22,8 @@ View {
 
         Item {
             y: 340
-            ResultTeam { objectName: "leftPlayer"; entrance: root.entrance; verdict: root.verdict; ResultSeat {} }
-            ResultTeam { objectName: "rightPlayer"; entrance: root.entrance; verdict: root.verdict; isRight: true; ResultSeat {} }
+            ResultTeam { objectName: "leftPlayer"; panel: root; ResultSeat {} }
+            ResultTeam { objectName: "rightPlayer"; panel: root; isRight: true; ResultSeat {} }
         }
         Item {
             objectName: "coinObject"

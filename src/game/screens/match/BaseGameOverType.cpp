@@ -14,7 +14,7 @@
 #include "game/core/views/PopupManager.h"
 #include "game/core/views/ProcessView.h"
 #include "game/screens/match/MatchReports.h"
-#include "game/screens/match/PlayerNames.h"
+#include "game/screens/match/SeatLook.h"
 #include "game/shop/results/GameoverAnimation.h"
 
 namespace game::screens {

@@ -2,7 +2,7 @@
 
 #include "game/core/match/GameManager.h"
 #include "game/core/text/LocalizationManager.h"
-#include "game/screens/match/PlayerNames.h"
+#include "game/screens/match/SeatLook.h"
 #include "game/shop/results/Celebration.h"
 
 namespace game::screens {

@@ -3,7 +3,7 @@
 #include "game/core/player/PlayerProfile.h"
 #include "game/rules/seats/PlayerTeam.h"
 #include "game/screens/match/PlayerMessageView.h"
-#include "game/screens/match/PlayerNames.h"
+#include "game/screens/match/SeatLook.h"
 
 namespace game::screens {
 
@@ -21,8 +21,7 @@ void GameOverTeamItemView::SetData(const rules::PlayerTeam& team) {
         // The slots outlast players who have left.
         if (k < team.slots.size()) playerIds.push_back(team.slots[k].playerId);
         if (k < team.playerUserNames.size()) textPlayerNames[k].SetText(ShownName(team.playerUserNames[k]));
-        if (k < team.playerProfiles.size() && !team.playerProfiles[k].sprite.empty())
-            imageProfilePic[k].SetSprite(team.playerProfiles[k].sprite);
+        imageProfilePic[k].SetSprite(PortraitOf(team, k));
     }
 }
 

@@ -18,8 +18,8 @@
 #include "game/screens/match/DeactiveObject.h"
 #include "game/screens/match/GameplayView.h"
 #include "game/screens/match/PlayerMessageView.h"
-#include "game/screens/match/PlayerNames.h"
 #include "game/screens/match/PopupGameplayMassage.h"
+#include "game/screens/match/SeatLook.h"
 #include "game/screens/match/TurnIndicator.h"
 #include "game/shop/results/TwoVsTwoTurnChangeAnimation.h"
 #include "game/shop/tweens/AnimateScaleWithCurve.h"
@@ -107,8 +107,7 @@ void PlayerTeamView::Bind(rules::PlayerTeam* shownTeam, int score) {
         PlayerItemView& seat = players[i];
         if (i < team->slots.size()) seat.playerId = team->slots[i].playerId;
         if (i < team->playerUserNames.size()) seat.textPlayerName.SetText(ShownName(team->playerUserNames[i]));
-        if (i < team->playerProfiles.size() && !team->playerProfiles[i].sprite.empty())
-            seat.imageProfilePic.SetSprite(team->playerProfiles[i].sprite);
+        seat.imageProfilePic.SetSprite(PortraitOf(*team, i));
         seat.imageTimerFill->SetFill(0);
     }
     imageCoinType.SetSprite(AssetManager::At(AssetManager::Instance->tempPuckSprites, team->coinIndex));

@@ -72,6 +72,7 @@ void GameoverAnimation::SetDefaults() {
 }
 
 void GameoverAnimation::StartAnimating() {
+    mainAnim.Set("isPlayerWinner", isPlayerWinner);
     mainAnim.Set("isLocal", isLocalGame);
     if (isLocalGame) {
         mainAnim.Play("local");

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "game/Game.h"
+
+namespace game::rules {
+class PlayerTeam;
+}
 
 namespace game::screens {
 
@@ -9,5 +12,7 @@ namespace game::screens {
 std::string ShownName(std::string_view name);
 /// "Meera Wins", translated.
 std::string WinsText(std::string_view winnerName);
+/// The picture of a seat's profile or, in a match without profiles, one that tells the seats apart.
+Sprite PortraitOf(const rules::PlayerTeam& team, size_t seatIndex);
 
 }  // namespace game::screens
