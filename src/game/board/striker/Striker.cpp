@@ -116,7 +116,7 @@ void Striker::ShowWithoutAnimation() {
     Show(HomeSpot());
     FollowSlider(PlacementSlider());
     gameObject.SetRotation(side->GetRotation());
-    owner->actionHandler->strikerAimAction->SetCurrentRatio(RatioOf(gameObject.Position()));
+    if (owner) owner->actionHandler->strikerAimAction->SetCurrentRatio(RatioOf(gameObject.Position()));
     trajectory->Show(true);
 }
 
@@ -144,8 +144,11 @@ void Striker::PrepareForTurn() {
 
 void Striker::EnterPlay() {
     OnDragRelease();
+    const bool wasEnabled = std::exchange(isEnabled, true);
+    // The striker of a player who has left is still shown for the seat's turns.
+    if (!owner) return;
     // Shown twice without a hide between, it must not answer each press twice.
-    if (std::exchange(isEnabled, true)) owner->DeregisterStrikerActions();
+    if (wasEnabled) owner->DeregisterStrikerActions();
     owner->RegisterStrikerActions();
 }
 
@@ -169,7 +172,7 @@ void Striker::Hide() {
 }
 
 void Striker::TakePlace(Vec2 target, Action onArrival) {
-    owner->actionHandler->strikerAimAction->SetCurrentRatio(RatioOf(target));
+    if (owner) owner->actionHandler->strikerAimAction->SetCurrentRatio(RatioOf(target));
     SetTranslucent(true);
     SlideTo(IsTurnChanging() ? Backstage(target) : gameObject.Position(), target, std::move(onArrival));
     gameObject.SetRotation(side->GetRotation());

@@ -1,6 +1,7 @@
 #include "game/screens/offline/FreeStyleModesView.h"
 
 #include "base/Strings.h"
+#include "game/board/CoinPosition.h"
 #include "game/core/SoundManager.h"
 #include "game/core/configuration/RoomManager.h"
 #include "game/rules/variants/FreeStyleCarromGame.h"
@@ -28,7 +29,8 @@ FreeStyleModesView::FreeStyleModesView(GameObject& object) : BaseView(object) {
 void FreeStyleModesView::OnPlay() {
     const int coins = NumberIn(coinCount);
     const auto mode = static_cast<FreeStyleMode>(NumberIn(gameMode));
-    if (coins <= 0 || (mode != FreeStyleMode::BLACK_AND_WHITE && mode != FreeStyleMode::DISCPOOL)) return;
+    if (!board::IsValidCoinCount(coins) || (mode != FreeStyleMode::BLACK_AND_WHITE && mode != FreeStyleMode::DISCPOOL))
+        return;
     switch (NumberIn(modeIndex)) {
         case kLocal: return OnFreeStylePractise(coins, mode);
         case kComputer: return OnFreeStyleAI(coins, mode);

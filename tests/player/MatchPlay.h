@@ -1,0 +1,19 @@
+#pragma once
+
+#include "player/Player.h"
+#include "support/DecentShot.h"
+
+// Playing a match with a finger.
+
+namespace support {
+
+/// Until a person at this device can aim on a board that has stopped turning. False when the match ends instead.
+bool WaitForOwnTurn(Player& player, double limitSeconds = 120);
+
+/// Drags the slider to the shot's place, pulls back from the striker and lets go.
+void PlayShot(Player& player, const PlannedShot& shot);
+
+/// Plays a decent shot at each of this device's turns until the match is over.
+void PlayToTheEnd(Player& player);
+
+}  // namespace support
