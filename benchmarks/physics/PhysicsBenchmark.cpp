@@ -13,7 +13,7 @@ long allocations = 0;
 
 }
 
-void* operator new(std::size_t size) {
+[[gnu::noinline]] void* operator new(std::size_t size) {
     ++allocations;
     if (void* memory = std::malloc(size)) return memory;
     throw std::bad_alloc();
@@ -123,6 +123,8 @@ void TimeSteps(TestBoard& board) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    fmt::print("hash {}\n", support::HashOfShots(60));
+
     Silence silence;
     TestBoard board;
     board.world.Provide<Audio>(silence);

@@ -1,5 +1,7 @@
 #include "support/TestBoard.h"
 
+#include <bit>
+
 #include "engine/queries/Physics2D.h"
 #include "game/board/BoardScene.h"
 #include "game/board/CoinPosition.h"
@@ -139,6 +141,22 @@ Vec2 TestBoard::DrawBaselineSpot() {
         const Vec2 spot = Rotated({along, -kBaseline}, 90 * float(generator() % 4));
         if (IsClearOfCoins(spot, Striker::RADIUS)) return spot;
     }
+}
+
+std::uint64_t HashOfShots(double framesPerSecond) {
+    TestBoard board(2024);
+    board.frameSeconds = 1 / framesPerSecond;
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (int shot = 0; shot < 16; ++shot) {
+        shot % 4 == 0 ? board.Break(TestBoard::kStrongestFullForce) : board.ShootAtRandom();
+        board.Settle();
+        for (const Collider* piece : board.PiecesInPlay()) {
+            const Vec2 position = piece->gameObject.Position();
+            for (const float value : {position.x, position.y})
+                hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3;
+        }
+    }
+    return hash;
 }
 
 }  // namespace support

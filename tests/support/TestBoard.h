@@ -48,4 +48,7 @@ private:
     std::mt19937 generator;
 };
 
+/// Of where the pieces rest after each of a fixed series of shots, played on a board of its own.
+std::uint64_t HashOfShots(double framesPerSecond);
+
 }  // namespace support

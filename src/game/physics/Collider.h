@@ -16,6 +16,8 @@ public:
 
     /// Whether other pieces and the pockets can meet it now.
     bool IsCollidable() const { return isActive && IsActiveAndEnabled(); }
+    /// Where the running fixed step has left it.
+    Vec2 StepPosition() const { return position; }
 
     Rigidbody& rigidbodyOfObject;
     const float colliderRadious;

@@ -39,13 +39,10 @@ PhysicsManager::PhysicsManager(GameObject& object)
 }
 
 void PhysicsManager::UpdateCollider() {
-    // A body that has been reset neither moves nor hits, so its step would change nothing.
-    const auto isAwake = [](const Collider* collider) { return !collider->rigidbodyOfObject.IsDefault(); };
-    if (std::ranges::none_of(colliderLoops, isAwake)) return;
-
     ReadBoard();
     for (Collider* collider : colliderLoops) {
-        if (isAwake(collider)) collider->FixedUpdateOfCollider(*this);
+        // A body that has been reset neither moves nor hits, so its step would change nothing.
+        if (!collider->rigidbodyOfObject.IsDefault()) collider->FixedUpdateOfCollider(*this);
     }
 }
 

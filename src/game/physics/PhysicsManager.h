@@ -54,7 +54,7 @@ public:
     /// One fixed step.
     void UpdateCollider();
 
-    /// The pieces that can be hit in the running step, in the board's order.
+    /// The pieces in play, in the board's order. Valid until the end of the running fixed step.
     std::span<Collider* const> Obstacles() const { return obstacles; }
     const Cushions& Edges() const { return cushions; }
 

@@ -1,5 +1,3 @@
-#include <bit>
-
 #include "game/core/Values.h"
 #include "game/physics/ContactPoint.h"
 #include "game/physics/PhysicsManager.h"
@@ -15,25 +13,9 @@ void StepPhysics() {
     PhysicsManager::Instance->UpdateCollider();
 }
 
-std::uint64_t HashOfShots(double framesPerSecond) {
-    TestBoard board(2024);
-    board.frameSeconds = 1 / framesPerSecond;
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (int shot = 0; shot < 16; ++shot) {
-        shot % 4 == 0 ? board.Break(TestBoard::kStrongestFullForce) : board.ShootAtRandom();
-        EXPECT_TRUE(board.Settle());
-        for (const Collider* piece : board.PiecesInPlay()) {
-            const Vec2 position = piece->gameObject.Position();
-            for (const float value : {position.x, position.y})
-                hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3;
-        }
-    }
-    return hash;
-}
-
 // A change of this number means that this version cannot play online against the last.
 TEST(Physics, ShotsGiveTheSameBitsInEveryBuildAndAtEveryFrameRate) {
-    for (const double rate : {30, 60, 144}) EXPECT_EQ(HashOfShots(rate), 0u) << rate;
+    for (const double rate : {30, 60, 144}) EXPECT_EQ(support::HashOfShots(rate), 6973311321041601674u) << rate;
 }
 
 TEST(Physics, RoundsHalvesToEven) {

@@ -92,10 +92,9 @@ void CarromHole::OnAimAssist(bool state) {
 // ---- Catching
 
 void CarromHole::CheckForPocket() {
-    for (const physics::Collider* piece : Carrom::Instance->collidableComponents) {
-        if (!piece || !piece->IsCollidable()) continue;
-        const Vec2 position = piece->gameObject.Position();
-        if (physics::IsWithin(position, colliderPositionOfCarromHole, piece->colliderRadious + radious))
+    for (const physics::Collider* piece : physics::PhysicsManager::Instance->Obstacles()) {
+        const float reach = piece->colliderRadious + radious;
+        if (physics::IsWithin(piece->StepPosition(), colliderPositionOfCarromHole, reach) && piece->IsCollidable())
             Catch(piece->gameObject);
     }
 }
