@@ -17,7 +17,8 @@ TEST(Layouts, HoldEachColourEquallyAndLeaveAirBetweenAllSpots) {
         for (int count = 5; count <= 12; ++count) {
             const CoinPosition& layout = CoinPositionInfo::Of(mode).GetCoinPosition(count);
             std::map<core::CoinType, int> used;
-            for (int slot = 0; slot < kCoinSlotCount; ++slot) used[CoinTypeOfSlot(slot)] += layout.isCoinActive.at(slot);
+            for (int slot = 0; slot < kCoinSlotCount; ++slot)
+                used[CoinTypeOfSlot(slot)] += layout.isCoinActive.at(slot);
             EXPECT_EQ(used[core::CoinType::A], count);
             EXPECT_EQ(used[core::CoinType::B], count);
             EXPECT_EQ(used[core::CoinType::KING], mode == FreeStyleMode::DISCPOOL ? 0 : 1);
@@ -47,7 +48,8 @@ TEST(Carrom, ACoinReturnsToTheFirstFreeSpotOrElseAlongTheSpiral) {
     EXPECT_EQ(takeAndReturn(), home);
 
     // Nudged, the other coins cover every spot of the layout.
-    for (Coin* other : board.carrom.allCoins) other->gameObject.SetPosition(other->gameObject.Position() + Vec2(0.1f, 0));
+    for (Coin* other : board.carrom.allCoins)
+        other->gameObject.SetPosition(other->gameObject.Position() + Vec2(0.1f, 0));
     const Vec2 spot = takeAndReturn();
     EXPECT_NE(spot, home);
     EXPECT_LT(Length(spot), 2);

@@ -2,7 +2,9 @@
 
 #include "game/board/striker/AimDemonstration.h"
 #include "game/core/SoundManager.h"
+#include "game/core/Utility.h"
 #include "game/core/data/DataManager.h"
+#include "game/physics/tuning/PhysicsSettingsView.h"
 #include "game/screens/dialogs/QuitView.h"
 #include "game/screens/match/ChatView.h"
 #include "game/screens/match/GameOverView.h"
@@ -25,6 +27,7 @@ GameplayUIManager::GameplayUIManager(GameObject& object) : Component(object) {
     panelChatView = object.Spawn<screens::ChatView>();
     quitView = object.Spawn<screens::QuitView>(screens::QuitView::Leaves::Match);
     trajAnim = object.Spawn<board::AimDemonstration>();
+    if (Utility::IsDeveloperMode()) settingsView = object.Spawn<physics::PhysicsSettingsView>();
 }
 
 void GameplayUIManager::Awake() {

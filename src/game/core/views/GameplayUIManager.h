@@ -18,6 +18,8 @@ class QuitView;
 
 namespace game::core {
 
+class BaseView;
+
 /// The match screen and its popups.
 class GameplayUIManager : public Component {
 public:
@@ -40,7 +42,8 @@ public:
     Ref<screens::ChatView> panelChatView;
     Ref<screens::QuitView> quitView;
 
-    // TODO(physics): settingsView.
+    /// The physics tuning panel. Absent outside developer mode.
+    Ref<BaseView> settingsView;
 
     Ref<board::AimDemonstration> trajAnim;
 

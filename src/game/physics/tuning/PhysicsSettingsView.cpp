@@ -1,7 +1,6 @@
 #include "game/physics/tuning/PhysicsSettingsView.h"
 
 #include "game/board/Carrom.h"
-#include "game/core/Utility.h"
 #include "game/core/match/GameManager.h"
 #include "game/physics/Collider.h"
 #include "game/physics/PhysicsManager.h"
@@ -64,10 +63,6 @@ PhysicsSettingsView::PhysicsSettingsView(GameObject& object) : BaseView(object) 
     Button(Find("buttonNextPage")).OnClick(this, [this] { ShowThisPage(currentSettingPageIndex + 1); });
     Button(Find("buttonResetDefault")).OnClick(this, &PhysicsSettingsView::OnButtonClick_ResetDefault);
     Button(Find("buttonClose")).OnClick(this, &PhysicsSettingsView::OnButtonClick_Close);
-}
-
-void PhysicsSettingsView::ShowView() {
-    if (core::Utility::IsDeveloperMode()) BaseView::ShowView();
 }
 
 void PhysicsSettingsView::ShowThisPage(int pageNumber) {

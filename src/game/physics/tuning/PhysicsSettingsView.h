@@ -13,8 +13,6 @@ public:
 
     explicit PhysicsSettingsView(GameObject& object);
 
-    /// Only in developer mode.
-    void ShowView() override;
     /// Beyond either end, the first or last page.
     void ShowThisPage(int pageNumber);
 

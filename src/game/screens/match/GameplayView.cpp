@@ -149,7 +149,7 @@ void GameplayView::OnChat() {
 
 void GameplayView::OnSettingsOpen() {
     GameManager::Instance->currentGameMode->SetTimerPause(true);
-    // TODO(physics): show GameplayUIManager's settingsView.
+    GameplayUIManager::Instance->settingsView->ShowView();
 }
 
 }  // namespace game::screens
