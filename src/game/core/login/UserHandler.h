@@ -53,6 +53,12 @@ public:
     // UserHandlerRouting.cpp
     /// Decides what the player sees after a login, and whenever the menu opens again.
     void OnGetRoomDataResult();
+    /// The player leaves a finished match for the menu, which after an online match reopens its room list.
+    void CheckAndSetPanelToEnable(CarromGame carromGame);
+    void LoadTutorial();
+    /// Takes up the interrupted match, if there is one.
+    void OnRejoin();
+    void WaitForSomeTimeToRejoinGame();
 
     /// The social login under way replaces the device's account, and needs no version check.
     bool isLinkWithFacebook = false;
@@ -110,6 +116,29 @@ private:
     NotedResult Book(bool isWin, int roomId);
     void AddGameData(bool isWin, int roomId);
     void AddPopUpState();
+
+    // UserHandlerRouting.cpp
+    void OpenMenu();
+    void StartFTUE();
+    void StartMatchMakingWithEasyBot();
+    void RejoinSavedRoom();
+    void OnRejoinResult(bool isSuccess);
+
+    // UserHandlerOffers.cpp
+    /// Whether a queued offer was used up, shown or not.
+    bool ShowPopups(bool isAtSessionStart);
+    void ShowDailyDealPopup();
+    void CheckForNoADSPopUp();
+    void OnApplicationPause(bool isPaused) override;
+
+    bool isSessionStart = true;
+    /// The menu is to open on the room list of `carromGameMode` and `is2v2`.
+    bool isPanelToEnable = false;
+    CarromGame carromGameMode = CarromGame::BLACK_AND_WHITE;
+    bool is2v2 = false;
+    /// A friendly match has been played, so the home screen shows the offers that are due.
+    bool isPopupToShow = false;
+    double timeInPause = 0;
 
     int loginAttempt = 0;
     int versionFromServer = 0;

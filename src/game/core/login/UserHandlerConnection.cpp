@@ -8,6 +8,7 @@
 #include "game/core/views/UIManager.h"
 #include "game/rules/modes/BaseGameMode.h"
 #include "game/screens/dialogs/NoInternetConnectionView.h"
+#include "game/screens/menu/MainView.h"
 #include "game/screens/offline/OfflineView.h"
 
 namespace game::core {
@@ -133,7 +134,7 @@ void UserHandler::ShowOfflineGameView() {
     LoadingPercentage::Shared().StartLoadAnimation();
     GameManager::Instance->isOfflineGame = true;
     GameManager::Instance->isConnectedToInternet = false;
-    // TODO(screens): show UIManager's panelMainView and select tab 2 of its bottom bar (OnButtonClick).
+    UIManager::Instance->panelMainView->ShowView();
 
     UIManager::Instance->panelOfflineView->ShowView();
     LoadingPercentage::Shared().Finish();

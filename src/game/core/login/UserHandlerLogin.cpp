@@ -13,6 +13,7 @@
 #include "game/core/views/UIManager.h"
 #include "game/rules/modes/BaseGameMode.h"
 #include "game/screens/login/LoginView.h"
+#include "game/screens/menu/HomeView.h"
 #include "game/services/backend/APIManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
 #include "game/services/telemetry/AppsFlyerManager.h"
@@ -180,7 +181,7 @@ void UserHandler::OnZarideLoginComplete() {
     ShowFacebookLoginPopup();
     // TODO(services): UserLogin of NotificationManager.
     StartCoroutine(services::APIManager::Instance->LoginUserDTS());
-    // TODO(screens): set HomeView's isCallOnEnable.
+    screens::HomeView::isCallOnEnable = true;
     services::AppsFlyerManager::LogLoginEvent();
     OnGetRoomDataResult();
 }

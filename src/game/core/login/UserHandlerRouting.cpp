@@ -1,14 +1,126 @@
 #include "game/core/EventManager.h"
+#include "game/core/configuration/RoomManager.h"
+#include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
+#include "game/core/match/GameManager.h"
 #include "game/core/views/LoadingPercentage.h"
+#include "game/core/views/UIManager.h"
+#include "game/screens/dialogs/RateUsView.h"
+#include "game/screens/menu/MainView.h"
 
 namespace game::core {
+namespace {
+
+constexpr int kGamesBeforeRating = 7;
+constexpr float kRejoinRetryDelay = 1;
+
+bool HasSavedBotMatch() {
+    // TODO(ai): IsOnlineBotRejoin of GameManager's offlineAIGameMode.
+    return false;
+}
+
+bool HasSavedRoom() {
+    return !DataManager::Instance->RoomName.Get().empty();
+}
+
+void AskForRatingAfterWin() {
+    DataManager& data = *DataManager::Instance;
+    const ZaridePlayerData& record = data.zaridePlayerData;
+    const bool hasJustWon = !record.lastPlayedGames.empty() && record.lastPlayedGames.back() == 1;
+    if (record.totalGames <= kGamesBeforeRating || data.IsRateusPopupShown || !hasJustWon) return;
+    UIManager::Instance->panelRateUsView->ShowView();
+    data.IsRateusPopupShown = true;
+}
+
+}  // namespace
 
 void UserHandler::OnGetRoomDataResult() {
-    // TODO(screens): the rank, then the choice between a rejoin, the first-time start, the first match, a friend's
-    // challenge, the room selection and the home screen, each with its offers.
+    if (!UIManager::Instance) return;
+    // TODO(ai): CalculateRankData of RankCalculator.
+    if (HasSavedRoom() || HasSavedBotMatch()) {
+        OnRejoin();
+    } else if (DataManager::Instance->IsFirstTime()) {
+        StartFTUE();
+    } else {
+        if (isSessionStart) ShowPopups(true);
+        LoadingPercentage::Shared().Finish();
+        if (GameManager::Instance->isFromTutorialScene && !RoomManager::Instance->rooms.empty()) {
+            StartMatchMakingWithEasyBot();
+        } else {
+            OpenMenu();
+        }
+    }
+    isSessionStart = false;
+}
+
+void UserHandler::OpenMenu() {
+    GameManager& game = *GameManager::Instance;
+    EventManager::RaiseOnUpdatePlayerData();
+    if (game.isStartMatchMakingWithFriend) {
+        // TODO(online): StartFriendChallenge of CommonUIManager's panelChallengeView.
+    } else if (std::exchange(isPanelToEnable, false)) {
+        game.OpenRoomSelectionScreen(carromGameMode, is2v2);
+        if (!ShowPopups(false)) AskForRatingAfterWin();
+    } else {
+        UIManager::Instance->panelMainView->ShowView();
+        if (isPopupToShow) ShowPopups(false);
+        CheckForNoADSPopUp();
+    }
+    game.isStartMatchMakingWithFriend = false;
+}
+
+void UserHandler::CheckAndSetPanelToEnable(CarromGame carromGame) {
+    const GameManager& game = *GameManager::Instance;
+    if (!game.IsOnlineGame()) return;
+    if (game.matchMode == MatchMode::FRIENDLY_MATCH) {
+        isPopupToShow = true;
+        return;
+    }
+    isPanelToEnable = true;
+    carromGameMode = carromGame;
+    is2v2 = game.gameType == GameType::TwoVsTwo;
+}
+
+void UserHandler::StartFTUE() {
     LoadingPercentage::Shared().Finish();
     EventManager::RaiseOnUpdatePlayerData();
+    UIManager::Instance->panelMainView->ShowView();
+    // TODO(challenge): show UIManager's panelOnboardingView, then its ShowDiscPoolModeParent, and ShowHandObjectAt the
+    // position of its pool-disk button.
+}
+
+void UserHandler::LoadTutorial() {
+    GameManager::Instance->isFromTutorialScene = true;
+    GameManager::Instance->StartTutorial();
+}
+
+void UserHandler::StartMatchMakingWithEasyBot() {
+    // TODO(home): the first match.
+}
+
+void UserHandler::OnRejoin() {
+    if (HasSavedRoom()) {
+        GameManager::Instance->LoadGameplaySceneForOnline(Bind(this, &UserHandler::RejoinSavedRoom), false);
+    } else if (HasSavedBotMatch()) {
+        // TODO(ai): LoadGameplaySceneForOnline, hiding the overlay, then StartRejoinGame of offlineAIGameMode.
+    }
+}
+
+void UserHandler::RejoinSavedRoom() {
+    // TODO(online): NetworkManager's SetNetwork(punNetwork), its RejoinGame with OnRejoinResult, and show
+    // GameplayUIManager's reconnectingView.
+}
+
+void UserHandler::OnRejoinResult(bool isSuccess) {
+    if (isSuccess) {
+        LoadingPercentage::Shared().StartReveseLoadAnimation();
+    } else {
+        GameManager::Instance->LoadUIScene();
+    }
+}
+
+void UserHandler::WaitForSomeTimeToRejoinGame() {
+    Invoke(kRejoinRetryDelay, [this] { OnRejoin(); });
 }
 
 }  // namespace game::core

@@ -7,11 +7,13 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/views/CommonUIManager.h"
 #include "game/core/views/LoadingPercentage.h"
+#include "game/core/views/UIManager.h"
 #include "game/rules/modes/OfflineGameMode.h"
 #include "game/rules/snapshot/GameData.h"
 #include "game/rules/variants/BlackAndWhiteCarromGame.h"
 #include "game/rules/variants/DiscPoolCarromGame.h"
 #include "game/rules/variants/FreeStyleCarromGame.h"
+#include "game/screens/menu/HomeView.h"
 
 namespace game::core {
 namespace {
@@ -141,6 +143,15 @@ void GameManager::LoadScene(std::string sceneName, Action onLoaded, bool showFad
 void GameManager::LoadUIScene(Action action) {
     StartCoroutine(
         LoadWithOverlay(Constants::SCENE_UI, std::move(action), {.startsAnimation = true, .finishes = false}));
+}
+
+void GameManager::OpenRoomSelectionScreen(CarromGame carromGame, bool is2v2) {
+    screens::HomeView& home = *UIManager::Instance->panelHomeView;
+    switch (carromGame) {
+        case CarromGame::FREE_STYLE: return home.OnPlayFreeStyle();
+        case CarromGame::DISC_POOL: return home.OnPlayDiscPool();
+        case CarromGame::BLACK_AND_WHITE: return is2v2 ? home.On2v2() : home.OnPlayBlackAndWhiteCarromGame();
+    }
 }
 
 void GameManager::StartTutorial() {

@@ -71,7 +71,7 @@ public:
     void ForceWinForAI();
 
     // TODO(online): StartGame and RejoinOnlineGame.
-    // TODO(screens): OpenRoomSelectionScreen.
+    void OpenRoomSelectionScreen(CarromGame carromGame, bool is2v2);
 
     GameState gameState = GameState::NONE;
     GameType gameType = GameType::NONE;

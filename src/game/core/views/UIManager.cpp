@@ -6,6 +6,9 @@
 #include "game/screens/dialogs/QuitView.h"
 #include "game/screens/dialogs/RateUsView.h"
 #include "game/screens/login/LoginView.h"
+#include "game/screens/menu/HomeView.h"
+#include "game/screens/menu/MainView.h"
+#include "game/screens/menu/TopbarView.h"
 #include "game/screens/offline/OfflineModesView.h"
 #include "game/screens/offline/OfflineView.h"
 #include "game/services/backend/APIManager.h"
@@ -13,6 +16,10 @@
 namespace game::core {
 
 UIManager::UIManager(GameObject& object) : Component(object) {
+    panelMainView = object.Spawn<screens::MainView>();
+    panelHomeView = panelMainView->gameObject.Find("pageHome").Spawn<screens::HomeView>();
+    panelTopbarView = object.Spawn<screens::TopbarView>();
+
     panelLoginView = object.Spawn<screens::LoginView>();
     panelOfflineView = object.Spawn<screens::OfflineView>();
     panelOfflineModesView = object.Spawn<screens::OfflineModesView>();
@@ -37,7 +44,8 @@ void UIManager::Start() {
 
 void UIManager::ResetAllPanels() {
     if (!IsActiveAndEnabled()) return;
-    // TODO(screens): hide panelMainView and panelTopbarView.
+    panelMainView->HideView();
+    panelTopbarView->HideView();
 
     // TODO(screens): hide both matchmaking screens and panelRoomSelectionView.
 

@@ -3,11 +3,14 @@
 #include "game/Game.h"
 
 namespace game::screens {
+class HomeView;
 class LoginView;
+class MainView;
 class OfflineModesView;
 class OfflineView;
 class QuitView;
 class RateUsView;
+class TopbarView;
 }  // namespace game::screens
 
 namespace game::core {
@@ -31,7 +34,9 @@ public:
     Ref<screens::OfflineView> panelOfflineView;
     Ref<screens::OfflineModesView> panelOfflineModesView;
 
-    // TODO(screens): panelMainView, panelHomeView, panelTopbarView and panelSettingsView.
+    Ref<screens::MainView> panelMainView;
+    Ref<screens::HomeView> panelHomeView;
+    Ref<screens::TopbarView> panelTopbarView;
 
     // TODO(screens): panelRoomSelectionView, panelFindingOpponentView and panelFindingOpponentView2v2.
 

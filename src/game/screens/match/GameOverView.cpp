@@ -6,6 +6,7 @@
 #include "game/core/views/PopUpAnimation.h"
 #include "game/rules/modes/BaseGameMode.h"
 #include "game/rules/seats/PlayerTeam.h"
+#include "game/rules/variants/BaseCarromGame.h"
 #include "game/screens/match/GameOver1v1.h"
 #include "game/screens/match/GameOver2v2.h"
 #include "game/screens/match/GamePlayBackground.h"
@@ -68,7 +69,9 @@ void GameOverView::Update() {
 
 void GameOverView::OnHome() {
     core::SoundManager::StopWinSFX();
-    // TODO(screens): when a variant is current, UserHandler's CheckAndSetPanelToEnable with its carromGame.
+    if (const rules::BaseCarromGame* variant = core::GameManager::Instance->currentCarromGame) {
+        core::UserHandler::Instance->CheckAndSetPanelToEnable(variant->carromGame);
+    }
     GameManager::Instance->currentGameMode->HomeFromGameOverView();
 }
 

@@ -6,6 +6,8 @@
 #include "game/core/views/CommonUIManager.h"
 #include "game/core/views/LoadingPercentage.h"
 #include "game/core/views/UIManager.h"
+#include "game/screens/menu/MainView.h"
+#include "game/screens/menu/TopbarView.h"
 #include "game/screens/offline/OfflineModesView.h"
 
 namespace game::screens {
@@ -30,7 +32,8 @@ void OfflineView::OnConnect() {
     core::SoundManager::PlayButtonSFX();
     core::GameManager::Instance->isOfflineGame = false;
     core::CommonUIManager::Instance->panelLoadingPercentageView->StartLoadAnimation();
-    // TODO(screens): hide UIManager's panelMainView and panelTopbarView.
+    UIManager::Instance->panelMainView->HideView();
+    UIManager::Instance->panelTopbarView->HideView();
     UIManager::Instance->panelOfflineModesView->HideView();
     HideView();
     core::UserHandler::Instance->Initialize();

@@ -1,0 +1,79 @@
+#include "game/core/data/DataManager.h"
+#include "game/core/login/UserHandler.h"
+#include "game/core/views/UIManager.h"
+
+namespace game::core {
+namespace {
+
+constexpr double kLongPauseSeconds = 4 * 60 * 60;
+
+void ShowStarterPackPopUp() {
+    // TODO(shop): when IAPManager's starterPack is visible and the record has not bought it, set CanShowStarterPack and
+    // show UIManager's panelStarterPackPopup.
+}
+
+void ShowLimitedTimeOfferPopUp() {
+    // TODO(shop): when LimitedTimeOfferManager isOn and CanBuyStrikers, show UIManager's limitedTimeOfferPopUp.
+}
+
+void ShowRandomPremiumChestPopUp() {
+    // TODO(shop): when PremiumChestManager isOn, UIManager's premiumChestInfoPopUp shows a random one of shopChests.
+}
+
+bool HasNewDailyDeal() {
+    // TODO(shop): isNewDeal of the shop's DailyDeals.
+    return false;
+}
+
+}  // namespace
+
+bool UserHandler::ShowPopups(bool isAtSessionStart) {
+    DataManager& data = *DataManager::Instance;
+    if (std::string queue = data.PackStates; !queue.empty()) {
+        const char offer = queue.back();
+        Log::Info("Before State : {}", queue);
+        queue.pop_back();
+        Log::Info("After State : {}", queue);
+        data.PackStates = queue;
+        if (offer == kLimitedTimeOffer) ShowLimitedTimeOfferPopUp();
+        if (offer == kStarterPackOffer) ShowStarterPackPopUp();
+        return true;
+    }
+
+    if (!isAtSessionStart) {
+        const bool isDue =
+            !starterPackShowList.empty() && data.zaridePlayerData.totalGames > starterPackShowList.front();
+        if (isDue && !data.CanShowStarterPack) ShowStarterPackPopUp();
+    } else if (HasNewDailyDeal() || data.UserSession % 2 != 0) {
+        ShowDailyDealPopup();
+    } else {
+        ShowRandomPremiumChestPopUp();
+    }
+    return false;
+}
+
+void UserHandler::ShowDailyDealPopup() {
+    // TODO(shop): when serverDailyDeal isOn, a routine of UIManager (so that it ends with the menu) waits for the
+    // shop's DailyDeals to have isDealGenerated and calls its ShowPopup.
+}
+
+void UserHandler::CheckForNoADSPopUp() {
+    // TODO(services): when the record has bought the remove-ads pack and the inventory lacks noAdsPack's puckId,
+    // IAPManager's OnRemoveAdsPurchaseComplete, then UpdateCoinsAndGemsData(0, 0, true).
+}
+
+void UserHandler::OnApplicationPause(bool isPaused) {
+    Log::Info("ON APP PAUSE : {}", isPaused);
+    if (isPaused) {
+        timeInPause = Time::RealtimeSinceStartup();
+        return;
+    }
+    if (Time::RealtimeSinceStartup() - timeInPause <= kLongPauseSeconds || !UIManager::Instance) return;
+    if (Random::Range(0, 2) == 1) {
+        ShowRandomPremiumChestPopUp();
+    } else {
+        ShowDailyDealPopup();
+    }
+}
+
+}  // namespace game::core

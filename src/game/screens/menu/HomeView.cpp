@@ -1,0 +1,133 @@
+#include "game/screens/menu/HomeView.h"
+
+#include "game/core/EventManager.h"
+#include "game/core/SoundManager.h"
+#include "game/core/Utility.h"
+#include "game/core/match/GameManager.h"
+#include "game/core/views/PopUpAnimation.h"
+#include "game/core/views/UIManager.h"
+#include "game/rules/variants/FreeStyleCarromGame.h"
+#include "game/screens/dialogs/QuitView.h"
+#include "game/screens/menu/BottomButtonAnimation.h"
+#include "game/screens/menu/MainView.h"
+#include "game/screens/offline/OfflineModesView.h"
+
+namespace game::screens {
+namespace {
+
+using core::EventManager;
+using core::GameManager;
+using core::UIManager;
+
+constexpr float kFirstRefreshDelay = 0.5f;
+
+}  // namespace
+
+HomeView::HomeView(GameObject& object) : BaseView(object) {
+    Button(Find("buttonCarrom")).OnClick(this, &HomeView::OnPlayBlackAndWhiteCarromGame);
+    Button(Find("buttonDiscPool")).OnClick(this, &HomeView::OnPlayDiscPool);
+    Button(Find("buttonFreeStyle")).OnClick(this, &HomeView::OnPlayFreeStyle);
+    Button(Find("button2v2")).OnClick(this, &HomeView::On2v2);
+    Button(Find("buttonOfflineModes")).OnClick(this, &HomeView::OnModeButtonClick);
+
+    const Button cheat(Find("buttonChestCheat"));
+    cheat.SetActive(core::Utility::IsDeveloperMode());
+    cheat.OnClick(this, &HomeView::OpenChestCheatPanel);
+
+    // TODO(economy): the chest widgets in "chestRow", chestUIPanel in "chestTimerSlot", and chestCheatPanel.
+
+    // TODO(challenge): the Lucky Shot button in "luckyShotSlot".
+
+    // TODO(shop): the free-reward button (OnDailyReward) in "freeRewardSlot", the starter-pack button
+    // (OnStaterPackClick) in "starterPackSlot", and the two offer buttons with their Flipper in flipperButton.
+}
+
+void HomeView::OnEnable() {
+    isEnable = true;
+    // TODO(economy): SetTimer listens to ChestManager's onTimeChange, until OnDisable. It shows the time, and the
+    // remaining seconds as a share of numberOfMinutesToReset.
+    EventManager::onHomePanelUpdate.Add(this, &HomeView::OnHomePanelUpdate);
+    if (!std::exchange(isNewInstance, false)) EventManager::RaiseOnHomePanelUpdate();
+}
+
+void HomeView::Start() {
+    // TODO(challenge): ChestOnboarding's CheckForOnboardingState.
+    Invoke(kFirstRefreshDelay, [this] { OnFirstRefresh(); });
+}
+
+void HomeView::OnFirstRefresh() {
+    EventManager::RaiseOnHomePanelUpdate();
+    InitTimer();
+    // TODO(challenge): ChestOnboarding's CheckForOnboarding.
+}
+
+void HomeView::OnDisable() {
+    isEnable = false;
+    EventManager::onHomePanelUpdate.RemoveAll(this);
+}
+
+void HomeView::Update() {
+    if (!Input().backWentDown || core::PopUpAnimation::isPanelOn) return;
+    UIManager& menu = *UIManager::Instance;
+    BottomButtonAnimation& bar = *menu.panelMainView->bottomBar;
+    if (bar.CurrentIndex() == MainView::kHomeTab) {
+        menu.panelQuitView->ShowView();
+    } else {
+        bar.OnButtonClick(MainView::kHomeTab);
+    }
+}
+
+void HomeView::OnPlayFreeStyle() {
+    GameManager::Instance->freeStyleCarromGame->SelectFreeStyleMode(core::FreeStyleMode::BLACK_AND_WHITE);
+    OnPlay(core::CarromGame::FREE_STYLE, core::GameType::OneVsOne);
+}
+
+void HomeView::OnPlay(core::CarromGame carromGame, core::GameType gameType) {
+    core::SoundManager::PlayButtonSFX();
+    GameManager::Instance->SetOnlineGameType(carromGame, gameType);
+    GameManager::Instance->matchMode = core::MatchMode::NORMAL;
+    // TODO(home): open the room selection.
+}
+
+void HomeView::OnModeButtonClick() {
+    core::SoundManager::PlayButtonSFX();
+    GameManager::Instance->matchMode = core::MatchMode::NORMAL;
+    UIManager::Instance->panelOfflineModesView->ShowView();
+}
+
+void HomeView::OnStaterPackClick() {
+    UIManager::Instance->panelMainView->bottomBar->OnButtonClick(MainView::kShopTab);
+    // TODO(shop): ShowGemsItems of the main view's panelShopView.
+}
+
+void HomeView::OnDailyReward() {
+    // TODO(shop): show UIManager's panelDailyRewardView.
+}
+
+void HomeView::OpenChestCheatPanel() {
+    // TODO(economy): switch chestCheatPanel's object on.
+}
+
+void HomeView::OnHomePanelUpdate() {
+    if (!isCallOnEnable) return;
+    isCallOnEnable = false;
+    InitTimer();
+}
+
+void HomeView::InitTimer() {
+    // TODO(economy): the timer's text is Utility::GetTime(0) and its fill 0.
+    OnTimerInit();
+}
+
+void HomeView::OnTimerInit() {
+    // TODO(economy): while ChestManager's IsTimerOn, chestUIPanel's ChestTimerAnimation(true); else its
+    // ChestTimerAnimation(false) when isShowAnim is set and its ChestTimer(false) when not.
+    isShowAnim = false;
+}
+
+void HomeView::ShowTimerPanelAnim(bool state) {
+    isShowAnim = state;
+    if (UIManager::Instance && isEnable) UIManager::Instance->panelHomeView->OnTimerInit();
+}
+
+}  // namespace game::screens
