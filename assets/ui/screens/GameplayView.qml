@@ -50,7 +50,7 @@ View {
                 y: 140; width: 188; height: 68; sprite: "tiers/well-0"
                 Label { objectName: "textWinAmount"; anchors.centerIn: parent; size: Theme.button; color: Theme.gold; maxWidth: 164 }
             }
-            Label { anchors.horizontalCenter: parent.horizontalCenter; y: 228 - height / 2; term: "POT"; size: Theme.caption; color: Theme.mist; maxWidth: 180 }
+            Label { anchors.horizontalCenter: parent.horizontalCenter; y: 228 - height / 2; term: "POT"; size: Theme.caption; color: Theme.parchment; maxWidth: 180 }
             Touchable { objectName: "togglePocketEffect"; visible: false; anchors.fill: parent }
         }
         Item {

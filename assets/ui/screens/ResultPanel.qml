@@ -23,7 +23,7 @@ Item {
 
         Rays {
             visible: root.verdict > 0
-            x: (root.isPlayerWinner ? 280 : 800) - 550; y: teams.y - 290; width: 1100; opacity: root.verdict
+            x: (root.isPlayerWinner ? 280 : 800) - 550; y: teams.y - 290; width: 1100; opacity: root.verdict; color: Qt.lighter(root.tint, 2.4)
         }
         Item {
             x: 540; y: (root.isLocal ? 290 : 270) - 60 * (1 - root.entrance); opacity: root.entrance

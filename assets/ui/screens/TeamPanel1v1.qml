@@ -19,12 +19,13 @@ TeamPanelFrame {
         Label { objectName: "textPlayerName"; x: root.columnX + (172 - width) / 2; y: 44 - height / 2; size: 36; maxWidth: 176 }
     }
     Art {
+        id: countWell
         objectName: "imageCoinCountBG"
         x: root.columnX; y: 78; width: 172; height: 68; sprite: "tiers/well-0"
         TeamScore { width: parent.width }
     }
-    Well {
-        x: root.columnX; y: 154; width: 172; height: 68
+    Art {
+        x: root.columnX; y: 154; width: 172; height: 68; sprite: countWell.sprite
 
         Item {
             id: points
