@@ -79,7 +79,8 @@ Player::~Player() {
 }
 
 void Player::Start() {
-    application = std::make_unique<app::Application>(options.game, *clock, true);
+    application = std::make_unique<app::Application>(options.game, *clock, !options.drawsFrames);
+    if (options.drawsFrames) application->canvas.Window().show();
     if (!options.language.empty()) application->catalogues.SetLanguage(std::exchange(options.language, {}));
     Step();
 }
@@ -104,9 +105,18 @@ void Player::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         AwaitAnswers();
         clock->Advance(kFrameSeconds);
+        const auto start = Steady::now();
         application->world.Tick(kFrameSeconds);
+        if (options.drawsFrames) DrawFrame();
+        if (onFrame) onFrame(Steady::now() - start);
         if (application->device.WantsToQuit()) application->world.Quit();
     }
+}
+
+void Player::DrawFrame() {
+    application->world.Draw();
+    QEvent update(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&application->canvas.Window(), &update);
 }
 
 void Player::AwaitAnswers() {

@@ -27,6 +27,8 @@ struct PlayerOptions {
     std::string language;
     /// The most game seconds per real second, for playing against other processes; 0 is as fast as it goes.
     double speed = 0;
+    /// Draws every frame into a window, as the executable does.
+    bool drawsFrames = false;
 };
 
 /// Someone playing the real game, off the screen and on the test clock. There is one at a time in a process.
@@ -80,11 +82,14 @@ public:
     app::Application& App() const { return *application; }
 
     FaultWatch faults;
+    /// Hears how long the work of each frame took.
+    std::function<void(std::chrono::steady_clock::duration)> onFrame;
 
 private:
     void Start();
     void Stop();
     void AwaitAnswers();
+    void DrawFrame();
     QQuickItem* TryFind(std::string_view name) const;
     QQuickItem& Find(std::string_view name) const;
     bool IsReachable(QQuickItem& item) const;

@@ -1,6 +1,7 @@
 #include "platform/canvas/Canvas.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QQuickRenderControl>
 
 #include <fmt/format.h>
@@ -63,6 +64,8 @@ void Repaint(QQuickItem& item) {
 void Canvas::ChooseBackend(bool isOffscreen) {
     // Frames are driven from the main thread, and items share their textures without locks.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Qt remarks on every Hindi or Arabic text that falls back from the Latin font, which is how it is meant to work.
+    QLoggingCategory::setFilterRules("qt.text.font.db.warning=false");
     const bool isChosenByUser =
         qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
     const bool hasGpu = !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
