@@ -33,7 +33,8 @@ int ShowFirstFrame() {
 
 /// From launching a process, on a fresh installation, to its first frame.
 double FirstFrameMs() {
-    const std::string command = fmt::format("'{}' {}", std::filesystem::read_symlink("/proc/self/exe").string(), kFirstFrameOption);
+    const std::string command =
+        fmt::format("'{}' {}", std::filesystem::read_symlink("/proc/self/exe").string(), kFirstFrameOption);
     const auto start = std::chrono::steady_clock::now();
     const std::unique_ptr<FILE, int (*)(FILE*)> child(popen(command.c_str(), "r"), pclose);
     if (!child || std::fgetc(child.get()) == EOF) throw std::runtime_error("the game did not start");
