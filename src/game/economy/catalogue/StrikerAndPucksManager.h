@@ -2,9 +2,13 @@
 
 #include "game/Game.h"
 #include "game/economy/catalogue/PucksData.h"
+#include "game/economy/catalogue/RewardableItem.h"
 #include "game/economy/catalogue/StrikerData.h"
 
 namespace game::economy {
+
+struct KeyRewardData;
+struct StrikerInventoryInfo;
 
 /// The catalogue of collectibles. It holds nothing about the player.
 class StrikerAndPucksManager : public Component {
@@ -16,7 +20,18 @@ public:
     /// Replaces both tables and sorts them by rarity. Keep ids, not pointers to entries, across a login.
     void SetCatalogue(StrikerData strikers, PucksData pucks);
 
-    // TODO(economy): SetStrikerAndPuckChestData and GetRewardableItems, with the chests' reward tables.
+    /// Notes on every item which key chests can hold it.
+    void SetStrikerAndPuckChestData(const KeyRewardData& tables);
+
+    /// What the player can still use cards of: the strikers, then the puck sets, each in catalogue order.
+    std::vector<RewardableItem> GetRewardableItems() const;
+    std::vector<int> GetRewardableStrikers() const;
+    std::vector<int> GetRewardablePucks() const;
+    // For sale, or owned already.
+    bool IsStrikerRewardable(int itemId) const;
+    bool IsPuckRewardable(int itemId) const;
+    /// The cards that an unlocked striker lacks for its highest level.
+    int GetMaxCardsForStriker(const StrikerInventoryInfo& striker, RarityType rarity) const;
 
     StrikerData strikerData;
     PucksData pucksData;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/economy/catalogue/PucksData.h"
+#include "game/shop/equipment/ShopItem.h"
+
+namespace game::shop {
+
+class PuckShopItem : public ShopItem {
+public:
+    static constexpr auto kLayout = "shop/PuckShopItem";
+
+    explicit PuckShopItem(GameObject& object) : ShopItem(object) {}
+
+    void UpdateShopItem() override;
+    void OnSelect() override;
+    /// Shows the set outside the tab.
+    void SetInfoData(const economy::PuckInfo& info);
+
+private:
+    void OnEnable() override;
+    const std::vector<Sprite>& Sprites() const override;
+    void OnBuyButtonClick() override;
+    void OnAdd() override;
+    void OnEquipAnyway() override;
+
+    void AddCards(int cards);
+    int GetLockedCardPrice() const;
+};
+
+}  // namespace game::shop

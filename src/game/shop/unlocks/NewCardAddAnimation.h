@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace game::shop {
+
+/// Flies a bought card through the middle of the screen to the equipment tab.
+class NewCardAddAnimation : public Component {
+public:
+    static constexpr auto kLayout = "shop/NewCardAddAnimation";
+
+    NewCardAddAnimation(GameObject& object, GameObject& equipmentButton);
+
+    void PlayAnimation(const Sprite& cardImage, Vec2 position);
+
+private:
+    size_t GetCardIndexForAnimation() const;
+    Routine CardAnimation(CanvasGroup card, Vec2 startPosition);
+    void OnAnimatonOver();
+
+    Ref<GameObject> equipmentButton;
+    ClipPlayer equipmentButtonAnimation{Find("arrival")};
+    std::vector<CanvasGroup> cards;
+};
+
+}  // namespace game::shop
