@@ -6,6 +6,11 @@ namespace game::screens {
 class NoInternetConnectionView;
 }
 
+namespace game::shop {
+class ChestInfoPopUp;
+class RewardsClaimView;
+}  // namespace game::shop
+
 namespace game::core {
 
 class LoadingPercentage;
@@ -42,7 +47,8 @@ public:
 
     // TODO(shop): panelCommonCoinsAndGemRewardAnimation.
 
-    // TODO(shop): rewardsClaimView and chestInfoPopUp.
+    Ref<shop::RewardsClaimView> rewardsClaimView;
+    Ref<shop::ChestInfoPopUp> chestInfoPopUp;
 
     // TODO(shop): panelWatchAdRewardView and contextualOfferPopUp.
 

@@ -13,6 +13,12 @@ class RateUsView;
 class TopbarView;
 }  // namespace game::screens
 
+namespace game::shop {
+class EquipmentView;
+class NewCardAddAnimation;
+class NewItemUnlockAnimation;
+}  // namespace game::shop
+
 namespace game::core {
 
 /// Holds the menu scene's views, and starts the login whenever that scene opens.
@@ -46,7 +52,11 @@ public:
 
     // TODO(challenge): panelOnboardingView.
 
-    // TODO(shop): equipmentView, panelNewItemUnlockedAnimation, panelNewCardAddAnimation and panelEquipmentRewardView.
+    Ref<shop::EquipmentView> equipmentView;
+    Ref<shop::NewItemUnlockAnimation> panelNewItemUnlockedAnimation;
+    Ref<shop::NewCardAddAnimation> panelNewCardAddAnimation;
+
+    // TODO(shop): panelEquipmentRewardView.
 
     // TODO(shop): panelStarterPackPopup, panelDailyRewardView, premiumChestInfoPopUp and limitedTimeOfferPopUp.
 

@@ -20,7 +20,9 @@ struct AmountProbabilityData {
 BOOST_DESCRIBE_STRUCT(AmountProbabilityData, (), (amountOfReward, probabilityOfReward))
 
 struct RewardGenerationData {
-    int GetMaxAmount() const { return amountProbabilityDatas.empty() ? 0 : amountProbabilityDatas.back().amountOfReward; }
+    int GetMaxAmount() const {
+        return amountProbabilityDatas.empty() ? 0 : amountProbabilityDatas.back().amountOfReward;
+    }
 
     core::RewardType rewardType = core::RewardType::COINS;
     /// In percent.
