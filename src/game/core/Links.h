@@ -16,7 +16,9 @@ struct Links {
     std::string storePage;
     std::string supportMail;
     std::string socialPage;
+    std::string privacyPolicy;
+    std::string termsOfService;
 };
-BOOST_DESCRIBE_STRUCT(Links, (), (storePage, supportMail, socialPage))
+BOOST_DESCRIBE_STRUCT(Links, (), (storePage, supportMail, socialPage, privacyPolicy, termsOfService))
 
 }  // namespace game::core

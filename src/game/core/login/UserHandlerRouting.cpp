@@ -1,3 +1,4 @@
+#include "game/ai/matches/OfflineAIGameMode.h"
 #include "game/core/EventManager.h"
 #include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
@@ -5,7 +6,9 @@
 #include "game/core/match/GameManager.h"
 #include "game/core/views/LoadingPercentage.h"
 #include "game/core/views/UIManager.h"
+#include "game/rules/variants/DiscPoolCarromGame.h"
 #include "game/screens/dialogs/RateUsView.h"
+#include "game/screens/matchmaking/FindingOpponentAnimationFx.h"
 #include "game/screens/menu/MainView.h"
 
 namespace game::core {
@@ -95,7 +98,13 @@ void UserHandler::LoadTutorial() {
 }
 
 void UserHandler::StartMatchMakingWithEasyBot() {
-    // TODO(home): the first match.
+    GameManager& game = *GameManager::Instance;
+    game.gameType = GameType::OneVsOne;
+    game.currentCarromGame = game.discPoolCarromGame;
+    game.currentSelectedRoom = RoomManager::Instance->rooms.front();
+    game.coinCount = game.currentSelectedRoom->GetPucks();
+    // TODO(ai): set isMyFirstTurn of offlineAIGameMode.
+    UIManager::Instance->panelFindingOpponentView->ShowFirstMatch();
 }
 
 void UserHandler::OnRejoin() {

@@ -6,6 +6,8 @@
 #include "game/core/views/ProcessView.h"
 #include "game/core/views/ToastMessageView.h"
 #include "game/screens/dialogs/NoInternetConnectionView.h"
+#include "game/screens/profile/PlayerProfileView.h"
+#include "game/shop/rewards/CommonCoinsAndGemRewardAnimation.h"
 
 namespace game::core {
 
@@ -17,6 +19,8 @@ CommonUIManager::CommonUIManager(GameObject& object) : Component(object) {
     panelLoadingPercentageView = object.Spawn<LoadingPercentage>();
     panelNoInternetConnectionView = object.Spawn<screens::NoInternetConnectionView>();
     panelOnlineProcessView = object.Spawn<OnlineProcessView>();
+    panelPlayerProfileView = object.Spawn<screens::PlayerProfileView>();
+    panelCommonCoinsAndGemRewardAnimation = object.Spawn<shop::CommonCoinsAndGemRewardAnimation>();
 
     const GameObject& status = object.Load("core/StatusNotices");
     status.Find("developerStatus").SetActive(Utility::IsDeveloperMode());

@@ -4,12 +4,17 @@
 
 namespace game::screens {
 class NoInternetConnectionView;
-}
+class PlayerProfileView;
+}  // namespace game::screens
 
 namespace game::shop {
 class ChestInfoPopUp;
 class RewardsClaimView;
 }  // namespace game::shop
+
+namespace game::shop {
+class CommonCoinsAndGemRewardAnimation;
+}
 
 namespace game::core {
 
@@ -43,9 +48,9 @@ public:
     Ref<screens::NoInternetConnectionView> panelNoInternetConnectionView;
     Ref<OnlineProcessView> panelOnlineProcessView;
 
-    // TODO(screens): panelPlayerProfileView.
+    Ref<screens::PlayerProfileView> panelPlayerProfileView;
 
-    // TODO(shop): panelCommonCoinsAndGemRewardAnimation.
+    Ref<shop::CommonCoinsAndGemRewardAnimation> panelCommonCoinsAndGemRewardAnimation;
 
     Ref<shop::RewardsClaimView> rewardsClaimView;
     Ref<shop::ChestInfoPopUp> chestInfoPopUp;

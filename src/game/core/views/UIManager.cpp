@@ -6,11 +6,16 @@
 #include "game/screens/dialogs/QuitView.h"
 #include "game/screens/dialogs/RateUsView.h"
 #include "game/screens/login/LoginView.h"
+#include "game/screens/matchmaking/FindingOpponentAnimationFx.h"
+#include "game/screens/matchmaking/FindingOpponentAnimationFx2v2.h"
 #include "game/screens/menu/HomeView.h"
 #include "game/screens/menu/MainView.h"
 #include "game/screens/menu/TopbarView.h"
 #include "game/screens/offline/OfflineModesView.h"
 #include "game/screens/offline/OfflineView.h"
+#include "game/screens/rooms/PopUpInformation.h"
+#include "game/screens/rooms/RoomSelection.h"
+#include "game/screens/settings/SettingsView.h"
 #include "game/services/backend/APIManager.h"
 
 namespace game::core {
@@ -19,6 +24,10 @@ UIManager::UIManager(GameObject& object) : Component(object) {
     panelMainView = object.Spawn<screens::MainView>();
     panelHomeView = panelMainView->gameObject.Find("pageHome").Spawn<screens::HomeView>();
     panelTopbarView = object.Spawn<screens::TopbarView>();
+    panelSettingsView = object.Spawn<screens::SettingsView>();
+    panelRoomSelectionView = object.Spawn<screens::RoomSelection>(object.Spawn<screens::PopUpInformation>());
+    panelFindingOpponentView = object.Spawn<screens::FindingOpponentAnimationFx>();
+    panelFindingOpponentView2v2 = object.Spawn<screens::FindingOpponentAnimationFx2v2>();
 
     panelLoginView = object.Spawn<screens::LoginView>();
     panelOfflineView = object.Spawn<screens::OfflineView>();
@@ -42,12 +51,28 @@ void UIManager::Start() {
         services::APIManager::Instance->CallGetCurrentTimeAPI(Bind(user, &UserHandler::GetServerTime)));
 }
 
+screens::OpponentSearchView& UIManager::OpponentFindingPanel() const {
+    if (GameManager::Instance->gameType == GameType::OneVsOne) return *panelFindingOpponentView;
+    return *panelFindingOpponentView2v2;
+}
+
+void UIManager::ShowOpponentFindingPanel() const {
+    OpponentFindingPanel().ShowView();
+}
+
+void UIManager::StartFakeAIGame() const {
+    OpponentFindingPanel().StartFakeAIGame();
+}
+
 void UIManager::ResetAllPanels() {
     if (!IsActiveAndEnabled()) return;
     panelMainView->HideView();
     panelTopbarView->HideView();
 
-    // TODO(screens): hide both matchmaking screens and panelRoomSelectionView.
+    panelFindingOpponentView->HideView();
+    panelFindingOpponentView2v2->HideView();
+    panelRoomSelectionView->HideView();
+    panelRoomSelectionView->popUpInformation->HideView();
 
     panelLoginView->HideView();
 
@@ -56,7 +81,7 @@ void UIManager::ResetAllPanels() {
     panelOfflineModesView->HideView();
     panelOfflineView->HideView();
 
-    // TODO(screens): hide panelSettingsView.
+    panelSettingsView->HideView();
 
     // TODO(shop): hide equipmentView's striker information panel (by its tween) and the common chestInfoPopUp.
 

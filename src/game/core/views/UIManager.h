@@ -3,13 +3,18 @@
 #include "game/Game.h"
 
 namespace game::screens {
+class FindingOpponentAnimationFx;
+class FindingOpponentAnimationFx2v2;
 class HomeView;
 class LoginView;
 class MainView;
 class OfflineModesView;
 class OfflineView;
 class QuitView;
+class OpponentSearchView;
 class RateUsView;
+class RoomSelection;
+class SettingsView;
 class TopbarView;
 }  // namespace game::screens
 
@@ -31,7 +36,10 @@ public:
     /// Hides every panel, for a flow that needs a clean screen.
     void ResetAllPanels();
 
-    // TODO(screens): ShowOpponentFindingPanel and StartFakeAIGame, on the matchmaking screen of the game type.
+    /// The matchmaking screen of the current game type.
+    screens::OpponentSearchView& OpponentFindingPanel() const;
+    void ShowOpponentFindingPanel() const;
+    void StartFakeAIGame() const;
 
     Ref<screens::LoginView> panelLoginView;
     Ref<screens::QuitView> panelQuitView;
@@ -43,8 +51,11 @@ public:
     Ref<screens::MainView> panelMainView;
     Ref<screens::HomeView> panelHomeView;
     Ref<screens::TopbarView> panelTopbarView;
+    Ref<screens::SettingsView> panelSettingsView;
 
-    // TODO(screens): panelRoomSelectionView, panelFindingOpponentView and panelFindingOpponentView2v2.
+    Ref<screens::RoomSelection> panelRoomSelectionView;
+    Ref<screens::FindingOpponentAnimationFx> panelFindingOpponentView;
+    Ref<screens::FindingOpponentAnimationFx2v2> panelFindingOpponentView2v2;
 
     // TODO(screens): panelFriendsView, panelRoomSelectionChallengeView and panelFacebookRewardView.
 

@@ -4,10 +4,12 @@
 #include "engine/services/Device.h"
 #include "game/core/Links.h"
 #include "game/core/data/DataManager.h"
+#include "game/screens/rooms/Scroller.h"
 
 namespace game::screens {
 
 RateUsView::RateUsView(GameObject& object) : BaseView(object) {
+    object.Add<SwipeLock>();
     Button(Find("buttonAwesome")).OnClick(this, &RateUsView::OnAwesome);
     Button(Find("buttonNotGood")).OnClick(this, &RateUsView::OnNotGood);
     Button(Find("buttonClose")).OnClick(this, &RateUsView::OnClose);

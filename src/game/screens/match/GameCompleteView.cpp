@@ -2,7 +2,9 @@
 
 #include "game/core/match/GameManager.h"
 #include "game/core/text/LocalizationManager.h"
+#include "game/core/views/CommonUIManager.h"
 #include "game/screens/match/SeatLook.h"
+#include "game/screens/profile/PlayerProfileView.h"
 #include "game/shop/results/Celebration.h"
 
 namespace game::screens {
@@ -27,7 +29,7 @@ GameCompleteView::GameCompleteView(GameObject& object) : BaseView(object) {
 }
 
 void GameCompleteView::ShowView(bool isMeWin, std::string_view winnerName) {
-    // TODO(screens): hide CommonUIManager's panelPlayerProfileView.
+    core::CommonUIManager::Instance->panelPlayerProfileView->HideView();
     const bool isLocal = core::GameManager::Instance->IsLocalGame();
     const bool celebrates = isLocal || isMeWin;
     textWinOrLosseText.SetText(isLocal ? WinsText(winnerName)

@@ -10,6 +10,7 @@
 #include "game/core/match/GameManager.h"
 #include "game/core/player/PlayerProfile.h"
 #include "game/core/text/LocalizationManager.h"
+#include "game/core/views/CommonUIManager.h"
 #include "game/core/views/GameplayUIManager.h"
 #include "game/rules/modes/BaseGameMode.h"
 #include "game/rules/seats/BasePlayer.h"
@@ -21,6 +22,7 @@
 #include "game/screens/match/PopupGameplayMassage.h"
 #include "game/screens/match/SeatLook.h"
 #include "game/screens/match/TurnIndicator.h"
+#include "game/screens/profile/PlayerProfileView.h"
 #include "game/shop/results/TwoVsTwoTurnChangeAnimation.h"
 #include "game/shop/tweens/AnimateScaleWithCurve.h"
 #include "game/shop/tweens/ColorLerpWithCurve.h"
@@ -255,7 +257,7 @@ void PlayerTeamView::ShowMessage(int chatIndex, int seatIndex) {
 
 void PlayerTeamView::OnProfileShow(int seatIndex) {
     if (!team || seatIndex >= std::ssize(team->playerProfiles)) return;
-    // TODO(screens): open CommonUIManager's panelPlayerProfileView with team->playerProfiles[seatIndex].
+    core::CommonUIManager::Instance->panelPlayerProfileView->ShowView(team->playerProfiles[seatIndex]);
 }
 
 }  // namespace game::screens

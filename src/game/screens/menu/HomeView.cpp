@@ -11,6 +11,7 @@
 #include "game/screens/menu/BottomButtonAnimation.h"
 #include "game/screens/menu/MainView.h"
 #include "game/screens/offline/OfflineModesView.h"
+#include "game/screens/rooms/RoomSelection.h"
 
 namespace game::screens {
 namespace {
@@ -86,7 +87,8 @@ void HomeView::OnPlay(core::CarromGame carromGame, core::GameType gameType) {
     core::SoundManager::PlayButtonSFX();
     GameManager::Instance->SetOnlineGameType(carromGame, gameType);
     GameManager::Instance->matchMode = core::MatchMode::NORMAL;
-    // TODO(home): open the room selection.
+    UIManager::Instance->panelRoomSelectionView->ShowView();
+    UIManager::Instance->panelMainView->HideView();
 }
 
 void HomeView::OnModeButtonClick() {

@@ -7,6 +7,9 @@
 #include "game/core/views/UIManager.h"
 #include "game/screens/menu/BottomButtonAnimation.h"
 #include "game/screens/menu/MainView.h"
+#include "game/screens/profile/PlayerProfileView.h"
+#include "game/screens/rooms/RoomSelection.h"
+#include "game/screens/settings/SettingsView.h"
 #include "game/shop/rewards/CoinLerpAnimation.h"
 
 namespace game::screens {
@@ -42,7 +45,10 @@ void TopbarView::SetData() {
 
 Routine TopbarView::OpenShop([[maybe_unused]] int section) {
     UIManager& menu = *UIManager::Instance;
-    // TODO(home): leave the room selection.
+    if (menu.panelRoomSelectionView->gameObject.IsActive()) {
+        menu.panelRoomSelectionView->HideView();
+        menu.panelMainView->ShowView();
+    }
     co_await NextFrame();
     menu.panelMainView->bottomBar->OnButtonClick(MainView::kShopTab);
     // TODO(shop): OnSelectViewArea(section) of the main view's panelShopView.
@@ -50,12 +56,12 @@ Routine TopbarView::OpenShop([[maybe_unused]] int section) {
 
 void TopbarView::OnShowProfile() {
     core::SoundManager::PlayButtonSFX();
-    // TODO(home): open the profile.
+    core::CommonUIManager::Instance->panelPlayerProfileView->ShowView(DataManager::Instance->zaridePlayerData);
 }
 
 void TopbarView::OnSettings() {
     core::SoundManager::PlayButtonSFX();
-    // TODO(home): open the settings.
+    UIManager::Instance->panelSettingsView->ShowView();
 }
 
 }  // namespace game::screens

@@ -1,0 +1,84 @@
+#include "game/screens/matchmaking/OpponentSearchView.h"
+
+#include "game/ai/matches/OfflineAIGameMode.h"
+#include "game/ai/matches/RankCalculator.h"
+#include "game/core/configuration/RoomModel.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/match/GameManager.h"
+#include "game/core/views/UIManager.h"
+#include "game/online/room/NetworkManager.h"
+#include "game/online/room/PunNetwork.h"
+#include "game/rules/modes/OnlineGameMode.h"
+#include "game/screens/rooms/RoomSelection.h"
+
+namespace game::screens {
+namespace {
+
+using core::DataManager;
+using core::GameManager;
+using online::NetworkManager;
+
+constexpr int kGamesPerForcedEntry = 5;
+constexpr int kShortestFallbackWait = 3;
+constexpr int kLongestFallbackWait = 4;
+constexpr float kFoundSeconds = 4;
+constexpr int kSeedCount = 1000;
+
+bool CanForcePlayWithBot() {
+    if (!ai::RankCalculator::Instance) return false;
+    const std::vector<bool>& forced = ai::RankCalculator::Instance->rankData.botForcePlay;
+    const auto entry = static_cast<size_t>(DataManager::Instance->zaridePlayerData.totalGames / kGamesPerForcedEntry);
+    return entry < forced.size() && forced[entry];
+}
+
+}  // namespace
+
+void OpponentSearchView::ShowView() {
+    Open();
+    if (CanForcePlayWithBot()) return OnEnterToLobby(false);
+    // TODO(home): the attempt type and the realtime search.
+    OnEnterToLobby(false);
+}
+
+void OpponentSearchView::OnEnterToLobby(bool isSuccess) {
+    if (isSuccess || !gameObject.IsActive()) return;
+    Invoke(float(Random::Range(kShortestFallbackWait, kLongestFallbackWait + 1)), [this] { StartFakeAIGame(); });
+}
+
+void OpponentSearchView::OnMatchFound() {
+    PlayStakes();
+    // The match seeds the generator with this again, and so invents the same records as are shown here.
+    const int seed = Random::Range(0, kSeedCount);
+    DataManager::Instance->RandomSeed = seed;
+    Random::Seed(seed);
+    SeatRealPlayers();
+    ShowOpponents();
+    // TODO(home): the rejoin record.
+}
+
+void OpponentSearchView::SeatOpponent(int seat, online::NetworkPlayerData* opponent) {
+    if (!opponent || !opponent->playerProfile) return;
+    // TODO(home): the invented record.
+    playerMatchMakingInfos.at(seat).SetPlayer(*opponent->playerProfile);
+}
+
+void OpponentSearchView::StartFakeAIGame() {
+    if (gameObject.IsActiveInHierarchy() && CanStartFakeGame()) Restart(botStart, MeetInventedOpponents());
+}
+
+Routine OpponentSearchView::MeetInventedOpponents() {
+    PlayStakes();
+    // TODO(home): invent the opponents.
+    ShowOpponents();
+    co_await Seconds(kFoundSeconds);
+    // TODO(home): start the match.
+}
+
+void OpponentSearchView::OnBack() {
+    GameManager::Instance->gameState = core::GameState::NONE;
+    // TODO(home): end the realtime search.
+    core::UIManager::Instance->panelRoomSelectionView->ShowView();
+    HideView();
+}
+
+}  // namespace game::screens
