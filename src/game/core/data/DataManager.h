@@ -7,6 +7,7 @@
 #include "game/core/player/PlayerData.h"
 #include "game/core/player/ZaridePlayerData.h"
 #include "game/economy/catalogue/ServerStoreDeals.h"
+#include "game/economy/deals/ServerDailyDeal.h"
 
 namespace game::core {
 
@@ -39,7 +40,7 @@ public:
     ZaridePlayerData zaridePlayerData;
     InitialDataModel initialData;
     economy::ServerStoreDeals serverStoreDeals;
-    // TODO(economy): serverDailyDeal.
+    economy::ServerDailyDeal serverDailyDeal;
     bool pocketToggle = false;
     /// Empty until the clock has started.
     std::string serverTime;

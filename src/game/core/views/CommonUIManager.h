@@ -9,6 +9,7 @@ class PlayerProfileView;
 
 namespace game::shop {
 class ChestInfoPopUp;
+class ContextualOfferPopUp;
 class RewardsClaimView;
 }  // namespace game::shop
 
@@ -55,7 +56,9 @@ public:
     Ref<shop::RewardsClaimView> rewardsClaimView;
     Ref<shop::ChestInfoPopUp> chestInfoPopUp;
 
-    // TODO(shop): panelWatchAdRewardView and contextualOfferPopUp.
+    // TODO(shop): panelWatchAdRewardView.
+
+    Ref<shop::ContextualOfferPopUp> contextualOfferPopUp;
 
     // TODO(online): panelChallengeView and panelFriendOnlineView.
 

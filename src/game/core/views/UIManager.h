@@ -19,9 +19,14 @@ class TopbarView;
 }  // namespace game::screens
 
 namespace game::shop {
+class DailyDealPopupView;
+class EquipmentRewardView;
 class EquipmentView;
+class LimitedTimeOfferPopUp;
 class NewCardAddAnimation;
 class NewItemUnlockAnimation;
+class PremiumChestInfoPopUp;
+class StarterPackPopupView;
 }  // namespace game::shop
 
 namespace game::core {
@@ -67,9 +72,13 @@ public:
     Ref<shop::NewItemUnlockAnimation> panelNewItemUnlockedAnimation;
     Ref<shop::NewCardAddAnimation> panelNewCardAddAnimation;
 
-    // TODO(shop): panelEquipmentRewardView.
+    Ref<shop::EquipmentRewardView> panelEquipmentRewardView;
 
-    // TODO(shop): panelStarterPackPopup, panelDailyRewardView, premiumChestInfoPopUp and limitedTimeOfferPopUp.
+    Ref<shop::StarterPackPopupView> panelStarterPackPopup;
+    Ref<shop::PremiumChestInfoPopUp> premiumChestInfoPopUp;
+    Ref<shop::LimitedTimeOfferPopUp> limitedTimeOfferPopUp;
+    Ref<shop::DailyDealPopupView> dailyDealPopupView;
+    // TODO(shop): panelDailyRewardView.
 
 private:
     void Awake() override;

@@ -2,6 +2,10 @@
 
 #include "game/core/views/BaseView.h"
 
+namespace game::shop {
+class ShopView;
+}
+
 namespace game::screens {
 
 class BottomButtonAnimation;
@@ -32,7 +36,7 @@ public:
     Ref<BottomButtonAnimation> bottomBar;
     Ref<ClanView> clanView;
 
-    // TODO(shop): panelShopView, spawned in "pageShop".
+    Ref<shop::ShopView> panelShopView;
 
 private:
     static constexpr int kNoPrompt = -1;
