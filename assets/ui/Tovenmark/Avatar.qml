@@ -9,7 +9,7 @@ Item {
     property int level: 0
     width: 168; height: width
 
-    Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.night; border { color: Theme.brass; width: 3 } }
+    Pane { anchors.fill: parent; radius: width / 2; color: Theme.night; borderColor: Theme.brass; borderWidth: 3 }
     Art { id: portrait; anchors.centerIn: parent; width: Math.round(root.width * 0.88); height: width; sprite: "avatars/default" }
     Art {
         visible: root.level > 0

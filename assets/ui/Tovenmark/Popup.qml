@@ -20,7 +20,7 @@ View {
         anchors.centerIn: parent
         width: 960; height: 800; radius: Theme.radiusPopup; lip: 14; tone: Theme.saffron
 
-        Rectangle {
+        Pane {
             anchors { fill: parent; margins: 12; bottomMargin: 12 + frame.lip }
             radius: Theme.radiusPopup - 12; color: Theme.saffron[3]
         }

@@ -67,8 +67,8 @@ View {
                 objectName: "turnClock"
                 x: 484; y: bet.visible ? 174 : 254; width: 112; height: 112
 
-                Rectangle { anchors.fill: parent; radius: 56; color: Theme.night; border { color: Theme.brass; width: 3 } }
-                Rectangle { objectName: "backGroundImage"; anchors { fill: parent; margins: 18 } radius: 38 }
+                Pane { anchors.fill: parent; radius: 56; color: Theme.night; borderColor: Theme.brass; borderWidth: 3 }
+                Pane { objectName: "backGroundImage"; anchors { fill: parent; margins: 18 } radius: 38 }
                 Ring { objectName: "timerFillImage"; anchors { fill: parent; margins: 6 } thickness: 9; color: Theme.gold; fill: 0 }
                 Label { objectName: "timerText"; anchors.centerIn: parent; size: 38 }
             }

@@ -22,7 +22,7 @@ View {
                 anchors.verticalCenter: parent.verticalCenter
                 size: Theme.title; edge: band.tone[3]; outline: 3; maxWidth: 620
             }
-            Rectangle {
+            Pane {
                 width: 120; height: 120; radius: 60; color: Theme.mist
                 Art { objectName: "imageToShow"; anchors.centerIn: parent; width: 112; height: 112 }
             }

@@ -8,8 +8,8 @@ Item {
     default property alias content: control.data
     width: parent.width; height: 128
 
-    Rectangle { anchors.fill: parent; radius: Theme.radiusControl; color: "#1A4A2A14" }
-    Rectangle {
+    Pane { anchors.fill: parent; radius: Theme.radiusControl; color: "#1A4A2A14" }
+    Pane {
         x: 18; y: 18; width: 92; height: 92; radius: 46; color: Theme.teal[2]
         Art { id: art; anchors.centerIn: parent; width: 64; height: 64 }
     }

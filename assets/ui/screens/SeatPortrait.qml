@@ -12,11 +12,11 @@ Item {
     default property alias content: disc.data
     width: 176; height: width
 
-    Rectangle {
+    Pane {
         id: disc
         anchors.fill: parent
         radius: width / 2; color: Theme.night
-        border { color: root.rim; width: root.rimWidth }
+        borderColor: root.rim; borderWidth: root.rimWidth
     }
     Art {
         objectName: "imageProfilePic"

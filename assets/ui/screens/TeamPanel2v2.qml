@@ -7,7 +7,7 @@ TeamPanelFrame {
 
     TeamSeat2v2 { x: 10; isOnTurn: root.isOnTurn }
     TeamSeat2v2 { x: 210; isOnTurn: root.isOnTurn }
-    Rectangle {
+    Pane {
         objectName: "imageCoinCountBG2v2"
         x: 16; y: 186; width: 388; height: 68; radius: 34
 

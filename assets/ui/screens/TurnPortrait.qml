@@ -7,7 +7,7 @@ SeatPortrait {
     property bool isOnTurn
     objectName: "profile"
 
-    Rectangle {
+    Pane {
         anchors { fill: parent; margins: 3 }
         visible: root.isOnTurn && ring.fill > 0 && ring.fill <= 0.25
         radius: width / 2; color: Theme.ruby[2]

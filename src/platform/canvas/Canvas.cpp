@@ -36,6 +36,7 @@ void RegisterKit() {
     qmlRegisterType<Bar>(kKit, 1, 0, "Bar");
     qmlRegisterType<Highlight>(kKit, 1, 0, "Rim");
     qmlRegisterType<Label>(kKit, 1, 0, "Label");
+    qmlRegisterType<Pane>(kKit, 1, 0, "Pane");
     qmlRegisterType<Plate>(kKit, 1, 0, "Plate");
     qmlRegisterType<Ring>(kKit, 1, 0, "Ring");
     qmlRegisterType<ScrollArea>(kKit, 1, 0, "ScrollArea");

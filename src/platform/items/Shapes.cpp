@@ -107,6 +107,11 @@ QColor Shade(QColor color, float brightness) {
 
 }  // namespace
 
+void Pane::Paint(QPainter& painter) const {
+    if (borderWidth > 0) painter.setPen(QPen(borderColor, borderWidth));
+    PaintRounded(painter, Grown(boundingRect(), -borderWidth / 2), radius - borderWidth / 2, color);
+}
+
 void Plate::Paint(QPainter& painter) const {
     PaintPlate(painter, boundingRect(), radius, from, to);
 }

@@ -8,6 +8,17 @@
 
 namespace platform {
 
+/// A flat rounded area with an optional border. A Rectangle's corners are jagged on the software backend.
+class Pane : public PaintedItem {
+    Q_OBJECT
+    LOOK_PROPERTY(QColor, color, Qt::white)
+    LOOK_PROPERTY(qreal, radius, 0)
+    LOOK_PROPERTY(QColor, borderColor, Qt::black)
+    LOOK_PROPERTY(qreal, borderWidth, 0)
+
+    void Paint(QPainter& painter) const override;
+};
+
 /// A rounded vertical gradient.
 class Plate : public PaintedItem {
     Q_OBJECT
