@@ -59,7 +59,7 @@ void ResumableGameMode::SeatPlayers() {
     myTeam = AddTeam(CoinType::A);
     AddTeam(CoinType::B);
     for (int index = 0; index < std::ssize(sides); ++index) {
-        rules::BasePlayer& seat = core::PlayerManager::Instance->GeneratePlayer(core::PlayerType::OFFLINE);
+        rules::BasePlayer& seat = core::PlayerManager::Instance->GeneratePlayer(seatType);
         seat.Init(*Carrom::Instance->GetPlayerSide(sides[index]), index, *teams[index % 2]);
         players.emplace_back(seat);
         playerStrikers.push_back(seat.striker);
@@ -87,6 +87,7 @@ MatchTable::MatchTable(const MatchSetup& setup) : TestWorld(setup.seed) {
     managers.Spawn<core::PlayerManager>();
     core::GameManager& manager = managers.Spawn<core::GameManager>();
     controller = managers.Spawn<ResumableGameMode>(setup.gameMode);
+    controller->seatType = setup.seatType;
 
     manager.currentGameMode = controller;
     manager.currentCarromGame = manager.GetCarromGame(setup.variant);

@@ -18,6 +18,7 @@ public:
     void GeneratePlayers(const std::vector<game::rules::TeamData>& teamDatas) override;
     void HomeFromGamePauseView() override { hasLeftForMenu = true; }
 
+    game::core::PlayerType seatType = game::core::PlayerType::OFFLINE;
     bool hasLeftForMenu = false;
 
 private:
@@ -34,6 +35,7 @@ struct MatchSetup {
     game::core::GameType gameType = game::core::GameType::OneVsOne;
     game::core::GameMode gameMode = game::core::GameMode::OFFLINE;
     std::uint64_t seed = 1;
+    game::core::PlayerType seatType = game::core::PlayerType::OFFLINE;
 };
 
 /// A match on the real board, without a window. It starts with white on turn.

@@ -1,5 +1,8 @@
 #include "game/core/PersistentManagers.h"
 
+#include "game/ai/behaviour/BotAssigner.h"
+#include "game/ai/matches/FakeBotManager.h"
+#include "game/ai/matches/RankCalculator.h"
 #include "game/board/assist/AimAssistManager.h"
 #include "game/core/AssetManager.h"
 #include "game/core/SoundManager.h"
@@ -53,6 +56,7 @@ void AddPersistentManagers(GameObject& root) {
     Add<GameManager>(root);
     Add<PlayerManager>(root);
     Add<board::AimAssistManager>(root);
+    Add<ai::RankCalculator, ai::FakeBotManager, ai::BotAssigner>(root);
 
     // Shared views.
     Add<CommonUIManager>(root);

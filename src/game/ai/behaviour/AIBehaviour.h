@@ -21,6 +21,8 @@ public:
 
     /// May change the aim action's shot, and then aims it. Without a profile nothing happens.
     void ExecuteBehaviour(Action onComplete);
+    /// Adds the errors of the profile to the shot and aims it.
+    void ExecuteDefaultBehaviour(Action onComplete);
 
     void OnCoinPocket(core::CoinType coinType);
     /// At the end of each of the seat's turns.

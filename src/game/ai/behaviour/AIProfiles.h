@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/ai/behaviour/BaseBehaviourProfile.h"
 #include "game/ai/behaviour/Difficulty.h"
 
@@ -28,6 +30,7 @@ struct AIProfiles {
     const BaseBehaviourProfile& GetAIBehaviourProfile(int botIndex) const;
     /// Among the online profiles, from the weakest (0) to the strongest (1).
     const BaseBehaviourProfile& GetAIBehaviourProfile(float rank) const;
+    std::span<const AIBehaviourDifficultyProfiles> DifficultiesOf(OfflineAIGameModeType mode) const;
 
     std::vector<AIBehavioursProfilesInfo> aIBehavioursProfilesInfos;
     /// Weakest first.

@@ -24,8 +24,7 @@ public:
 
     void StartGame() override;
     void EndGame(rules::PlayerTeam* winner) override;
-    /// The computer leaves the match, which the player wins; the shot under way is not judged.
-    void Resign();
+    void ResetData() override;
     void OnCoinPocket(core::CoinType coinType);
     bool IsPartnersTurn() const;
 
@@ -73,14 +72,18 @@ private:
     void OnAimAssistEnable();
 
     core::CoinType DrawMyCoinType();
+    void AddTeams(core::CoinType myCoinType);
     void SeatAgainstComputer();
     void SeatAgainstInventedOpponents(core::CoinType myCoinType);
     void DealCards();
-    AIPlayer& AddComputerSeat();
+    void ChoosePucks();
+    /// Null unless the computer sits there.
     AIPlayer* ComputerAt(int seat) const;
     void OnReturnFromBackground();
+    void CloseTurn();
 
     void StartNextMatch();
+    void StartRematch();
     Routine AskOpponentForRematch();
     Routine AskTableForRematch();
 

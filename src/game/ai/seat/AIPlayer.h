@@ -8,14 +8,13 @@ class AIBehaviour;
 class AIChat;
 class AimBot;
 class AIStrikerAimAction;
+struct Aiming;
 
 /// A seat that the computer plays.
 class AIPlayer : public rules::BasePlayer {
 public:
     explicit AIPlayer(GameObject& object);
 
-    using BasePlayer::Init;
-    void Init(board::PlayerSide& side, int index, rules::PlayerTeam& team) override;
     /// Like `Init`, with the striker, pucks and stats of the team's card at `teamIndex`.
     virtual void OnlineInit(board::PlayerSide& side, int index, rules::PlayerTeam& team, int teamIndex);
     /// Hands the behaviour's profile to the planner.
@@ -32,6 +31,10 @@ public:
     board::StrikerPowerView* PlacementSlider() const override { return nullptr; }
     void ShowPartnerTurnMessage() const;
 
+    /// Lines up the aim action's shot as a person would, taking longer over a harder one.
+    void TakeAim(Action onComplete);
+    /// Lines up one shot after another.
+    void TakeAim(std::vector<Aiming> aimings, Action onComplete);
     /// Shoots without aiming: at once if a shot is known, or else `wait` seconds after one is found. Does nothing
     /// unless the seat's shot is still to be played.
     void StopAllCoAndPlayShot(float wait);
@@ -49,11 +52,15 @@ protected:
     AIPlayer(GameObject& object, core::PlayerType type);
 
 private:
-    void CheckForTurn(float time);
     bool IsShotToPlay() const;
+    void SetAndMakeShot();
+
+    Routine DoTakeAim(std::vector<Aiming> aimings, Action onComplete);
     Routine WaitAndMakeShot(float wait);
     Routine PlayResumedTurn();
-    void SetAndMakeShot();
+
+    RoutineHandle aiming;
+    RoutineHandle quickShot;
 };
 
 }  // namespace game::ai

@@ -1,6 +1,7 @@
 #include "game/board/pockets/CarromHole.h"
 
 #include "engine/queries/Collider2D.h"
+#include "game/ai/matches/OfflineAIGameMode.h"
 #include "game/board/BoardSettings.h"
 #include "game/board/Carrom.h"
 #include "game/board/Coin.h"
@@ -182,9 +183,10 @@ void CarromHole::DeactivateCoin(Coin& coin) {
     CheckForGameMode(coin.type);
 }
 
-void CarromHole::CheckForGameMode(core::CoinType /*coinType*/) {
-    // TODO(ai): when GameManager's currentGameMode exists and is OFFLINE_AI, call OnCoinPocket(coinType) on the
-    // behaviour of the first seat of type AI, if any, and then, if IsFakeOnlineGame, its CallAciton(coinType).
+void CarromHole::CheckForGameMode(core::CoinType coinType) {
+    const core::GameManager* game = core::GameManager::Instance;
+    if (game && game->currentGameMode && game->currentGameMode->gameMode == core::GameMode::OFFLINE_AI)
+        game->offlineAIGameMode->OnCoinPocket(coinType);
 }
 
 }  // namespace game::board

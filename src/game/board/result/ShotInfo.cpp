@@ -1,5 +1,6 @@
 #include "game/board/result/ShotInfo.h"
 
+#include "game/ai/seat/AIChat.h"
 #include "game/board/Coin.h"
 #include "game/board/assist/AimAssistManager.h"
 #include "game/core/Utility.h"
@@ -41,10 +42,15 @@ void ShotInfo::Construct() {
 }
 
 void ShotInfo::CheckForEvents() const {
-    // TODO(ai): raise AIChat's triggers, in this order. For a player of type OFFLINE or ONLINE: isMyCoinPocketed ->
-    // RaiseOnOpponentPuckPocket, isOpponentCoinPocketed -> RaiseOnOpponentMyPuckPocket, isStrikerPocketed ->
-    // RaiseOnOpponentStrikerFoul. For AI or ONLINE_BOT: isMyCoinPocketed -> RaiseOnMyPuckPocket, isStrikerPocketed ->
-    // RaiseOnMyStrikerFoul.
+    using enum core::PlayerType;
+    if (player->type == OFFLINE || player->type == ONLINE) {
+        if (isMyCoinPocketed) ai::AIChat::RaiseOnOpponentPuckPocket();
+        if (isOpponentCoinPocketed) ai::AIChat::RaiseOnOpponentMyPuckPocket();
+        if (isStrikerPocketed) ai::AIChat::RaiseOnOpponentStrikerFoul();
+    } else if (player->type == AI || player->type == ONLINE_BOT) {
+        if (isMyCoinPocketed) ai::AIChat::RaiseOnMyPuckPocket();
+        if (isStrikerPocketed) ai::AIChat::RaiseOnMyStrikerFoul();
+    }
 
     AimAssistManager* aimHelp = AimAssistManager::Instance;
     if (!aimHelp || !aimHelp->isCheckEvent || !core::GameManager::Instance->IsOnlineGame()) return;

@@ -1,5 +1,6 @@
 #include "game/core/configuration/ServerData.h"
 
+#include "game/ai/matches/RankCalculator.h"
 #include "game/board/assist/AimAssistManager.h"
 #include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
@@ -38,7 +39,7 @@ void ServerData::SetServerData() const {
     RoomManager::Instance->SetRooms(roomData);
     SetInitialData(initialData);
 
-    // TODO(ai): rankData to RankCalculator.
+    ai::RankCalculator::Instance->rankData = rankData;
 
     // TODO(economy): chestServerData applies itself.
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ai/matches/RankData.h"
 #include "game/board/assist/AimAssistDataModel.h"
 #include "game/core/configuration/InitialDataModel.h"
 #include "game/core/configuration/RoomModel.h"
@@ -24,6 +25,7 @@ struct ServerData {
 
     std::vector<RoomModel> roomData;
     InitialDataModel initialData;
+    ai::RankData rankData;
 
     std::optional<board::AimAssistDataModel> aimAssistDataModel;
     TwoVTwoDataModel twoVTwoDataModel;
@@ -37,6 +39,7 @@ BOOST_DESCRIBE_STRUCT(ServerData, (), (
 
     roomData,
     initialData,
+    rankData,
 
     aimAssistDataModel,
     twoVTwoDataModel,

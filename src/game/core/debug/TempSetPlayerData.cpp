@@ -1,5 +1,6 @@
 #include "game/core/debug/TempSetPlayerData.h"
 
+#include "game/ai/matches/RankCalculator.h"
 #include "game/core/Utility.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/views/CommonUIManager.h"
@@ -15,7 +16,7 @@ int NumberIn(const InputField& field) {
 
 void OnSaved() {
     CommonUIManager::Instance->processView->HideView();
-    // TODO(ai): CalculateRankData of RankCalculator.
+    ai::RankCalculator::Instance->CalculateRankData();
 }
 
 void OnSaveFailed(const BackendError& error) {

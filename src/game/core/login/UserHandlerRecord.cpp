@@ -1,3 +1,4 @@
+#include "game/ai/matches/RankCalculator.h"
 #include "game/core/Utility.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/login/NotedResult.h"
@@ -33,7 +34,7 @@ bool CountNewDays(ZaridePlayerData& record) {
     if (days > kRecentDays) record.gamesPerDay.clear();
     record.gamesPerDay.insert(record.gamesPerDay.end(), std::min<size_t>(days, kRecentDays), 0);
     ++record.activeDays;
-    // TODO(ai): CalculateRankData of RankCalculator.
+    ai::RankCalculator::Instance->CalculateRankData();
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "game/ai/matches/RankCalculator.h"
 #include "game/core/EventManager.h"
 #include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
@@ -52,7 +53,7 @@ void UserHandler::NoteResult(bool isWin) {
 
 void UserHandler::AddGameDataToVavaduZozudud(bool isWin) {
     OnAddGameData(isWin, SelectedRoomId());
-    // TODO(ai): CalculateRankData of RankCalculator.
+    ai::RankCalculator::Instance->CalculateRankData();
 }
 
 void UserHandler::OnAddGameData(bool isWin, int roomId) {

@@ -1,4 +1,5 @@
 #include "game/ai/matches/OfflineAIGameMode.h"
+#include "game/ai/matches/RankCalculator.h"
 #include "game/core/EventManager.h"
 #include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
@@ -18,8 +19,7 @@ constexpr int kGamesBeforeRating = 7;
 constexpr float kRejoinRetryDelay = 1;
 
 bool HasSavedBotMatch() {
-    // TODO(ai): IsOnlineBotRejoin of GameManager's offlineAIGameMode.
-    return false;
+    return GameManager::Instance->offlineAIGameMode->IsOnlineBotRejoin();
 }
 
 bool HasSavedRoom() {
@@ -39,7 +39,7 @@ void AskForRatingAfterWin() {
 
 void UserHandler::OnGetRoomDataResult() {
     if (!UIManager::Instance) return;
-    // TODO(ai): CalculateRankData of RankCalculator.
+    ai::RankCalculator::Instance->CalculateRankData();
     if (HasSavedRoom() || HasSavedBotMatch()) {
         OnRejoin();
     } else if (DataManager::Instance->IsFirstTime()) {
@@ -103,7 +103,7 @@ void UserHandler::StartMatchMakingWithEasyBot() {
     game.currentCarromGame = game.discPoolCarromGame;
     game.currentSelectedRoom = RoomManager::Instance->rooms.front();
     game.coinCount = game.currentSelectedRoom->GetPucks();
-    // TODO(ai): set isMyFirstTurn of offlineAIGameMode.
+    GameManager::Instance->offlineAIGameMode->isMyFirstTurn = true;
     UIManager::Instance->panelFindingOpponentView->ShowFirstMatch();
 }
 
@@ -111,7 +111,8 @@ void UserHandler::OnRejoin() {
     if (HasSavedRoom()) {
         GameManager::Instance->LoadGameplaySceneForOnline(Bind(this, &UserHandler::RejoinSavedRoom), false);
     } else if (HasSavedBotMatch()) {
-        // TODO(ai): LoadGameplaySceneForOnline, hiding the overlay, then StartRejoinGame of offlineAIGameMode.
+        GameManager::Instance->LoadGameplaySceneForOnline(
+            [] { GameManager::Instance->offlineAIGameMode->StartRejoinGame(); }, true);
     }
 }
 

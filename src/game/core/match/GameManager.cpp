@@ -2,9 +2,12 @@
 
 #include "engine/services/Device.h"
 #include "engine/services/Localization.h"
+#include "game/ai/matches/OfflineAIGameMode.h"
 #include "game/board/CoinPosition.h"
 #include "game/core/Constants.h"
+#include "game/core/configuration/RoomModel.h"
 #include "game/core/data/DataManager.h"
+#include "game/core/login/UserHandler.h"
 #include "game/core/views/CommonUIManager.h"
 #include "game/core/views/LoadingPercentage.h"
 #include "game/core/views/UIManager.h"
@@ -14,6 +17,7 @@
 #include "game/rules/variants/DiscPoolCarromGame.h"
 #include "game/rules/variants/FreeStyleCarromGame.h"
 #include "game/screens/menu/HomeView.h"
+#include "game/services/telemetry/FlurryManager.h"
 
 namespace game::core {
 namespace {
@@ -21,6 +25,7 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr int kDefaultCoinCount = 9;
 constexpr float kOverlayFadeSeconds = 0.25f;
+constexpr float kComputerSettleSeconds = 0.3f;
 constexpr float kOnlineSettleSeconds = 1.2f;
 
 LoadingPercentage& Overlay() {
@@ -36,7 +41,7 @@ Routine CoverScreen() {
 
 GameManager::GameManager(GameObject& object) : Component(object) {
     offlineGameMode = object.Spawn<rules::OfflineGameMode>();
-    // TODO(ai): spawn offlineAIGameMode.
+    offlineAIGameMode = object.Spawn<ai::OfflineAIGameMode>();
     // TODO(online): spawn onlineGameMode.
     blackAndWhiteCarromGame = object.Spawn<rules::BlackAndWhiteCarromGame>();
     discPoolCarromGame = object.Spawn<rules::DiscPoolCarromGame>();
@@ -84,8 +89,7 @@ bool GameManager::IsPureOnlineGame() const {
 }
 
 bool GameManager::IsFakeOnlineGame() const {
-    // TODO(ai): the current controller's mode is OFFLINE_AI and the computer controller is in its FAKE_ONLINE form.
-    return false;
+    return IsCurrentMode(GameMode::OFFLINE_AI) && offlineAIGameMode->IsFakeOnline();
 }
 
 bool GameManager::IsLocalGame() const {
@@ -187,6 +191,47 @@ void GameManager::StartOfflineGameAfterSceneLoaded() {
     currentGameMode->StartGame();
 }
 
+void GameManager::StartOfflineAIGame() {
+    StartOfflineAIGame(*blackAndWhiteCarromGame);
+}
+
+void GameManager::StartOfflineAIGame(rules::BaseCarromGame& variant) {
+    currentCarromGame = variant;
+    StartArrangedAIGame();
+}
+
+void GameManager::StartArrangedAIGame() {
+    StartCoroutine(LoadWithDelay([this] { StartOfflineAIGameAfterSceneLoaded(); }, true, kComputerSettleSeconds));
+}
+
+void GameManager::StartOfflineAIFreeStyleGame(int coins, FreeStyleMode mode) {
+    SelectFreeStyle(coins, mode);
+    LoadScene(
+        Constants::SCENE_GAME_PLAY, [this] { StartOfflineAIGameAfterSceneLoaded(); }, true);
+}
+
+void GameManager::StartOfflineAIGameAfterSceneLoaded() {
+    if (offlineAIGameMode->IsFakeOnline() && !currentSelectedRoom) return;
+    currentGameMode = offlineAIGameMode;
+    ReportGameMode();
+    if (IsOnlineGame()) TakeEntryFee("AI");
+    if (isFromTutorialScene) services::FlurryManager::LogEvent("First_Match_Start");
+    currentGameMode->StartGame();
+}
+
+void GameManager::ReportGameMode() const {
+    services::FlurryManager::LogEvent("Game_Mode", {{"game_mode", IsOnlineGame() ? GetGameModeEvent() : "OFFLINE"}});
+}
+
+void GameManager::TakeEntryFee(std::string_view opponentType) const {
+    UserHandler::Instance->UpdateCoinsAndGemsData(-currentSelectedRoom->GetEntryCoins(gameType), 0, true);
+    services::FlurryManager::LogEvent(
+        "Game_Started", {{"room_name", currentSelectedRoom->roomName},
+                         {"game_mode", GetGameModeEvent()},
+                         {"player_game_no", std::to_string(DataManager::Instance->zaridePlayerData.totalGames)},
+                         {"opponent_type", matchMode == MatchMode::FRIENDLY_MATCH ? "FRIENDLY" : opponentType}});
+}
+
 bool GameManager::RestoreMatch(rules::BaseGameMode& controller, const rules::GameData& snapshot) {
     currentGameMode = controller;
     rules::BaseCarromGame* variant = GetCarromGame(snapshot.carromGameType);
@@ -198,6 +243,10 @@ bool GameManager::RestoreMatch(rules::BaseGameMode& controller, const rules::Gam
 
 void GameManager::ForceWin() {
     if (gameState == GameState::GAMEPLAY) currentGameMode->EndGame(currentGameMode->myTeam);
+}
+
+void GameManager::ForceWinForAI() {
+    if (IsFakeOnlineGame()) ForceWin();
 }
 
 void GameManager::ForceLost() {

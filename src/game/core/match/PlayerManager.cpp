@@ -1,5 +1,6 @@
 #include "game/core/match/PlayerManager.h"
 
+#include "game/ai/seat/AIPlayer.h"
 #include "game/board/striker/Striker.h"
 #include "game/board/striker/Trajectory.h"
 #include "game/rules/seats/OfflinePlayer.h"
@@ -16,8 +17,8 @@ rules::BasePlayer& CreateSeat(GameObject& parent) {
 
 PlayerManager::PlayerManager(GameObject& object) : Component(object) {
     prefabPlayers[PlayerType::OFFLINE] = CreateSeat<rules::OfflinePlayer>;
+    prefabPlayers[PlayerType::AI] = CreateSeat<ai::AIPlayer>;
     prefabStriker = board::Striker::Create<board::Trajectory>;
-    // TODO(ai): the template of the AI seat.
     // TODO(online): the templates of the networked seats, punStriker and prefabPunAIStriker.
 }
 

@@ -121,7 +121,7 @@ void BasePlayer::TurnStart(bool isFirstOfMatch) {
     core::SoundManager::PlayImpactStrikerPlace();
 }
 
-void BasePlayer::OnTurnResume(float time) {
+void BasePlayer::RestoreTurn() {
     isMyTurn = true;
     striker->trajectory->ResetTrajectory();
     striker->ShowWithoutAnimation();
@@ -129,6 +129,10 @@ void BasePlayer::OnTurnResume(float time) {
     ShowTurnOnPanel();
     Game().currentCarromGame->OnTurnResume();
     AnimateCamera();
+}
+
+void BasePlayer::OnTurnResume(float time) {
+    RestoreTurn();
     if (Game().currentCarromGame->shotInfo->isTurnPlayed) return TurnOver();
     Game().currentGameMode->ResumeTimer(time, team);
     SetCoinsShining(true);

@@ -104,6 +104,10 @@ protected:
     /// Gives the striker the look and the stats of that catalogue entry, and the team, if any, its turn length.
     void EquipStriker(int strikerId, int level);
 
+    /// Puts the seat back on turn and aiming, without a timer.
+    void RestoreTurn();
+    void SetCoinsShining(bool isShining);
+
     /// Makes the striker's ring react to this seat's four events.
     void RelayEventsToStriker();
     /// Makes the player's input raise this seat's four events.
@@ -112,7 +116,6 @@ protected:
 private:
     void TakeSeat(board::PlayerSide& newSide, int newIndex, PlayerTeam& newTeam);
     void ShowTurnOnPanel();
-    void SetCoinsShining(bool isShining);
     void ShowAimGuide();
     void HideAimGuide();
 };

@@ -1,5 +1,6 @@
 #include "game/screens/match/ChatView.h"
 
+#include "game/ai/seat/AIChat.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/match/GameManager.h"
 #include "game/core/views/GameplayUIManager.h"
@@ -36,7 +37,7 @@ void ChatView::SendChat(int chatIndex) {
         // TODO(online): PunNetwork's OnSendChat(chatIndex).
         if (isOneVsOne) return;
     }
-    // TODO(ai): AIChat's RaiseOnOpponentMessage.
+    ai::AIChat::RaiseOnOpponentMessage();
 }
 
 }  // namespace game::screens

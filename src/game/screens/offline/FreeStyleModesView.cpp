@@ -44,10 +44,9 @@ void FreeStyleModesView::OnFreeStylePractise(int coins, FreeStyleMode mode) {
     PrepareOfflineMatch(*this).StartOfflineFreeStyleGame(coins, mode);
 }
 
-void FreeStyleModesView::OnFreeStyleAI(int /*coins*/, FreeStyleMode /*mode*/) {
+void FreeStyleModesView::OnFreeStyleAI(int coins, FreeStyleMode mode) {
     core::SoundManager::PlayButtonSFX();
-    PrepareOfflineMatch(*this);
-    // TODO(ai): the computer's difficulty is NumberIn(aiDifficulty); StartOfflineAIFreeStyleGame(coins, mode).
+    PrepareComputerMatch(*this, NumberIn(aiDifficulty)).StartOfflineAIFreeStyleGame(coins, mode);
 }
 
 void FreeStyleModesView::OnFreeStyle1v1(int coins, FreeStyleMode mode) {

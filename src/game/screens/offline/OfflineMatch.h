@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ai/matches/OfflineAIGameMode.h"
 #include "game/core/match/GameManager.h"
 #include "game/core/views/BaseView.h"
 #include "game/rules/modes/OfflineGameMode.h"
@@ -13,6 +14,14 @@ inline core::GameManager& PrepareOfflineMatch(core::BaseView& picker) {
     game.isOfflineGame = true;
     game.offlineGameMode->attemptType = rules::AttemptType::NEW;
     game.gameType = core::GameType::OneVsOne;
+    return game;
+}
+
+/// The same, against the computer at a difficulty from 0 to 2.
+inline core::GameManager& PrepareComputerMatch(core::BaseView& picker, int difficulty) {
+    core::GameManager& game = PrepareOfflineMatch(picker);
+    game.offlineAIGameMode->SetAIBehaviourDifficultyProfileForOfflineComputerAI(
+        static_cast<ai::BehaviourProfileMode>(difficulty));
     return game;
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/Utility.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
+#include "game/rules/variants/DiscPoolCarromGame.h"
 #include "game/rules/variants/FreeStyleCarromGame.h"
 #include "game/screens/offline/FreeStyleModesView.h"
 #include "game/screens/offline/OfflineMatch.h"
@@ -16,6 +17,11 @@ using core::SoundManager;
 
 constexpr int kFreeStyleCoins = 12;
 constexpr std::array kDifficultyButtons{"buttonEasy", "buttonMedium", "buttonHard"};
+
+int DifficultyOfRank() {
+    constexpr int kStrengthsPerDifficulty = 3;
+    return core::DataManager::Instance->RankBotOpponentValue / kStrengthsPerDifficulty;
+}
 
 }  // namespace
 
@@ -55,28 +61,31 @@ void OfflineModesView::OnLocalModeClick() {
     game.StartOfflineGame();
 }
 
-void OfflineModesView::OnPlayWithComputer(int /*difficultyMode*/) {
+void OfflineModesView::OnPlayWithComputer(int difficultyMode) {
     SoundManager::PlayButtonSFX();
-    PrepareOfflineMatch(*this).SetDefaultCoinCount();
-    // TODO(ai): SetAIBehaviourDifficultyProfileForOfflineComputerAI(difficultyMode), then StartOfflineAIGame().
+    GameManager& game = PrepareComputerMatch(*this, difficultyMode);
+    game.SetDefaultCoinCount();
+    game.StartOfflineAIGame();
 }
 
 void OfflineModesView::OnPlayBlackAndWhite() {
-    PrepareOfflineMatch(*this).SetDefaultCoinCount();
-    // TODO(ai): the difficulty is RankBotOpponentValue / 3; StartOfflineAIGame with blackAndWhiteCarromGame.
+    GameManager& game = PrepareComputerMatch(*this, DifficultyOfRank());
+    game.SetDefaultCoinCount();
+    game.StartOfflineAIGame();
 }
 
 void OfflineModesView::OnPlayPoolDisk() {
-    PrepareOfflineMatch(*this).SetDefaultCoinCount();
-    // TODO(ai): the difficulty is RankBotOpponentValue / 3; StartOfflineAIGame with discPoolCarromGame.
+    GameManager& game = PrepareComputerMatch(*this, DifficultyOfRank());
+    game.SetDefaultCoinCount();
+    game.StartOfflineAIGame(*game.discPoolCarromGame);
 }
 
 void OfflineModesView::OnPlayFreeStyle() {
-    GameManager& game = PrepareOfflineMatch(*this);
+    GameManager& game = PrepareComputerMatch(*this, DifficultyOfRank());
     game.coinCount = kFreeStyleCoins;
     game.freeStyleCarromGame->SelectFreeStyleMode(core::FreeStyleMode::BLACK_AND_WHITE);
     game.freeStyleCarromGame->OnModeSelect();
-    // TODO(ai): the difficulty is RankBotOpponentValue / 3; StartOfflineAIGame with freeStyleCarromGame.
+    game.StartOfflineAIGame(*game.freeStyleCarromGame);
 }
 
 }  // namespace game::screens
