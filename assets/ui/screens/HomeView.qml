@@ -95,7 +95,7 @@ View {
             x: 516; y: duo.y; width: 492; height: duo.height; term: "OFFLINE"; icon: "icons/offline"; iconSize: 92
         }
     }
-    Item { id: chests; objectName: "chestRow"; x: Theme.margin; y: modes.y + modes.height + 42 + Math.round(root.spare * 0.08); width: 1008; height: 310 }
+    Row { id: chests; objectName: "chestRow"; spacing: Theme.gap; x: Theme.margin; y: modes.y + modes.height + 42 + Math.round(root.spare * 0.08); width: 1008; height: 310 }
     Item { objectName: "chestTimerSlot"; x: Theme.margin; y: chests.y - 42; width: 1008; height: 56 }
     GameButton {
         objectName: "buttonChestCheat"

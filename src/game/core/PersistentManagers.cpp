@@ -24,6 +24,7 @@
 #include "game/services/backend/VavaduZozududManager.h"
 #include "game/services/telemetry/AppsFlyerManager.h"
 #include "game/services/telemetry/FlurryManager.h"
+#include "game/economy/chests/ChestManager.h"
 
 namespace game::core {
 namespace {
@@ -50,6 +51,7 @@ void AddPersistentManagers(GameObject& root) {
 
     // Items and economy.
     Add<economy::StrikerAndPucksManager, economy::InventoryManager, economy::InventoryDataConverter>(root);
+    Add<economy::ChestManager>(root);
     Add<RoomManager>(root);
 
     // Matches.

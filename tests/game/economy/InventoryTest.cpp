@@ -6,6 +6,7 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/InventoryText.h"
 #include "support/TestWorld.h"
+#include "game/economy/chests/ChestManager.h"
 
 namespace game::economy {
 namespace {
@@ -32,6 +33,7 @@ struct Inventory : testing::Test {
     core::DataManager& data = world.Root().Add<core::DataManager>();
     StrikerAndPucksManager& catalogue = world.Root().Add<StrikerAndPucksManager>();
     InventoryManager& owned = world.Root().Add<InventoryManager>();
+    ChestManager& chests = world.Root().Add<ChestManager>();
     InventoryDataConverter& converter = world.Root().Add<InventoryDataConverter>();
 };
 

@@ -6,6 +6,7 @@
 #include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/screens/match/GameOverView.h"
+#include "game/economy/chests/ChestManager.h"
 
 namespace game::core {
 
@@ -27,11 +28,11 @@ void RoomManager::OnOnlineGameWin() {
     const auto room = selected ? FindRoom(selected->roomId) : nullptr;
     if (!room) return;
     const economy::Key key = room->GetKey();
-    // TODO(economy): set isChestUpdated of the chest that takes key.keyType.
+    economy::ChestManager::Instance->GetChest(key.keyType).isChestUpdated = true;
     economy::InventoryManager::Instance->AddKey(key);
     if (GameplayUIManager::Instance) GameplayUIManager::Instance->gameOverView->SetKeyType(key.keyType);
     economy::InventoryDataConverter::Instance->SetInventoryData();
-    // TODO(economy): Chest::RaiseOnChestUpdate.
+    economy::Chest::RaiseOnChestUpdate();
 }
 
 }  // namespace game::core

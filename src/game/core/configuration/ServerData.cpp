@@ -8,6 +8,7 @@
 #include "game/core/match/GameManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/rules/variants/BlackAndWhiteCarromGame.h"
+#include "game/economy/chests/ChestManager.h"
 
 namespace game::core {
 namespace {
@@ -34,14 +35,15 @@ std::optional<ServerData> ServerData::Parse(std::string_view text) {
 void ServerData::SetServerData() const {
     economy::StrikerAndPucksManager::Instance->SetCatalogue(strikerData, pucksData);
 
-    // TODO(economy): KeyRewardData to ChestManager, then SetStrikerAndPuckChestData of the catalogue.
+    economy::ChestManager::Instance->keyRewardData = KeyRewardData;
+    economy::StrikerAndPucksManager::Instance->SetStrikerAndPuckChestData(KeyRewardData);
 
     RoomManager::Instance->SetRooms(roomData);
     SetInitialData(initialData);
 
     ai::RankCalculator::Instance->rankData = rankData;
 
-    // TODO(economy): chestServerData applies itself.
+    chestServerData.SetChestServerData(*economy::ChestManager::Instance);
 
     if (aimAssistDataModel && board::AimAssistManager::Instance)
         board::AimAssistManager::Instance->aimAssistData = *aimAssistDataModel;

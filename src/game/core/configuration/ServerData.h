@@ -8,6 +8,8 @@
 #include "game/economy/catalogue/PucksData.h"
 #include "game/economy/catalogue/ServerStoreDeals.h"
 #include "game/economy/catalogue/StrikerData.h"
+#include "game/economy/chests/ChestServerData.h"
+#include "game/economy/chests/KeyRewardData.h"
 
 namespace game::core {
 
@@ -22,6 +24,8 @@ struct ServerData {
 
     economy::StrikerData strikerData;
     economy::PucksData pucksData;
+    economy::KeyRewardData KeyRewardData;
+    economy::ChestServerData chestServerData;
 
     std::vector<RoomModel> roomData;
     InitialDataModel initialData;
@@ -36,6 +40,8 @@ struct ServerData {
 BOOST_DESCRIBE_STRUCT(ServerData, (), (
     strikerData,
     pucksData,
+    KeyRewardData,
+    chestServerData,
 
     roomData,
     initialData,

@@ -8,6 +8,8 @@
 #include "game/screens/dialogs/NoInternetConnectionView.h"
 #include "game/screens/profile/PlayerProfileView.h"
 #include "game/shop/rewards/CommonCoinsAndGemRewardAnimation.h"
+#include "game/shop/chests/ChestInfoPopUp.h"
+#include "game/shop/reveal/RewardsClaimView.h"
 
 namespace game::core {
 
@@ -18,6 +20,8 @@ CommonUIManager::CommonUIManager(GameObject& object) : Component(object) {
     panelToastMessageView = object.Spawn<ToastMessageView>();
     panelLoadingPercentageView = object.Spawn<LoadingPercentage>();
     panelNoInternetConnectionView = object.Spawn<screens::NoInternetConnectionView>();
+    chestInfoPopUp = object.Spawn<shop::ChestInfoPopUp>();
+    rewardsClaimView = object.Spawn<shop::RewardsClaimView>();
     panelOnlineProcessView = object.Spawn<OnlineProcessView>();
     panelPlayerProfileView = object.Spawn<screens::PlayerProfileView>();
     panelCommonCoinsAndGemRewardAnimation = object.Spawn<shop::CommonCoinsAndGemRewardAnimation>();

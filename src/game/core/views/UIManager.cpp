@@ -17,6 +17,12 @@
 #include "game/screens/rooms/RoomSelection.h"
 #include "game/screens/settings/SettingsView.h"
 #include "game/services/backend/APIManager.h"
+#include "game/core/views/CommonUIManager.h"
+#include "game/shop/chests/ChestInfoPopUp.h"
+#include "game/shop/reveal/RewardsClaimView.h"
+#include "game/shop/equipment/EquipmentView.h"
+#include "game/shop/unlocks/NewItemUnlockAnimation.h"
+#include "game/shop/unlocks/NewCardAddAnimation.h"
 
 namespace game::core {
 
@@ -28,6 +34,12 @@ UIManager::UIManager(GameObject& object) : Component(object) {
     panelRoomSelectionView = object.Spawn<screens::RoomSelection>(object.Spawn<screens::PopUpInformation>());
     panelFindingOpponentView = object.Spawn<screens::FindingOpponentAnimationFx>();
     panelFindingOpponentView2v2 = object.Spawn<screens::FindingOpponentAnimationFx2v2>();
+
+
+    equipmentView = panelMainView->gameObject.Find("pageEquipment").Spawn<shop::EquipmentView>(object);
+    GameObject& equipmentTab = panelMainView->gameObject.Find("tabEquipment");
+    panelNewItemUnlockedAnimation = object.Spawn<shop::NewItemUnlockAnimation>(equipmentTab);
+    panelNewCardAddAnimation = object.Spawn<shop::NewCardAddAnimation>(equipmentTab);
 
     panelLoginView = object.Spawn<screens::LoginView>();
     panelOfflineView = object.Spawn<screens::OfflineView>();
@@ -76,14 +88,15 @@ void UIManager::ResetAllPanels() {
 
     panelLoginView->HideView();
 
-    // TODO(shop): ResetView of the common rewardsClaimView.
+    CommonUIManager::Instance->rewardsClaimView->ResetView();
 
     panelOfflineModesView->HideView();
     panelOfflineView->HideView();
 
     panelSettingsView->HideView();
 
-    // TODO(shop): hide equipmentView's striker information panel (by its tween) and the common chestInfoPopUp.
+    equipmentView->HideStrikerInfoPanel();
+    CommonUIManager::Instance->chestInfoPopUp->HideView();
 
     // TODO(challenge): OnResetOnboarding of ChestOnboarding; hide panelOnboardingView.
 

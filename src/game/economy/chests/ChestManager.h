@@ -38,10 +38,11 @@ public:
 
 private:
     void Awake() override { Instance = this; }
+    void Start() override;
 
     bool CheckIfCurrentTimeIsGreaterThanResetTime() const { return GetRemainingSeconds() <= 0; }
     void RunWindow(const std::string& startTime);
-    void DeregisterChestTimerEvent();
+    void EndWindow();
     void OnTimeTick(int seconds);
     void ResetChest();
 

@@ -4,6 +4,7 @@
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/InventoryText.h"
+#include "game/economy/chests/ChestManager.h"
 
 namespace game::economy {
 namespace {
@@ -53,8 +54,8 @@ void InventoryDataConverter::SetInventoryData() const {
 
 std::string InventoryDataConverter::ConvertInventory() const {
     const InventoryManager& owned = *InventoryManager::Instance;
-    // TODO(economy): keyRequirement is the chests' current key requirement.
     InventoryText text{.keys = owned.keyInventoryInfo.keys,
+                       .keyRequirement = ChestManager::Instance->numberOfKeyRequiredToOpen,
                        .firstOpenedChestTime = owned.chestInventoryInfo.firstOpenedChestTime};
     for (const auto& striker : owned.strikerInventoryInfos) {
         text.strikers.push_back({striker->strikerId, striker->totalStrikerCards, striker->currentLevel});
@@ -82,8 +83,8 @@ void InventoryDataConverter::Adopt(const InventoryText& inventory) {
     SetPucksData(owned, inventory.pucks);
     owned.keyInventoryInfo.keys = inventory.keys;
     owned.chestInventoryInfo.firstOpenedChestTime.clear();
-    // TODO(economy): Chest::RaiseOnChestUpdate, then ChestManager's SetChestData with the keyRequirement and
-    // firstOpenedChestTime of `inventory`.
+    ChestManager::Instance->SetChestData(inventory.firstOpenedChestTime, inventory.keyRequirement);
+    Chest::RaiseOnChestUpdate();
 }
 
 InventoryDataConverter::Equipment InventoryDataConverter::GetInventoryInfo(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "game/core/data/DataManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
+#include "game/economy/chests/ChestManager.h"
 
 namespace game::economy {
 namespace {
@@ -35,6 +36,19 @@ std::shared_ptr<PuckInventoryInfo> InventoryManager::FindPuck(int puckId) const 
     return index < 0 ? nullptr : puckInventoryInfos[index];
 }
 
+StrikerInventoryInfo InventoryManager::StrikerAsHeld(int strikerId) const {
+    if (const auto owned = FindStriker(strikerId)) return *owned;
+    StrikerInventoryInfo none(strikerId, 0, 1);
+    // Even a striker that has no levels to gain is locked without its cards.
+    none.currentStrikerState = StrikerState::LOCKED;
+    return none;
+}
+
+PuckInventoryInfo InventoryManager::PuckAsHeld(int puckId) const {
+    const auto owned = FindPuck(puckId);
+    return owned ? *owned : PuckInventoryInfo(puckId, 0);
+}
+
 std::shared_ptr<StrikerInventoryInfo> InventoryManager::FindOrAddStriker(int strikerId) {
     if (auto owned = FindStriker(strikerId)) return owned;
     return strikerInventoryInfos.emplace_back(std::make_shared<StrikerInventoryInfo>(strikerId, 0, 1));
@@ -63,7 +77,7 @@ void InventoryManager::SortPuckInfos() {
 
 void InventoryManager::AddKey(Key key) {
     keyInventoryInfo.keys.push_back(key);
-    // TODO(economy): UpdateStats of the chest that takes key.keyType.
+    ChestManager::Instance->GetChest(key.keyType).UpdateStats();
 }
 
 int InventoryManager::RemoveKeysAndGetMaximumKeyRoomNumber(int count, core::KeyType keyType) {

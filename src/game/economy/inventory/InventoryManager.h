@@ -27,6 +27,9 @@ public:
     /// Null when the player holds no card of the item.
     std::shared_ptr<StrikerInventoryInfo> FindStriker(int strikerId) const;
     std::shared_ptr<PuckInventoryInfo> FindPuck(int puckId) const;
+    /// A copy of the record, or one without cards when there is none.
+    StrikerInventoryInfo StrikerAsHeld(int strikerId) const;
+    PuckInventoryInfo PuckAsHeld(int puckId) const;
     /// Adds a record without cards when there is none.
     std::shared_ptr<StrikerInventoryInfo> FindOrAddStriker(int strikerId);
     std::shared_ptr<PuckInventoryInfo> FindOrAddPuck(int puckId);

@@ -42,7 +42,7 @@ private:
     virtual void OnAdRewardClaimed() {}
     void SetVeiled(bool isVeiled);
 
-    Widget watchAdRewardParent{Find("buttonWatchAd")};
+    Widget watchAdRewardParent{Find("watchAdRewardParent")};
     std::string adPlace;
     bool isAdReward = false;
 };

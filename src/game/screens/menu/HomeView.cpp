@@ -12,6 +12,10 @@
 #include "game/screens/menu/MainView.h"
 #include "game/screens/offline/OfflineModesView.h"
 #include "game/screens/rooms/RoomSelection.h"
+#include "game/economy/chests/ChestManager.h"
+#include "game/economy/chests/ChestCheatPanel.h"
+#include "game/shop/chests/ChestUI.h"
+#include "game/shop/chests/ChestUIPanel.h"
 
 namespace game::screens {
 namespace {
@@ -19,6 +23,7 @@ namespace {
 using core::EventManager;
 using core::GameManager;
 using core::UIManager;
+using economy::ChestManager;
 
 constexpr float kFirstRefreshDelay = 0.5f;
 
@@ -35,7 +40,9 @@ HomeView::HomeView(GameObject& object) : BaseView(object) {
     cheat.SetActive(core::Utility::IsDeveloperMode());
     cheat.OnClick(this, &HomeView::OpenChestCheatPanel);
 
-    // TODO(economy): the chest widgets in "chestRow", chestUIPanel in "chestTimerSlot", and chestCheatPanel.
+    for (const core::ChestType type : {core::ChestType::BRONZE, core::ChestType::SILVER, core::ChestType::GOLD, core::ChestType::EPIC})
+        Find("chestRow").Spawn<shop::ChestUI>(type);
+    chestUIPanel = Find("chestTimerSlot").Spawn<shop::ChestUIPanel>();
 
     // TODO(challenge): the Lucky Shot button in "luckyShotSlot".
 
@@ -45,8 +52,7 @@ HomeView::HomeView(GameObject& object) : BaseView(object) {
 
 void HomeView::OnEnable() {
     isEnable = true;
-    // TODO(economy): SetTimer listens to ChestManager's onTimeChange, until OnDisable. It shows the time, and the
-    // remaining seconds as a share of numberOfMinutesToReset.
+    ChestManager::onTimeChange.Add(this, &HomeView::SetTimer);
     EventManager::onHomePanelUpdate.Add(this, &HomeView::OnHomePanelUpdate);
     if (!std::exchange(isNewInstance, false)) EventManager::RaiseOnHomePanelUpdate();
 }
@@ -64,11 +70,12 @@ void HomeView::OnFirstRefresh() {
 
 void HomeView::OnDisable() {
     isEnable = false;
+    ChestManager::onTimeChange.RemoveAll(this);
     EventManager::onHomePanelUpdate.RemoveAll(this);
 }
 
 void HomeView::Update() {
-    if (!Input().backWentDown || core::PopUpAnimation::isPanelOn) return;
+    if (!Input().backWentDown || core::PopUpAnimation::isPanelOn || !isEnable) return;
     UIManager& menu = *UIManager::Instance;
     BottomButtonAnimation& bar = *menu.panelMainView->bottomBar;
     if (bar.CurrentIndex() == MainView::kHomeTab) {
@@ -107,23 +114,34 @@ void HomeView::OnDailyReward() {
 }
 
 void HomeView::OpenChestCheatPanel() {
-    // TODO(economy): switch chestCheatPanel's object on.
+    if (!chestCheatPanel) chestCheatPanel = UIManager::Instance->gameObject.Spawn<economy::ChestCheatPanel>();
+    chestCheatPanel->gameObject.SetActive(true);
 }
 
 void HomeView::OnHomePanelUpdate() {
-    if (!isCallOnEnable) return;
+    if (!isEnable || !isCallOnEnable) return;
     isCallOnEnable = false;
     InitTimer();
 }
 
+void HomeView::SetTimer(const std::string& time) {
+    const ChestManager& chests = *ChestManager::Instance;
+    const std::chrono::duration<double> window = std::chrono::minutes(chests.numberOfMinutesToReset);
+    chestUIPanel->SetTime(time, static_cast<float>(chests.GetRemainingSeconds() / window.count()));
+}
+
 void HomeView::InitTimer() {
-    // TODO(economy): the timer's text is Utility::GetTime(0) and its fill 0.
+    SetTimer(core::Utility::GetTime(static_cast<std::int64_t>(std::max(0.0, ChestManager::Instance->GetRemainingSeconds()))));
     OnTimerInit();
 }
 
 void HomeView::OnTimerInit() {
-    // TODO(economy): while ChestManager's IsTimerOn, chestUIPanel's ChestTimerAnimation(true); else its
-    // ChestTimerAnimation(false) when isShowAnim is set and its ChestTimer(false) when not.
+    const bool isTimerOn = ChestManager::Instance->IsTimerOn();
+    if (isTimerOn || isShowAnim) {
+        chestUIPanel->ChestTimerAnimation(isTimerOn);
+    } else {
+        chestUIPanel->ChestTimer(false);
+    }
     isShowAnim = false;
 }
 

@@ -3,6 +3,14 @@
 #include "game/core/Enums.h"
 #include "game/core/views/BaseView.h"
 
+namespace game::economy {
+class ChestCheatPanel;
+}
+
+namespace game::shop {
+class ChestUIPanel;
+}
+
 namespace game::screens {
 
 /// The home tab: the ways to play, the chests and the offers. It also answers the back key for the whole menu.
@@ -44,9 +52,12 @@ private:
 
     void OnHomePanelUpdate();
     void OnFirstRefresh();
+    void SetTimer(const std::string& time);
     void InitTimer();
     void OnTimerInit();
 
+    Ref<shop::ChestUIPanel> chestUIPanel;
+    Ref<economy::ChestCheatPanel> chestCheatPanel;
     bool isNewInstance = true;
 };
 

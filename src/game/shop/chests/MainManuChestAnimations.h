@@ -20,7 +20,7 @@ public:
     void SetChestAvailableAnimation(bool isAvailable);
 
 private:
-    Routine FillBarAnimation(int keys, int required);
+    Routine FillBarAnimation(int keys, int required, float share);
 
     Ref<ChestUI> chestUI;
     Image keyFill{Find("keyFill")};

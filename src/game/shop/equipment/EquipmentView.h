@@ -36,9 +36,11 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Each puts the owned items' cards first, in the inventory's order.
+    /// Each refreshes, then puts the owned items' cards first, in the inventory's order.
     void UpdateStrikerPanel();
     void UpdatePucksPanel();
+    void ClearNewMarks() const;
+    void OnPageChange(int page);
     void BindToggle(std::string_view name, bool isStrikers);
     void OnTogglePanel(bool isStrikers);
     void OnButtonClick_Info();
@@ -51,6 +53,7 @@ private:
     Ref<core::PopUpAnimation> strikerInfoPanel;
     Cards strikerItems;
     Cards puckItems;
+    bool isInView = false;
 };
 
 }  // namespace game::shop

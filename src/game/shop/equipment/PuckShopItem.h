@@ -13,17 +13,16 @@ public:
 
     void UpdateShopItem() override;
     void OnSelect() override;
+    void ClearNewMark() override;
     /// Shows the set outside the tab.
     void SetInfoData(const economy::PuckInfo& info);
 
 private:
-    void OnEnable() override;
     const std::vector<Sprite>& Sprites() const override;
     void OnBuyButtonClick() override;
     void OnAdd() override;
     void OnEquipAnyway() override;
 
-    void AddCards(int cards);
     int GetLockedCardPrice() const;
 };
 

@@ -12,15 +12,14 @@ public:
     virtual void Init(const economy::BaseItemInfo& info);
     virtual void UpdateShopItem() = 0;
     virtual void OnSelect() = 0;
+    /// The badge stays until the next refresh.
+    virtual void ClearNewMark() = 0;
     int Id() const { return itemId; }
 
 protected:
-    /// The layout's `badge` takes these by number.
-    enum class Badge { None, Using, New };
-
     explicit ShopItem(GameObject& object);
 
-    void SetItem(const economy::BaseItemInfo& info, const std::vector<Sprite>& sprites);
+    void SetItem(const economy::BaseItemInfo& info);
     /// The card as a picture of its item, with nothing to press.
     void MakeShowcase();
     void ShowLocked(const std::vector<int>& chestIds);
@@ -35,6 +34,10 @@ protected:
     economy::RarityType rarity = economy::RarityType::STANDARD;
 
 private:
+    /// The layout's `badge` takes these by number.
+    enum class Badge { None, Using, New };
+
+    void SetBadge(Badge badge) const;
     virtual const std::vector<Sprite>& Sprites() const = 0;
     virtual void OnBuyButtonClick() = 0;
     // For developers.

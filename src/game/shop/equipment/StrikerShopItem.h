@@ -15,16 +15,17 @@ public:
     /// Destroys the card if its striker is neither owned nor for sale.
     void UpdateShopItem() override;
     void OnSelect() override;
+    void ClearNewMark() override;
     /// Shows the striker outside the tab.
     void SetInfoData(const economy::StrikerInfo& info);
 
 private:
-    void OnEnable() override;
     const std::vector<Sprite>& Sprites() const override;
     void OnBuyButtonClick() override;
     void OnAdd() override;
     void OnEquipAnyway() override;
 
+    economy::StrikerInventoryInfo Held() const;
     void UnlockStriker();
     void UpgradeStriker();
     /// A level for coins.

@@ -5,6 +5,9 @@
 #include "game/shop/results/Celebration.h"
 #include "game/shop/tweens/ColorLerpWithCurve.h"
 #include "game/shop/tweens/UIPerfectFill.h"
+#include "game/core/views/CommonUIManager.h"
+#include "game/economy/chests/ChestManager.h"
+#include "game/shop/chests/ChestInfoPopUp.h"
 
 namespace game::shop {
 namespace {
@@ -29,7 +32,7 @@ ChestKeyBar::ChestKeyBar(GameObject& object)
                                                                     .disableScriptAfterAnimation = true,
                                                                     .startsEnabled = false})) {
     Button(Find("chestButton")).OnClick(this, &ChestKeyBar::OnChestTap);
-    openButton.OnClick(this, &ChestKeyBar::OnOpenChest);
+    openButton.OnClick(this, &ChestKeyBar::OnChestTap);
 }
 
 void ChestKeyBar::SetChestAndKey(core::KeyType keyType) {
@@ -49,7 +52,8 @@ void ChestKeyBar::UpdateChest() {
 }
 
 void ChestKeyBar::ReadKeys() {
-    // TODO(economy): currentKey = the keys held for ChestManager's chest of gotKeyType; totalKey = the keys it needs.
+    currentKey = ChestOfKey().CurrentNumberOfKeys();
+    totalKey = economy::ChestManager::Instance->numberOfKeyRequiredToOpen;
     ShowKeys(0);
 }
 
@@ -67,8 +71,7 @@ Routine ChestKeyBar::Animate() {
     co_await Tween(kFillSeconds, [this](float t) { ShowKeys(ease::Out().Evaluate(t)); });
     fillParticle->Stop();
     co_await Tween(kPulseSeconds, [&](float t) { pulse(1 - t); });
-    // TODO(economy): ask the chest's IsChestClaimable instead.
-    OnChestAnimationOver(currentKey >= totalKey);
+    OnChestAnimationOver(ChestOfKey().IsChestClaimable());
 }
 
 void ChestKeyBar::OnChestAnimationOver(bool canOpen) {
@@ -78,11 +81,11 @@ void ChestKeyBar::OnChestAnimationOver(bool canOpen) {
 }
 
 void ChestKeyBar::OnChestTap() {
-    // TODO(shop): CommonUIManager's chestInfoPopUp->ShowChestInfoPopUp for the chest of gotKeyType.
+    core::CommonUIManager::Instance->chestInfoPopUp->ShowChestInfoPopUp(ChestOfKey());
 }
 
-void ChestKeyBar::OnOpenChest() {
-    // TODO(shop): open the chest of gotKeyType, as the chest information popup's open button does.
+economy::Chest& ChestKeyBar::ChestOfKey() const {
+    return economy::ChestManager::Instance->GetChest(gotKeyType);
 }
 
 }  // namespace game::shop

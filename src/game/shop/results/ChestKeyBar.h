@@ -7,6 +7,10 @@ namespace engine {
 class ParticleSystem;
 }
 
+namespace game::economy {
+class Chest;
+}
+
 namespace game::shop {
 
 class ColorLerpWithCurve;
@@ -27,7 +31,7 @@ private:
     void ShowKeys(float progress);
     void OnChestAnimationOver(bool canOpen);
     void OnChestTap();
-    void OnOpenChest();
+    economy::Chest& ChestOfKey() const;
     Routine Animate();
 
     Image keyImage{Find("keyImage")};

@@ -8,6 +8,7 @@
 #include "game/shop/results/Celebration.h"
 #include "game/shop/tweens/AnimateScaleWithCurve.h"
 #include "game/shop/tweens/ParticleMoveAnimation.h"
+#include "game/economy/chests/ChestManager.h"
 
 namespace game::shop {
 namespace {
@@ -63,8 +64,8 @@ void GameWinningScreenFX::SetKeyType(core::KeyType type) {
     Image(Find("keyImage"))
         .SetSprite(core::AssetManager::At(core::AssetManager::Instance->keySprites, static_cast<int>(type)));
     Text(Find("keyType")).SetText(LocalizationManager::GetTranslation(fmt::format("{} KEY", base::EnumName(type))));
-    // TODO(economy): append the number of keys held for ChestManager's chest of this key type.
-    Text(Find("keyNumber")).SetText(LocalizationManager::GetTranslation("You Own : "));
+    const int keys = economy::ChestManager::Instance->GetChest(type).CurrentNumberOfKeys();
+    Text(Find("keyNumber")).SetText(LocalizationManager::GetTranslation("You Own : ") + std::to_string(keys));
 }
 
 void GameWinningScreenFX::StartWinningDeclaration() {

@@ -19,7 +19,6 @@ public:
     void SetChestTypeSprite(economy::ShopChestType chestType);
     void SetTapButtonState(bool isOn) const;
     void HideStages() const;
-    void HideOffers() const;
     void SetActiveFreeGemsButton();
     void PlayCardAnimation();
     bool IsRevealingCards() const { return isRevealingCardsIsOn; }
@@ -43,8 +42,6 @@ private:
     void OnOpenAnotherChest();
 
     void OnFreeGems();
-    void ShowVideoAd(bool isFirstTimeCheck);
-    Routine WaitAndLoadAd(float adFindingTime);
     void onVideoComplated(bool isCompleted);
     static void FireEvent(std::string_view eventName, std::string_view status = {});
 
@@ -53,11 +50,9 @@ private:
     Button buttonOpenAnotherChest{Find("buttonOpenAnotherChest")};
     Ref<ChestAnimationController> finalCardReverAnimController;
     RoutineHandle reveal;
-    RoutineHandle adSearch;
     /// Empty for a shop chest.
     std::optional<core::ChestType> myChestType;
     bool isRevealingCardsIsOn = false;
-    bool isFindingAd = false;
 };
 
 }  // namespace game::shop

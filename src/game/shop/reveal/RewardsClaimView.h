@@ -25,6 +25,8 @@ public:
     void OnRewardsClaim(const economy::RewardList& rewards, economy::ShopChestType chestType);
     /// Closes the screen from any stage.
     void ResetView();
+    /// Also refreshes the screen underneath.
+    void HideView() override;
 
     // The hand that shows where to tap.
     void ShowHandObjectAt() const { handObject.SetActive(true); }
@@ -45,7 +47,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     void CreateRewardCards(const economy::RewardList& rewards);
     economy::BaseReward& GenerateCard(core::RewardType rewardType);

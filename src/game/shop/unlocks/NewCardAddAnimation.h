@@ -14,7 +14,8 @@ public:
     void PlayAnimation(const Sprite& cardImage, Vec2 position);
 
 private:
-    size_t GetCardIndexForAnimation() const;
+    /// With the whole pool in the air, the first card has to serve twice.
+    CanvasGroup TakeCard();
     Routine CardAnimation(CanvasGroup card, Vec2 startPosition);
     void OnAnimatonOver();
 

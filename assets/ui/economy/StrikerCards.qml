@@ -1,0 +1,9 @@
+import QtQuick
+import Tovenmark
+
+import "../shop"
+
+ItemCards {
+    LevelBadge {}
+    StatBars {}
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import Tovenmark
+
+Item {
+    width: 1008; height: 56
+
+    Slab {
+        objectName: "chestTimer"
+        x: 204; y: -4; width: 600; height: 56; radius: 26; lip: 4; shadow: false
+
+        Art { x: -10; y: -8; width: 64; height: 64; sprite: "icons/timer" }
+        Label { anchors.centerIn: parent; anchors.horizontalCenterOffset: -88; anchors.verticalCenterOffset: -2; term: "Back to 1 key in"; maxWidth: 300; size: Theme.caption }
+        Bar {
+            objectName: "chestTimerFill"
+            x: 376; y: 7; width: 214; height: 38; fullTone: Theme.teal
+
+            Label { objectName: "timerText"; anchors.centerIn: parent; size: Theme.caption; outline: 2.5 }
+        }
+    }
+}

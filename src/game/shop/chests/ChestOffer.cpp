@@ -1,0 +1,18 @@
+#include "game/shop/chests/ChestOffer.h"
+
+#include "game/economy/chests/Chest.h"
+
+namespace game::shop {
+
+std::string LowerCaseName(std::string_view typeName) {
+    std::string name(typeName);
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return name;
+}
+
+void OfferGemsFor(const economy::Chest& chest, std::string_view occasion) {
+    const std::string place = fmt::format("{}_{}", LowerCaseName(base::EnumName(chest.chestType)), occasion);
+    // TODO(shop): CommonUIManager's contextualOfferPopUp->ShowView(chest.GemPrice(), place, GEMS).
+}
+
+}  // namespace game::shop
