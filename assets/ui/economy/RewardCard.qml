@@ -27,10 +27,10 @@ Item {
 
         Art { x: 10; y: 10; width: 300; height: 360; sprite: "effects/rays" }
         Label { anchors.horizontalCenter: parent.horizontalCenter; y: 14; term: "BONUS CARD"; maxWidth: 280; size: Theme.caption; color: Theme.gold; outline: 2.5 }
-        Art { x: 58; y: 76; width: 204; height: 272; rotation: -5; sprite: "shop/card-back" }
+        Art { x: 58; y: 84; width: 204; height: 272; rotation: -5; sprite: "shop/card-back" }
         GameButton {
             objectName: "buttonWatchAd"
-            x: 16; y: 372; width: 288; height: 104; radius: 22; tone: Theme.green; icon: "icons/video"; term: "FREE"; size: 38
+            x: 16; y: 388; width: 288; height: 96; radius: 22; tone: Theme.green; icon: "icons/video"; term: "FREE"; size: 38
         }
     }
 }

@@ -30,7 +30,7 @@ Slab {
             id: picture
             objectName: "itemImage"
             anchors.centerIn: parent; width: root.pictureSize; height: width; fit: true
-            color: root.locked ? "#A9B4BE" : "white"
+            color: root.locked ? "#D0D6DC" : "white"
         }
         Art { x: 6; y: 8; width: 60; height: 60; sprite: root.locked ? "icons/lock" : "" }
     }

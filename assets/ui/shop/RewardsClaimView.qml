@@ -127,7 +127,7 @@ View {
             property real way: 0
             // The back shows below 0, the face above.
             property real turn: -1
-            x: 540; y: root.middle + 440 - 660 * way
+            x: 540; y: root.middle + 440 - 635 * way
             scale: 0.2 + 1.35 * way; rotation: -24 * (1 - way); opacity: Math.min(1, 6 * way)
             transform: Scale { xScale: Math.abs(thrown.turn) }
 

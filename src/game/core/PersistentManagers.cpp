@@ -18,13 +18,13 @@
 #include "game/core/views/CommonUIManager.h"
 #include "game/core/views/PopupManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
+#include "game/economy/chests/ChestManager.h"
 #include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/services/backend/APIManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
 #include "game/services/telemetry/AppsFlyerManager.h"
 #include "game/services/telemetry/FlurryManager.h"
-#include "game/economy/chests/ChestManager.h"
 
 namespace game::core {
 namespace {

@@ -43,7 +43,8 @@ void Check(const Field& record, const Field& document) {
     const std::set<int> forSale = StrikersForSale(document);
     std::set<std::pair<int, int>> keys;
     for (const Field& entry : list.Items()) {
-        const std::pair key{entry["keyType"].Int(0, kKeyTypeCount - 1), entry["roomId"].Int(0, RoomCount(document) - 1)};
+        const std::pair key{entry["keyType"].Int(0, kKeyTypeCount - 1),
+                            entry["roomId"].Int(0, RoomCount(document) - 1)};
         entry.Require(keys.insert(key).second, "repeats a key type and room");
         CheckTables(entry["rewardInfos"], document, forSale);
     }

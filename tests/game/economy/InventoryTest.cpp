@@ -2,11 +2,11 @@
 
 #include "game/core/data/DataManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
+#include "game/economy/chests/ChestManager.h"
 #include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/InventoryText.h"
 #include "support/TestWorld.h"
-#include "game/economy/chests/ChestManager.h"
 
 namespace game::economy {
 namespace {

@@ -3,10 +3,10 @@
 #include "game/core/configuration/BuiltInRecord.h"
 #include "game/core/match/GameManager.h"
 #include "game/core/views/GameplayUIManager.h"
+#include "game/economy/chests/ChestManager.h"
 #include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/screens/match/GameOverView.h"
-#include "game/economy/chests/ChestManager.h"
 
 namespace game::core {
 

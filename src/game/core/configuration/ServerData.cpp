@@ -7,8 +7,8 @@
 #include "game/core/login/UserHandler.h"
 #include "game/core/match/GameManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
-#include "game/rules/variants/BlackAndWhiteCarromGame.h"
 #include "game/economy/chests/ChestManager.h"
+#include "game/rules/variants/BlackAndWhiteCarromGame.h"
 
 namespace game::core {
 namespace {

@@ -7,9 +7,9 @@
 #include "game/core/views/ToastMessageView.h"
 #include "game/screens/dialogs/NoInternetConnectionView.h"
 #include "game/screens/profile/PlayerProfileView.h"
-#include "game/shop/rewards/CommonCoinsAndGemRewardAnimation.h"
 #include "game/shop/chests/ChestInfoPopUp.h"
 #include "game/shop/reveal/RewardsClaimView.h"
+#include "game/shop/rewards/CommonCoinsAndGemRewardAnimation.h"
 
 namespace game::core {
 

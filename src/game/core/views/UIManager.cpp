@@ -3,6 +3,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/match/GameManager.h"
+#include "game/core/views/CommonUIManager.h"
 #include "game/screens/dialogs/QuitView.h"
 #include "game/screens/dialogs/RateUsView.h"
 #include "game/screens/login/LoginView.h"
@@ -17,12 +18,11 @@
 #include "game/screens/rooms/RoomSelection.h"
 #include "game/screens/settings/SettingsView.h"
 #include "game/services/backend/APIManager.h"
-#include "game/core/views/CommonUIManager.h"
 #include "game/shop/chests/ChestInfoPopUp.h"
-#include "game/shop/reveal/RewardsClaimView.h"
 #include "game/shop/equipment/EquipmentView.h"
-#include "game/shop/unlocks/NewItemUnlockAnimation.h"
+#include "game/shop/reveal/RewardsClaimView.h"
 #include "game/shop/unlocks/NewCardAddAnimation.h"
+#include "game/shop/unlocks/NewItemUnlockAnimation.h"
 
 namespace game::core {
 
@@ -34,7 +34,6 @@ UIManager::UIManager(GameObject& object) : Component(object) {
     panelRoomSelectionView = object.Spawn<screens::RoomSelection>(object.Spawn<screens::PopUpInformation>());
     panelFindingOpponentView = object.Spawn<screens::FindingOpponentAnimationFx>();
     panelFindingOpponentView2v2 = object.Spawn<screens::FindingOpponentAnimationFx2v2>();
-
 
     equipmentView = panelMainView->gameObject.Find("pageEquipment").Spawn<shop::EquipmentView>(object);
     GameObject& equipmentTab = panelMainView->gameObject.Find("tabEquipment");

@@ -36,7 +36,8 @@ std::vector<int> StrikerAndPucksManager::GetRewardableStrikers() const {
     std::vector<int> ids;
     for (const StrikerInfo& striker : strikerData.strikerInfos) {
         const StrikerState state = InventoryManager::Instance->StrikerAsHeld(striker.itemId).currentStrikerState;
-        if (IsStrikerRewardable(striker.itemId) && state != StrikerState::MAX_LEVEL_REACHED) ids.push_back(striker.itemId);
+        if (IsStrikerRewardable(striker.itemId) && state != StrikerState::MAX_LEVEL_REACHED)
+            ids.push_back(striker.itemId);
     }
     return ids;
 }

@@ -4,10 +4,10 @@
 #include "game/core/Utility.h"
 #include "game/core/configuration/BuiltInRecord.h"
 #include "game/core/data/DataManager.h"
+#include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/chests/ChestServerData.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/screens/menu/HomeView.h"
-#include "game/economy/catalogue/StrikerAndPucksManager.h"
 
 namespace game::economy {
 namespace {

@@ -5,8 +5,9 @@
 namespace game::economy {
 
 const RewardInfo* KeyRewardData::FindTable(Key key, core::RewardType rewardType) const {
-    const auto room = std::ranges::find_if(
-        keyRoomRewardInfos, [key](const KeyRoomRewardInfo& info) { return Key{info.keyType, info.roomId} == key; });
+    const auto room = std::ranges::find_if(keyRoomRewardInfos, [key](const KeyRoomRewardInfo& info) {
+        return Key{info.keyType, info.roomId} == key;
+    });
     if (room == keyRoomRewardInfos.end()) return nullptr;
     const auto table = std::ranges::find(room->rewardInfos, rewardType, &RewardInfo::rewardType);
     return table == room->rewardInfos.end() ? nullptr : &*table;

@@ -2,9 +2,9 @@
 
 #include "game/core/data/DataManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
+#include "game/economy/chests/ChestManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/InventoryText.h"
-#include "game/economy/chests/ChestManager.h"
 
 namespace game::economy {
 namespace {

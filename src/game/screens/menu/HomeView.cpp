@@ -6,14 +6,14 @@
 #include "game/core/match/GameManager.h"
 #include "game/core/views/PopUpAnimation.h"
 #include "game/core/views/UIManager.h"
+#include "game/economy/chests/ChestCheatPanel.h"
+#include "game/economy/chests/ChestManager.h"
 #include "game/rules/variants/FreeStyleCarromGame.h"
 #include "game/screens/dialogs/QuitView.h"
 #include "game/screens/menu/BottomButtonAnimation.h"
 #include "game/screens/menu/MainView.h"
 #include "game/screens/offline/OfflineModesView.h"
 #include "game/screens/rooms/RoomSelection.h"
-#include "game/economy/chests/ChestManager.h"
-#include "game/economy/chests/ChestCheatPanel.h"
 #include "game/shop/chests/ChestUI.h"
 #include "game/shop/chests/ChestUIPanel.h"
 
@@ -40,7 +40,8 @@ HomeView::HomeView(GameObject& object) : BaseView(object) {
     cheat.SetActive(core::Utility::IsDeveloperMode());
     cheat.OnClick(this, &HomeView::OpenChestCheatPanel);
 
-    for (const core::ChestType type : {core::ChestType::BRONZE, core::ChestType::SILVER, core::ChestType::GOLD, core::ChestType::EPIC})
+    for (const core::ChestType type :
+         {core::ChestType::BRONZE, core::ChestType::SILVER, core::ChestType::GOLD, core::ChestType::EPIC})
         Find("chestRow").Spawn<shop::ChestUI>(type);
     chestUIPanel = Find("chestTimerSlot").Spawn<shop::ChestUIPanel>();
 
@@ -131,7 +132,8 @@ void HomeView::SetTimer(const std::string& time) {
 }
 
 void HomeView::InitTimer() {
-    SetTimer(core::Utility::GetTime(static_cast<std::int64_t>(std::max(0.0, ChestManager::Instance->GetRemainingSeconds()))));
+    SetTimer(core::Utility::GetTime(
+        static_cast<std::int64_t>(std::max(0.0, ChestManager::Instance->GetRemainingSeconds()))));
     OnTimerInit();
 }
 

@@ -3,10 +3,7 @@
 namespace game::shop {
 
 ItemAvailableAnimation::Settings ItemAvailableAnimation::Tapping() {
-    return {.position = {.start = {14, -26}},
-            .scale = {Vec2(1), Vec2(0.88f)},
-            .speed = 0.6f,
-            .loopWaitTime = 0.25f};
+    return {.position = {.start = {14, -26}}, .scale = {Vec2(1), Vec2(0.88f)}, .speed = 0.6f, .loopWaitTime = 0.25f};
 }
 
 void ItemAvailableAnimation::Awake() {

@@ -8,11 +8,11 @@
 #include "game/core/views/PopUpAnimation.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/screens/menu/MainView.h"
 #include "game/services/telemetry/FlurryManager.h"
 #include "game/shop/equipment/EquipmentUIButton.h"
 #include "game/shop/equipment/PuckShopItem.h"
 #include "game/shop/equipment/StrikerShopItem.h"
-#include "game/screens/menu/MainView.h"
 
 namespace game::shop {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "game/core/AssetManager.h"
-#include "game/shop/results/Celebration.h"
-#include "game/shop/tweens/ColorLerpWithCurve.h"
-#include "game/shop/tweens/UIPerfectFill.h"
 #include "game/core/views/CommonUIManager.h"
 #include "game/economy/chests/ChestManager.h"
 #include "game/shop/chests/ChestInfoPopUp.h"
+#include "game/shop/results/Celebration.h"
+#include "game/shop/tweens/ColorLerpWithCurve.h"
+#include "game/shop/tweens/UIPerfectFill.h"
 
 namespace game::shop {
 namespace {

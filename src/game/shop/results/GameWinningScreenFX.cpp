@@ -5,10 +5,10 @@
 #include "game/core/configuration/RoomModel.h"
 #include "game/core/match/GameManager.h"
 #include "game/core/text/LocalizationManager.h"
+#include "game/economy/chests/ChestManager.h"
 #include "game/shop/results/Celebration.h"
 #include "game/shop/tweens/AnimateScaleWithCurve.h"
 #include "game/shop/tweens/ParticleMoveAnimation.h"
-#include "game/economy/chests/ChestManager.h"
 
 namespace game::shop {
 namespace {

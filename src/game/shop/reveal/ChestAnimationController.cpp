@@ -26,9 +26,8 @@ void CallAction(Hook& hook, Args... args) {
 ChestAnimationController::ChestAnimationController(GameObject& object, RewardsClaimView& view,
                                                    MainChestAnimationController& main)
     : Component(object), view(view), mainChestAnimationController(main) {
-    main.tapButton.OnClick(this, [this, &main] {
-        main.introAnimation.IsActive() ? SwitchToClickAnimation() : PlayClickAnimation();
-    });
+    main.tapButton.OnClick(
+        this, [this, &main] { main.introAnimation.IsActive() ? SwitchToClickAnimation() : PlayClickAnimation(); });
     main.tapButtonT.OnClick(this, &ChestAnimationController::StopAnimation);
 
     const auto enableInput = [&main] { main.SetTapButtonState(true); };

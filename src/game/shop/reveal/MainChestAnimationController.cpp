@@ -65,8 +65,8 @@ void MainChestAnimationController::SetTapButtonState(bool isOn) const {
 }
 
 void MainChestAnimationController::HideStages() const {
-    for (const Widget& item : std::initializer_list<Widget>{introAnimation, clickAnimation, cardShowAnimation, tapButton,
-                                                            buttonFreeGems, buttonOpenAnotherChest}) {
+    for (const Widget& item : std::initializer_list<Widget>{introAnimation, clickAnimation, cardShowAnimation,
+                                                            tapButton, buttonFreeGems, buttonOpenAnotherChest}) {
         item.SetActive(false);
     }
 }

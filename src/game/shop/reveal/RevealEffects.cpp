@@ -49,4 +49,3 @@ void Attach(const ClipPlayer& intro, const ClipPlayer& click, const ClipPlayer& 
 }
 
 }  // namespace game::shop::RevealEffects
-

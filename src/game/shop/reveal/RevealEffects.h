@@ -9,4 +9,3 @@ namespace game::shop::RevealEffects {
 void Attach(const ClipPlayer& intro, const ClipPlayer& click, const ClipPlayer& cardShow);
 
 }  // namespace game::shop::RevealEffects
-
