@@ -1,0 +1,311 @@
+#include <gmock/gmock.h>
+
+#include "app/Application.h"
+#include "game/core/configuration/RoomManager.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/login/UserHandler.h"
+#include "game/core/match/GameManager.h"
+#include "game/core/player/PlayerProfile.h"
+#include "game/core/views/CommonUIManager.h"
+#include "game/core/views/UIManager.h"
+#include "game/economy/catalogue/StrikerAndPucksManager.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/rules/variants/BaseCarromGame.h"
+#include "game/screens/menu/BottomButtonAnimation.h"
+#include "game/screens/menu/MainView.h"
+#include "game/screens/menu/TopbarView.h"
+#include "game/screens/profile/PlayerProfileView.h"
+#include "game/screens/rooms/RoomSelection.h"
+#include "game/screens/rooms/Scroller.h"
+#include "game/shop/rewards/CoinLerpAnimation.h"
+#include "game/shop/rewards/CommonCoinsAndGemRewardAnimation.h"
+#include "player/MatchPlay.h"
+#include "player/Player.h"
+
+namespace game::screens {
+namespace {
+
+using core::CommonUIManager;
+using core::GameManager;
+using core::UIManager;
+using testing::HasSubstr;
+
+core::DataManager& Data() {
+    return *core::DataManager::Instance;
+}
+
+core::ZaridePlayerData& Record() {
+    return Data().zaridePlayerData;
+}
+
+const core::RoomModel& Room(int id) {
+    return *core::RoomManager::Instance->rooms.at(id);
+}
+
+int CurrentTab() {
+    return UIManager::Instance->panelMainView->bottomBar->CurrentIndex();
+}
+
+int CurrentRoom() {
+    return UIManager::Instance->panelRoomSelectionView->scroller->CurrentRoom();
+}
+
+size_t Keys() {
+    return economy::InventoryManager::Instance->keyInventoryInfo.keys.size();
+}
+
+class Menu : public testing::Test {
+protected:
+    void SetUp() override {
+        player.TapWhenReady("buttonGuest");
+        AwaitScreen("HomeView");
+    }
+
+    /// Also closes an offer that has opened over the screen.
+    void AwaitScreen(std::string_view name) {
+        player.Until(name);
+        player.UntilGone("LoadingPercentage");
+        player.Wait(1);
+        if (!player.CanTap("buttonSettings")) Back();
+    }
+
+    void Tap(std::string_view name) {
+        player.TapWhenReady(name);
+        player.Wait(0.6);
+    }
+
+    void Back() {
+        player.Back();
+        player.Wait(0.6);
+    }
+
+    void Swipe(float distance) {
+        player.Drag({540 - distance / 2, 1000}, {540 + distance / 2, 1000});
+        player.Wait(0.8);
+    }
+
+    static std::string OnCentredCard(std::string_view name) { return fmt::format("{}#{}", name, CurrentRoom()); }
+
+    void Search(std::string_view modeButton, int room) {
+        Tap(modeButton);
+        while (CurrentRoom() > room) Tap("buttonPreviousRoom");
+        Tap(OnCentredCard("buttonPlayRoom"));
+    }
+
+    void AwaitMatch() {
+        player.WaitUntil([this] { return player.CanTap("buttonPause"); }, "the match", 60);
+    }
+
+    support::Player player;
+};
+
+TEST_F(Menu, TheBackKeyTakesOneStepAtATime) {
+    Swipe(-600);
+    EXPECT_EQ(CurrentTab(), MainView::kShopTab);
+    Tap("tabClan");
+    EXPECT_TRUE(player.CanTap("buttonLikeUs"));
+    Back();
+    EXPECT_TRUE(player.CanTap("buttonCarrom"));
+    Back();
+    EXPECT_TRUE(player.Sees("QuitView"));
+    Back();
+    EXPECT_FALSE(player.Sees("QuitView"));
+
+    Search("buttonDiscPool", 0);
+    ASSERT_TRUE(player.Sees("Matchmaking1v1"));
+    Back();
+    EXPECT_TRUE(player.Sees("RoomSelection"));
+    Back();
+    EXPECT_TRUE(player.CanTap("buttonCarrom"));
+
+    // The search that was left costs nothing and starts nothing.
+    player.Wait(12);
+    EXPECT_TRUE(player.CanTap("buttonCarrom"));
+    EXPECT_EQ(Record().coins, 1500);
+    EXPECT_EQ(GameManager::Instance->gameState, core::GameState::NONE);
+}
+
+TEST_F(Menu, ABadgeWaitsForTheMenuAndGoesWhenItsTabIsOpened) {
+    const auto isBadged = [] {
+        return std::get<bool>(UIManager::Instance->gameObject.Find("tabEquipment").Item().Get("prompts"));
+    };
+    Tap("buttonCarrom");
+    MainView::SetPanelPrompt(MainView::kEquipmentTab);
+    Tap("buttonAddCoins");
+    EXPECT_FALSE(player.Sees("RoomSelection"));
+    EXPECT_EQ(CurrentTab(), MainView::kShopTab);
+    EXPECT_TRUE(isBadged());
+    Tap("tabEquipment");
+    EXPECT_FALSE(isBadged());
+}
+
+TEST_F(Menu, RoomsOpenOnTheDearestAffordableAndMoveOneCardAtATime) {
+    Record().coins = Room(3).entryCoins - 1;
+    Tap("buttonCarrom");
+    EXPECT_EQ(CurrentRoom(), 2);
+    Swipe(-60);
+    EXPECT_EQ(CurrentRoom(), 2);
+    Swipe(-900);
+    EXPECT_EQ(CurrentRoom(), 3);
+    EXPECT_NEAR(player.CenterOf(OnCentredCard("buttonPlayRoom")).x, 540, 1);
+
+    Tap(OnCentredCard("buttonRoomInfo"));
+    Swipe(400);
+    EXPECT_EQ(CurrentRoom(), 3);
+    Tap("buttonClose");
+
+    Tap(OnCentredCard("buttonPlayRoom"));
+    EXPECT_TRUE(player.Reads("Not Enough Coins"));
+    EXPECT_FALSE(player.Sees("Matchmaking1v1"));
+}
+
+TEST_F(Menu, LeavingTheRoomsEndsTheirMoveAndTheirProbe) {
+    Tap("buttonCarrom");
+    player.Tap("buttonPreviousRoom");
+    player.Step(3);
+    Back();
+    EXPECT_FALSE(UIManager::Instance->panelRoomSelectionView->scroller->IsMoving());
+
+    Tap("buttonCarrom");
+    player.Press(player.CenterOf(OnCentredCard("buttonPlayRoom")));
+    player.Release();
+    ASSERT_TRUE(player.Sees("OnlineProcessView"));
+    // The test clock would deliver the answer before a key press, so this is what the key does.
+    UIManager::Instance->panelRoomSelectionView->HideView();
+    UIManager::Instance->panelMainView->ShowView();
+    player.Wait(1);
+    EXPECT_TRUE(player.CanTap("buttonCarrom"));
+    EXPECT_FALSE(player.Sees("Matchmaking1v1"));
+}
+
+TEST_F(Menu, AStakedWinIsPaidAndLeadsBackToItsRooms) {
+    const core::RoomModel& room = Room(1);
+    Search("buttonDiscPool", room.roomId);
+    player.Until("textPlayerName#1");
+    EXPECT_EQ(player.TextOf("textPlayerBetAmount#1"), std::to_string(room.winCoins / 2));
+    player.Back();
+    player.Wait(3.3);
+    EXPECT_EQ(player.TextOf("textWalletCoins"), std::to_string(1500 - room.entryCoins));
+    EXPECT_EQ(player.TextOf("textPot"), std::to_string(room.winCoins));
+    EXPECT_EQ(Record().coins, 1500);
+
+    AwaitMatch();
+    EXPECT_EQ(Record().coins, 1500 - room.entryCoins);
+    GameManager::Instance->ForceWin();
+    player.TapWhenReady("buttonHome");
+    AwaitScreen("RoomSelection");
+    EXPECT_EQ(player.TextOf("textGameMode"), "POOL DISK");
+    EXPECT_EQ(player.TextOf("textCoins"), std::to_string(1500 - room.entryCoins + room.winCoins));
+    EXPECT_EQ(std::tuple(Record().totalWin, Record().totalxp, Keys()), std::tuple(1, room.winXP, size_t{1}));
+}
+
+TEST_F(Menu, LeavingTwoAgainstTwoFromThePauseBooksOneLoss) {
+    Search("button2v2", 0);
+    player.Until("textPlayerName#3");
+    player.Wait(3.3);
+    EXPECT_EQ(player.TextOf("textPot"), std::to_string(2 * Room(0).winCoins2v2));
+    AwaitMatch();
+    Tap("buttonPause");
+    Tap("buttonLeave");
+    if (player.Sees("QuitView")) Tap("buttonQuit");
+    AwaitScreen("HomeView");
+    player.Restart();
+    AwaitScreen("HomeView");
+    EXPECT_EQ(std::tuple(Record().totalGames, Record().totalWin, Record().coins),
+              std::tuple(1, 0, 1500 - Room(0).entryCoins2v2));
+}
+
+TEST_F(Menu, AnInterruptedMatchIsResumedAndAWinCutShortIsBookedOnce) {
+    Search("buttonFreeStyle", 0);
+    AwaitMatch();
+    ASSERT_TRUE(support::WaitForOwnTurn(player));
+    player.Restart();
+    AwaitMatch();
+    EXPECT_EQ(GameManager::Instance->currentCarromGame->carromGame, core::CarromGame::FREE_STYLE);
+
+    GameManager::Instance->ForceWin();
+    player.Wait(1);
+    for (int start = 0; start < 2; ++start) {
+        player.KillAndRestart();
+        AwaitScreen("HomeView");
+        EXPECT_EQ(std::tuple(Record().totalGames, Record().totalWin, Record().coins),
+                  std::tuple(1, 1, 1500 - Room(0).entryCoins + Room(0).winCoins));
+    }
+}
+
+TEST_F(Menu, TheMatchAfterTheTutorialCannotBeLeftAndGivesTheFirstTurn) {
+    GameManager::Instance->isFromTutorialScene = true;
+    Data().TutorialState = 1;
+    GameManager::Instance->LoadUIScene();
+    player.Until("Matchmaking1v1");
+    Back();
+    AwaitMatch();
+    EXPECT_EQ(GameManager::Instance->currentCarromGame->carromGame, core::CarromGame::DISC_POOL);
+    EXPECT_EQ(Record().coins, 1500 - Room(0).entryCoins);
+    EXPECT_TRUE(support::WaitForOwnTurn(player, 5));
+}
+
+TEST_F(Menu, LanguageAndSoundSurviveARestart) {
+    Tap("buttonSettings");
+    Tap("buttonSound");
+    EXPECT_TRUE(player.Reads("Off"));
+    for (const auto& [button, fee] : {std::pair{"buttonHindi", "प्रवेश शुल्क"}, {"buttonArabic", "رسوم الدخول"}}) {
+        Tap("buttonLanguage");
+        Tap(button);
+        player.UntilGone("SettingsView");
+        AwaitScreen("HomeView");
+        Tap("buttonCarrom");
+        EXPECT_THAT(player.TextOf("textEntryCoins"), testing::AllOf(HasSubstr(fee), HasSubstr("100")));
+        Tap("buttonSettings");
+    }
+    player.Restart();
+    AwaitScreen("HomeView");
+    EXPECT_TRUE(player.Reads("المتجر"));
+    EXPECT_FALSE(Data().Sound);
+}
+
+TEST_F(Menu, LoggingOutForgetsTheAccount) {
+    Tap("buttonSettings");
+    EXPECT_EQ(player.TextOf("textUserId"), Data().playerData._id);
+    EXPECT_FALSE(player.Sees("buttonLogout"));
+    Back();
+    Data().AppleUserId = "someone";
+    Tap("buttonSettings");
+    Tap("buttonLogout");
+    player.Until("LoginView");
+    EXPECT_FALSE(player.Sees("MainView") || player.Sees("TopbarView") || player.Sees("SettingsView"));
+    EXPECT_EQ(Data().VavaduZozududID.Get() + Data().InventoryString.Get(), "");
+}
+
+TEST_F(Menu, AProfileWithImpossibleItemsShowsTheDefaults) {
+    core::PlayerProfile card{.strikerIndex = 999, .strikerLevel = std::numeric_limits<int>::max(), .puckIndex = -4};
+    card.zaridePlayerData.xpLevel = 100000;
+    card.zaridePlayerData.totalGames = 3;
+    card.zaridePlayerData.totalWin = 2;
+    CommonUIManager::Instance->panelPlayerProfileView->ShowView(card);
+    player.Wait(0.5);
+
+    const auto& striker = economy::StrikerAndPucksManager::Instance->strikerData.GetStriker(0);
+    EXPECT_EQ(player.TextOf("strikerCard/itemName"), striker.name);
+    EXPECT_FLOAT_EQ(Image(CommonUIManager::Instance->gameObject.Find("statBar")).GetFill(),
+                    float(striker.finalStats.ValueOf(core::StateType::POWER)) / 10);
+    EXPECT_TRUE(player.Reads("66.67%"));
+    EXPECT_EQ(player.TextOf("textXp"), fmt::format("0/{}", Data().xpData.experienceDetails.back().experience));
+}
+
+TEST_F(Menu, RewardCountersEndExactly) {
+    UIManager::Instance->panelTopbarView->textCoinLerpAnimation->SetNumbers(100, 123456789, 1, 0.5f);
+    player.Wait(0.4);
+    EXPECT_EQ(player.TextOf("textCoins"), "100");
+    player.Wait(1.3);
+    EXPECT_EQ(player.TextOf("textCoins"), "123456789");
+
+    CommonUIManager::Instance->panelCommonCoinsAndGemRewardAnimation->ShowView(true, 45, {300, 1800});
+    EXPECT_EQ(player.TextOf("countText"), "x45");
+    player.TapWhenReady("buttonClaimCurrency");
+    player.WaitUntil([this] { return player.TextOf("countText") == "x0"; }, "the count");
+    player.UntilGone("CommonCoinsAndGemRewardAnimation");
+}
+
+}  // namespace
+}  // namespace game::screens
