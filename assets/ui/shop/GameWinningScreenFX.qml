@@ -45,6 +45,8 @@ View {
             }
             SpriteLayer { objectName: "leftCoins"; y: -300; width: 1080; height: 600 }
             SpriteLayer { objectName: "rightCoins"; y: -300; width: 1080; height: 600 }
+            SpriteLayer { objectName: "leftCoinRing"; y: -300; width: 1080; height: 600 }
+            SpriteLayer { objectName: "rightCoinRing"; y: -300; width: 1080; height: 600 }
             Item {
                 x: root.keyX; y: 240; scale: root.key
 

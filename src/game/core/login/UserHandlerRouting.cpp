@@ -1,5 +1,4 @@
 #include "game/ai/matches/OfflineAIGameMode.h"
-#include "game/ai/matches/RankCalculator.h"
 #include "game/core/EventManager.h"
 #include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
@@ -11,6 +10,7 @@
 #include "game/screens/dialogs/RateUsView.h"
 #include "game/screens/matchmaking/FindingOpponentAnimationFx.h"
 #include "game/screens/menu/MainView.h"
+#include "game/ai/matches/RankCalculator.h"
 
 namespace game::core {
 namespace {
@@ -103,7 +103,7 @@ void UserHandler::StartMatchMakingWithEasyBot() {
     game.currentCarromGame = game.discPoolCarromGame;
     game.currentSelectedRoom = RoomManager::Instance->rooms.front();
     game.coinCount = game.currentSelectedRoom->GetPucks();
-    GameManager::Instance->offlineAIGameMode->isMyFirstTurn = true;
+    game.offlineAIGameMode->isMyFirstTurn = true;
     UIManager::Instance->panelFindingOpponentView->ShowFirstMatch();
 }
 
@@ -111,8 +111,7 @@ void UserHandler::OnRejoin() {
     if (HasSavedRoom()) {
         GameManager::Instance->LoadGameplaySceneForOnline(Bind(this, &UserHandler::RejoinSavedRoom), false);
     } else if (HasSavedBotMatch()) {
-        GameManager::Instance->LoadGameplaySceneForOnline(
-            [] { GameManager::Instance->offlineAIGameMode->StartRejoinGame(); }, true);
+        GameManager::Instance->LoadGameplaySceneForOnline([] { GameManager::Instance->offlineAIGameMode->StartRejoinGame(); }, true);
     }
 }
 

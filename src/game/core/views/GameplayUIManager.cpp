@@ -14,6 +14,8 @@
 #include "game/screens/match/OptionsView.h"
 #include "game/screens/match/PlayerTeamView.h"
 #include "game/screens/match/PucksPointInfoPanel.h"
+#include "game/screens/profile/PlayerProfileView.h"
+#include "game/core/views/CommonUIManager.h"
 
 namespace game::core {
 
@@ -41,7 +43,7 @@ void GameplayUIManager::CloseAllPanelsOnGameOver() {
     panelOptionsView->HideView();
     panelChatView->HideView();
     quitView->HideView();
-    // TODO(screens): hide CommonUIManager's panelPlayerProfileView.
+    CommonUIManager::Instance->panelPlayerProfileView->HideView();
 }
 
 void GameplayUIManager::OnChatReceive(int chatIndex) {

@@ -25,7 +25,6 @@ constexpr float kFoundSeconds = 4;
 constexpr int kSeedCount = 1000;
 
 bool CanForcePlayWithBot() {
-    if (!ai::RankCalculator::Instance) return false;
     const std::vector<bool>& forced = ai::RankCalculator::Instance->rankData.botForcePlay;
     const auto entry = static_cast<size_t>(DataManager::Instance->zaridePlayerData.totalGames / kGamesPerForcedEntry);
     return entry < forced.size() && forced[entry];
@@ -58,20 +57,28 @@ void OpponentSearchView::OnMatchFound() {
 
 void OpponentSearchView::SeatOpponent(int seat, online::NetworkPlayerData* opponent) {
     if (!opponent || !opponent->playerProfile) return;
-    // TODO(home): the invented record.
+    opponent->playerProfile = ai::OfflineAIGameMode::OnFetchFakeOnlinePlayerData(*opponent->playerProfile);
     playerMatchMakingInfos.at(seat).SetPlayer(*opponent->playerProfile);
 }
 
 void OpponentSearchView::StartFakeAIGame() {
+    GameManager::Instance->offlineAIGameMode->SetForFakeOnlineMode();
     if (gameObject.IsActiveInHierarchy() && CanStartFakeGame()) Restart(botStart, MeetInventedOpponents());
 }
 
 Routine OpponentSearchView::MeetInventedOpponents() {
+    GameManager& game = *GameManager::Instance;
+    ai::OfflineAIGameMode& mode = *game.offlineAIGameMode;
     PlayStakes();
-    // TODO(home): invent the opponents.
+    game.currentGameMode = mode;
+    DataManager::Instance->OnlineMatchRoomId = game.currentSelectedRoom->roomId;
+    mode.OnFetchFakeOnlinePlayerData(GetNumberOfBotsToGenerate());
+    for (int bot = 0; bot < GetNumberOfBotsToGenerate(); ++bot) {
+        playerMatchMakingInfos[kFirstOpponentSeat + bot].SetPlayer(mode.onlineBotPlayerProfiles.at(bot));
+    }
     ShowOpponents();
     co_await Seconds(kFoundSeconds);
-    // TODO(home): start the match.
+    if (CanStartFakeGame()) game.StartArrangedAIGame();
 }
 
 void OpponentSearchView::OnBack() {

@@ -9,6 +9,8 @@
 #include "game/shop/results/Celebration.h"
 #include "game/shop/tweens/AnimateScaleWithCurve.h"
 #include "game/shop/tweens/ParticleMoveAnimation.h"
+#include "game/shop/rewards/CoinLerpAnimation.h"
+#include "game/shop/rewards/ParticleCoinEffect.h"
 
 namespace game::shop {
 namespace {
@@ -17,6 +19,7 @@ using core::LocalizationManager;
 
 constexpr float kCounterSeconds = 1.5f;
 constexpr float kCoinDelaySeconds = 1;
+constexpr float kPaySeconds = 1;
 /// The coin flight's pace, in passes per second, and the canvas points that a pass covers.
 constexpr float kMinSpeed = 0.6f;
 constexpr float kMaxSpeed = 1.6f;
@@ -29,17 +32,18 @@ ParticleSettings KeyBurst(Color color) {
 
 }  // namespace
 
-GameWinningScreenFX::Side::Side(GameObject& block, GameObject& coinBox, GameObject& coinLayer)
+GameWinningScreenFX::Side::Side(GameObject& block, GameObject& coinBox, GameObject& coinLayer, GameObject& ringLayer)
     : winnerBadge(block.Find("winText")),
-      coinBox(coinBox),
+      coinBox(coinBox.Add<CoinLerpAnimation>()),
       playerParticle(block.Find("winParticles").Add<ParticleSystem>(Celebration::ConfettiBurst())),
       coins(coinLayer.Add<ParticleSystem>(Celebration::PrizeCoins())),
-      coinFlight(coinLayer.Add<ParticleMoveAnimation>(ParticleMoveAnimation::Settings{.targetPos = coinBox})) {}
+      coinFlight(coinLayer.Add<ParticleMoveAnimation>(ParticleMoveAnimation::Settings{.targetPos = coinBox})),
+      particleCoinEffect(ringLayer.Add<ParticleCoinEffect>(ParticleCoinEffect::Settings{.midPoint = ringLayer, .endPoint = coinBox})) {}
 
 GameWinningScreenFX::GameWinningScreenFX(GameObject& object)
     : Component(object),
-      sides{Side(Find("leftPlayer"), Find("leftCoinBox"), Find("leftCoins")),
-            Side(Find("rightPlayer"), Find("rightCoinBox"), Find("rightCoins"))},
+      sides{Side(Find("leftPlayer"), Find("leftCoinBox"), Find("leftCoins"), Find("leftCoinRing")),
+            Side(Find("rightPlayer"), Find("rightCoinBox"), Find("rightCoins"), Find("rightCoinRing"))},
       firecrackers(object.AddToAll<ParticleSystem>("firecrackers", Celebration::ConfettiBurst())),
       coinParticle(Find("coinParticle").Add<ParticleSystem>(Celebration::Sparkles(kPotArea))),
       goldKeyEffect(Find("goldKeyEffect").Add<ParticleSystem>(KeyBurst(Color::Hex(0xFFD35C)))),
@@ -86,7 +90,7 @@ void GameWinningScreenFX::CoinStartAnimation() {
         AnimationFinish();
         return;
     }
-    // TODO(shop): MoveParticle of a ParticleCoinEffect from "coinsBox" to the winner's coin box.
+    Winner().particleCoinEffect->MoveParticle();
     core::SoundManager::PlayPotCollectSFX();
     const auto& room = core::GameManager::Instance->currentSelectedRoom;
     StartCoroutine(DoCoinLerp(room ? room->GetWinCoins() : 0));
@@ -100,8 +104,7 @@ Routine GameWinningScreenFX::DoCoinLerp(int prize) {
 void GameWinningScreenFX::PayWinningAmountAnimation() {
     if (winCoinsAmount <= 0) return;
     StartCoroutine(FlyCoins());
-    // TODO(shop): count up to this over a second with CoinLerpAnimation's SetNumbers.
-    Winner().coinBox.SetNumber(winCoinsAmount);
+    Winner().coinBox->SetNumbers(0, winCoinsAmount, kPaySeconds);
 }
 
 Routine GameWinningScreenFX::FlyCoins() {

@@ -12,6 +12,8 @@ class ParticleSystem;
 namespace game::shop {
 
 class AnimateScaleWithCurve;
+class CoinLerpAnimation;
+class ParticleCoinEffect;
 class ParticleMoveAnimation;
 
 /// A winner screen with the local player on the left: the declaration, fireworks, the prize flying to the winner's box
@@ -34,13 +36,14 @@ public:
 
 private:
     struct Side {
-        Side(GameObject& block, GameObject& coinBox, GameObject& coinLayer);
+        Side(GameObject& block, GameObject& coinBox, GameObject& coinLayer, GameObject& ringLayer);
 
         Widget winnerBadge;
-        Text coinBox;
+        Ref<CoinLerpAnimation> coinBox;
         Ref<ParticleSystem> playerParticle;
         Ref<ParticleSystem> coins;
         Ref<ParticleMoveAnimation> coinFlight;
+        Ref<ParticleCoinEffect> particleCoinEffect;
     };
 
     void OnEnable() override { Find("coinObject").SetActive(!isLocalMode); }
