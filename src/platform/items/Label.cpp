@@ -40,10 +40,11 @@ void Label::componentComplete() {
     Invalidate();
 }
 
-// A view that outlives a change of language catches up when it next shows.
+// A view that outlives a change of language catches up when it next shows. The parts of a hidden view also turn
+// visible as it is taken apart, but by then they have left the window.
 void Label::itemChange(ItemChange change, const ItemChangeData& data) {
     PaintedItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue && !term.isEmpty()) Invalidate();
+    if (change == ItemVisibleHasChanged && data.boolValue && window() && !term.isEmpty()) Invalidate();
 }
 
 void Label::Invalidate() {

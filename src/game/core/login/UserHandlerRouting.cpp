@@ -1,4 +1,5 @@
 #include "game/ai/matches/OfflineAIGameMode.h"
+#include "game/ai/matches/RankCalculator.h"
 #include "game/core/EventManager.h"
 #include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
@@ -10,7 +11,6 @@
 #include "game/screens/dialogs/RateUsView.h"
 #include "game/screens/matchmaking/FindingOpponentAnimationFx.h"
 #include "game/screens/menu/MainView.h"
-#include "game/ai/matches/RankCalculator.h"
 
 namespace game::core {
 namespace {
@@ -111,7 +111,8 @@ void UserHandler::OnRejoin() {
     if (HasSavedRoom()) {
         GameManager::Instance->LoadGameplaySceneForOnline(Bind(this, &UserHandler::RejoinSavedRoom), false);
     } else if (HasSavedBotMatch()) {
-        GameManager::Instance->LoadGameplaySceneForOnline([] { GameManager::Instance->offlineAIGameMode->StartRejoinGame(); }, true);
+        GameManager::Instance->LoadGameplaySceneForOnline(
+            [] { GameManager::Instance->offlineAIGameMode->StartRejoinGame(); }, true);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/Utility.h"
 #include "game/core/data/DataManager.h"
+#include "game/core/views/CommonUIManager.h"
 #include "game/physics/tuning/PhysicsSettingsView.h"
 #include "game/screens/dialogs/QuitView.h"
 #include "game/screens/match/ChatView.h"
@@ -15,7 +16,6 @@
 #include "game/screens/match/PlayerTeamView.h"
 #include "game/screens/match/PucksPointInfoPanel.h"
 #include "game/screens/profile/PlayerProfileView.h"
-#include "game/core/views/CommonUIManager.h"
 
 namespace game::core {
 

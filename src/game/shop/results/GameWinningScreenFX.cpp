@@ -7,10 +7,10 @@
 #include "game/core/text/LocalizationManager.h"
 #include "game/economy/chests/ChestManager.h"
 #include "game/shop/results/Celebration.h"
-#include "game/shop/tweens/AnimateScaleWithCurve.h"
-#include "game/shop/tweens/ParticleMoveAnimation.h"
 #include "game/shop/rewards/CoinLerpAnimation.h"
 #include "game/shop/rewards/ParticleCoinEffect.h"
+#include "game/shop/tweens/AnimateScaleWithCurve.h"
+#include "game/shop/tweens/ParticleMoveAnimation.h"
 
 namespace game::shop {
 namespace {
@@ -38,7 +38,9 @@ GameWinningScreenFX::Side::Side(GameObject& block, GameObject& coinBox, GameObje
       playerParticle(block.Find("winParticles").Add<ParticleSystem>(Celebration::ConfettiBurst())),
       coins(coinLayer.Add<ParticleSystem>(Celebration::PrizeCoins())),
       coinFlight(coinLayer.Add<ParticleMoveAnimation>(ParticleMoveAnimation::Settings{.targetPos = coinBox})),
-      particleCoinEffect(ringLayer.Add<ParticleCoinEffect>(ParticleCoinEffect::Settings{.midPoint = ringLayer, .endPoint = coinBox})) {}
+      particleCoinEffect(
+          ringLayer.Add<ParticleCoinEffect>(ParticleCoinEffect::Settings{.midPoint = ringLayer, .endPoint = coinBox})) {
+}
 
 GameWinningScreenFX::GameWinningScreenFX(GameObject& object)
     : Component(object),
