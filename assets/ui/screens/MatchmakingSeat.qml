@@ -49,7 +49,7 @@ Item {
         objectName: "betBox"
         x: 85; y: root.height - 46; width: 260; height: 72
 
-        Balance { width: 260; inset: 0; icon: "icons/coin"; amountName: "textPlayerBetAmount"; opacity: root.stakeShown }
         SpriteLayer { objectName: "playerCoins"; anchors.centerIn: parent; width: 760; height: 1500; visible: false }
+        Balance { width: 260; inset: 0; icon: "icons/coin"; amountName: "textPlayerBetAmount"; opacity: root.stakeShown }
     }
 }
