@@ -199,6 +199,33 @@ TEST_F(Menu, AStakedWinIsPaidAndLeadsBackToItsRooms) {
     EXPECT_EQ(std::tuple(Record().totalWin, Record().totalxp, Keys()), std::tuple(1, room.winXP, size_t{1}));
 }
 
+TEST_F(Menu, AQueuedOfferComesBeforeTheRatingRequestWhichComesOnce) {
+    const auto winAndGoHome = [this] {
+        Tap("buttonPlayRoom#0");
+        AwaitMatch();
+        // Counted only now, since a beginner's search goes straight to an invented opponent.
+        Record().totalGames = 30;
+        GameManager::Instance->ForceWin();
+        player.TapWhenReady("buttonHome");
+        player.Until("RoomSelection");
+        const bool asks = player.Sees("RateUsView");
+        AwaitScreen("RoomSelection");
+        Record().totalGames = 0;
+        while (CurrentRoom() > 0) Tap("buttonPreviousRoom");
+        return asks;
+    };
+    Tap("buttonCarrom");
+    while (CurrentRoom() > 0) Tap("buttonPreviousRoom");
+
+    Data().PackStates = "01";
+    EXPECT_FALSE(winAndGoHome());
+    EXPECT_EQ(Data().PackStates.Get(), "0");
+    Data().PackStates = "";
+    Data().CanShowStarterPack = true;
+    EXPECT_TRUE(winAndGoHome());
+    EXPECT_FALSE(winAndGoHome());
+}
+
 TEST_F(Menu, LeavingTwoAgainstTwoFromThePauseBooksOneLoss) {
     Search("button2v2", 0);
     player.Until("textPlayerName#3");
@@ -207,7 +234,7 @@ TEST_F(Menu, LeavingTwoAgainstTwoFromThePauseBooksOneLoss) {
     AwaitMatch();
     Tap("buttonPause");
     Tap("buttonLeave");
-    if (player.Sees("QuitView")) Tap("buttonQuit");
+    Tap("buttonQuit");
     AwaitScreen("HomeView");
     player.Restart();
     AwaitScreen("HomeView");
