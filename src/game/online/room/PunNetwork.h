@@ -2,7 +2,6 @@
 
 #include "game/online/room/BaseNetwork.h"
 #include "game/online/room/PunProperties.h"
-#include "game/rules/snapshot/GameData.h"
 
 namespace game::rules {
 class BasePlayer;
@@ -62,7 +61,6 @@ private:
 
     // PunNetworkConnection.cpp
     void OnEnable() override;
-    void OnDisable() override;
     void ListenToService(Realtime& service);
     void ListenToRoom(NetworkObject& channel);
     void ConnectUsingSettings(CreateOrJoinRoomType type);
@@ -74,6 +72,7 @@ private:
     void OnJoinedRoom();
     void OnJoinRoomFailed(RoomError error);
     void OnDisconnected(DisconnectCause cause);
+    void GiveUpRejoining();
     void RaiseOnEnterToLobby(bool isSuccess) override;
     /// Ends the attempt and every wait, reporting to nobody.
     void DisconnectFromService();
@@ -92,13 +91,15 @@ private:
     void OnPlayerPropertiesUpdate(const RoomPlayer& player, const NetworkProperties& changes);
     void OnRandomRoomPlayerPropertiesUpdate(PlayerState state);
     void CheckForNumberOfPlayers(bool asksForBots);
+    bool IsFillingSeats() const;
     void OnFakeOnlineBotGameStart();
     void OnGenerateOnlineBotsProfiles();
-    void AddBotProfile(const std::string& card, int seatIndex, CallSender sender);
+    void AddBotProfile(const std::string& cardText, int seatIndex, CallSender sender);
     void OnRoomPropertiesUpdate(const NetworkProperties& changes);
     void OnReadyToLoadGameplayScene() override;
     Routine ShowMatchAndLoad();
     Routine LoadGameScene(float delay);
+    void OnGameplaySceneLoaded();
     void GeneratePlayers();
     void InstantiateMyTeamBot();
     void SetCarromRotation(int rotation);
@@ -112,8 +113,8 @@ private:
     // PunNetworkRematch.cpp
     void OnPlayAgainReceived_RPC(int playerId, CallSender sender);
     void OnPlayAgain_RPC();
-    Routine AgreeAndStartRematch();
-    void StartRematch();
+    static bool IsEverybodyHere();
+    Routine StartRematch();
     static void UpdatePlayerData();
     void RefuseRematch();
     static Routine ShowBotMessages();
@@ -129,11 +130,14 @@ private:
 
     // PunNetworkRejoin.cpp
     void OnRejoinPlayersPropertiesUpdate(const RoomPlayer& player, const NetworkProperties& changes);
+    void OnReadyToRejoinGame() override;
+    bool IsAwaitingSnapshot() const;
     void OnNetworPlayerDataRecieved_RPC(const std::string& seatList);
-    void OnRejoinData_RPC(const std::string& snapshot);
-    void BookFinishedMatch(const rules::GameData& snapshot);
+    void OnRejoinData_RPC(const std::string& snapshotText);
+    void BookFinishedMatch(bool isWin);
     static void RebuildCards();
     Routine TakeBack(Ref<PunOnlinePlayer> seat);
+    static bool GiveSeatBack(PunOnlinePlayer& seat);
     static void SendCurrentGameDataToJoiningPlayer(const rules::BasePlayer& seat);
 
     CreateOrJoinRoomType createOrJoinRoomType = CreateOrJoinRoomType::JOIN_RANDOM_ROOM;
@@ -144,8 +148,8 @@ private:
     RoomAction currentRoomAction = RoomAction::NONE;
     /// Lost connections during rejoin attempts since a room was last entered.
     int numberOfDisconnections = 0;
-    /// Every seat object of the room, with a seat in the list or not yet.
-    std::vector<Ref<rules::BasePlayer>> seatObjects;
+    /// The people's seat objects, whether or not the seat list holds them yet.
+    std::vector<Ref<PunOnlinePlayer>> people;
     RoutineHandle loadGameSceneCoroutine;
     RoutineHandle gameForceWinCoroutine;
     RoutineHandle rematchCoroutine;

@@ -6,6 +6,10 @@ namespace game::core {
 struct PlayerProfile;
 }
 
+namespace game::screens {
+class PlayerTeamView;
+}
+
 namespace game::rules {
 
 class OnlinePlayer;
@@ -48,8 +52,10 @@ public:
 private:
     /// The seats in turn order, with the colour of the first one's team.
     void SeatPlayers(const std::vector<BasePlayer*>& seats, core::CoinType firstCoinType);
-    void InitPlayer(BasePlayer& seat, int index);
+    void InitPlayer(BasePlayer& seat, int index, bool isRejoin);
     void TellPucksApart();
+    screens::PlayerTeamView* PanelOf(const PlayerTeam& team) const;
+    void GiveTurnBack(OnlinePlayer& player);
     void SwitchMasterClient() const;
     bool IsBoardAtRest() const;
     Routine FinishAbandonedShot();
