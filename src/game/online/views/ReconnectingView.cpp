@@ -1,0 +1,29 @@
+#include "game/online/views/ReconnectingView.h"
+
+#include "engine/services/Localization.h"
+#include "game/core/text/LocalizationManager.h"
+
+namespace game::online {
+namespace {
+
+constexpr float kStepSeconds = 0.5f;
+constexpr size_t kMostMarks = 3;
+
+std::string WithMarks(const std::string& text, size_t marks) {
+    const std::string language = Service<Localization>().CurrentLanguage();
+    if (language == "English") return text + std::string(marks, '.');
+    if (language == "Hindi") return text + std::string(marks, '-');
+    return language == "Arabic" ? std::string(marks, '.') + text : text;
+}
+
+}  // namespace
+
+Routine ReconnectingView::AnimateText() {
+    const std::string text = core::LocalizationManager::GetTranslation("Trying to Reconnect");
+    for (size_t marks = 0;; marks = (marks + 1) % (kMostMarks + 1)) {
+        reconnectText.SetText(WithMarks(text, marks));
+        co_await Seconds(kStepSeconds);
+    }
+}
+
+}  // namespace game::online
