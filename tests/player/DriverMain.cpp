@@ -1,5 +1,6 @@
 // Plays the real game by commands: one on each line of the input, answered by a line "ok ..." or "error ...".
 
+#include <future>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -10,6 +11,8 @@
 #include "app/Application.h"
 #include "base/Strings.h"
 #include "player/Player.h"
+#include "player/MatchPlay.h"
+#include "player/MatchStatus.h"
 
 namespace {
 
@@ -62,6 +65,14 @@ Command SetActive(bool active) {
     });
 }
 
+Command Question(bool (Player::*holds)(std::string_view) const) {
+    return [holds](Player& player, const std::string& subject) { return (player.*holds)(subject) ? "yes" : "no"; };
+}
+
+void Shoot(Player& player) {
+    if (support::CanAim()) support::PlayShot(player, support::PlanDecentShot());
+}
+
 const std::map<std::string, Command> kCommands{
     {"tap", Silent(&Player::Tap)},
     {"await-tap", Patient(&Player::TapWhenReady)},
@@ -76,6 +87,11 @@ const std::map<std::string, Command> kCommands{
     {"gone", Patient(&Player::UntilGone)},
     {"text", [](Player& player, const std::string& name) { return player.TextOf(name); }},
     {"visible", [](Player& player, const std::string&) { return fmt::to_string(fmt::join(player.Visible(), " ")); }},
+    {"sees", Question(&Player::Sees)},
+    {"can-tap", Question(&Player::CanTap)},
+    {"reads", Question(&Player::Reads)},
+    {"status", [](Player&, const std::string&) { return base::ToJson(support::MatchStatus::Current()); }},
+    {"shoot", Silent(Shoot)},
     {"picture", Silent(&Player::Picture)},
     {"show", SetActive(true)},
     {"hide", SetActive(false)},
@@ -100,6 +116,13 @@ std::string Answer(Player& player, const std::string& line) {
     }
 }
 
+/// The game's peers must not take it for dead while it waits.
+bool AwaitCommand(Player& player, std::string& line) {
+    auto reading = std::async(std::launch::async, [&] { return static_cast<bool>(std::getline(std::cin, line)); });
+    while (reading.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) player.Idle();
+    return reading.get();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,7 +135,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     Player player(options);
-    for (std::string line; line != "quit" && std::getline(std::cin, line);) {
+    for (std::string line; line != "quit" && AwaitCommand(player, line);) {
         std::cout << base::ReplaceAll(Answer(player, line), "\n", "\\n") << std::endl;
     }
 }

@@ -23,17 +23,18 @@ const rules::BaseGameMode& Match() {
     return *core::GameManager::Instance->currentGameMode;
 }
 
-bool CanAim() {
-    const rules::BasePlayer* seat = Match().currentPlayer;
-    if (!seat || !Match().IsMyTurn() || !seat->actionHandler->strikerAimAction->isActive) return false;
-    return Distance(core::CameraManager::Instance->gameObject.Up(), seat->side->gameObject.Up()) < 1e-4f;
-}
-
 Vec2 PointOver(Vec2 worldPoint) {
     return Player::FromCanvas(core::CameraManager::Instance->mainCamera->WorldToScreenPoint(worldPoint));
 }
 
 }  // namespace
+
+bool CanAim() {
+    if (!core::GameManager::Instance->currentGameMode || !Match().IsMatchRunning()) return false;
+    const rules::BasePlayer* seat = Match().currentPlayer;
+    if (!seat || !Match().IsMyTurn() || !seat->actionHandler->strikerAimAction->isActive) return false;
+    return Distance(core::CameraManager::Instance->gameObject.Up(), seat->side->gameObject.Up()) < 1e-4f;
+}
 
 bool WaitForOwnTurn(Player& player, double limitSeconds) {
     player.WaitUntil([] { return !Match().IsMatchRunning() || CanAim(); }, "a turn", limitSeconds);

@@ -7,6 +7,9 @@
 
 namespace support {
 
+/// Whether a person at this device can aim now.
+bool CanAim();
+
 /// Until a person at this device can aim on a board that has stopped turning. False when the match ends instead.
 bool WaitForOwnTurn(Player& player, double limitSeconds = 120);
 

@@ -204,6 +204,10 @@ void Player::Back() {
     Step();
 }
 
+void Player::Idle() {
+    ProcessEvents();
+}
+
 void Player::Pause() {
     application->world.SetPaused(true);
 }

@@ -59,6 +59,8 @@ public:
     void Type(std::string_view text);
     void Back();
 
+    /// Keeps the connections alive for a moment, without moving the clock.
+    void Idle();
     void Pause();
     void Resume();
     /// Quits the game and starts it again on the same data.

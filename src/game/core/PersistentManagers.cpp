@@ -25,6 +25,7 @@
 #include "game/services/backend/VavaduZozududManager.h"
 #include "game/services/telemetry/AppsFlyerManager.h"
 #include "game/services/telemetry/FlurryManager.h"
+#include "game/online/room/NetworkManager.h"
 
 namespace game::core {
 namespace {
@@ -59,6 +60,7 @@ void AddPersistentManagers(GameObject& root) {
     Add<PlayerManager>(root);
     Add<board::AimAssistManager>(root);
     Add<ai::RankCalculator, ai::FakeBotManager, ai::BotAssigner>(root);
+    Add<online::NetworkManager>(root);
 
     // Shared views.
     Add<CommonUIManager>(root);

@@ -38,6 +38,12 @@ PhysicsManager::PhysicsManager(GameObject& object)
     obstacles.reserve(Collider::kMaxPieces);
 }
 
+void PhysicsManager::StepInBoardOrder() {
+    const auto& pieces = board::Carrom::Instance->collidableComponents;
+    std::ranges::sort(colliderLoops, {},
+                      [&](const Collider* collider) { return std::ranges::find(pieces, collider, &Ref<Collider>::Get); });
+}
+
 void PhysicsManager::UpdateCollider() {
     ReadBoard();
     for (Collider* collider : colliderLoops) {

@@ -49,6 +49,8 @@ public:
     explicit PhysicsManager(GameObject& object);
 
     void RegisterCollider(Collider& collider) { colliderLoops.push_back(&collider); }
+    /// Pieces otherwise move in the order in which they came into play, which a client that rejoined cannot know.
+    void StepInBoardOrder();
     void DeregisterCollider(Collider& collider) { std::erase(colliderLoops, &collider); }
 
     /// One fixed step.

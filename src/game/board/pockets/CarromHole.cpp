@@ -33,11 +33,13 @@ constexpr float kSinkSeconds = 0.1f;
 constexpr float kSunkScale = 0.9f;
 constexpr Color kSunkColor{0.7f, 0.7f, 0.7f, 1};
 
-/// Null outside a running match.
-rules::BasePlayer* SeatOnTurn() {
+/// Null outside a running match. A shot goes on even if its player drops out.
+const rules::PlayerTeam* TeamOnTurn() {
     const GameManager* match = GameManager::Instance;
     if (!match || !match->currentCarromGame || !match->currentGameMode) return nullptr;
-    return match->currentGameMode->currentPlayer;
+    const rules::BaseGameMode& controller = *match->currentGameMode;
+    if (controller.currentPlayer) return controller.currentPlayer->team;
+    return controller.IsMatchRunning() ? controller.GetCurrentPlayerTeam() : nullptr;
 }
 
 ShotInfo& CurrentShot() {
@@ -108,18 +110,18 @@ void CarromHole::Catch(GameObject& piece) {
 }
 
 void CarromHole::OnCoinCaught(Coin& coin) {
-    const rules::BasePlayer* seat = SeatOnTurn();
-    if (!seat) return;
+    const rules::PlayerTeam* team = TeamOnTurn();
+    if (!team) return;
     rules::BaseCarromGame& variant = *GameManager::Instance->currentCarromGame;
     variant.PlayPocketSFX(&coin);
     const bool isWelcome = coin.type == core::CoinType::KING || variant.carromGame == core::CarromGame::FREE_STYLE ||
-                           coin.type == seat->team->coinType;
+                           coin.type == team->coinType;
     if (isWelcome) PlayPocketEffect(coin);
     StartPocketing(PocketCoin(coin));
 }
 
 void CarromHole::OnStrikerCaught(Striker& striker) {
-    if (SeatOnTurn()) StartPocketing(PocketStriker(striker));
+    if (TeamOnTurn()) StartPocketing(PocketStriker(striker));
     core::SoundManager::PlayStrikerFoul();
 }
 

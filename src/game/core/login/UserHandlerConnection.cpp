@@ -10,6 +10,8 @@
 #include "game/screens/dialogs/NoInternetConnectionView.h"
 #include "game/screens/menu/MainView.h"
 #include "game/screens/offline/OfflineView.h"
+#include "game/online/room/NetworkManager.h"
+#include "game/online/room/PunNetwork.h"
 
 namespace game::core {
 namespace {
@@ -24,8 +26,9 @@ bool IsScene(int buildIndex) {
 
 /// Stops the loading of an online match that is being joined, and gives whether there was one.
 bool StopJoining() {
-    // TODO(online): when the active network's isJoining is set, StopGameLoadingCorutine of PunNetwork and give true.
-    return false;
+    online::PunNetwork& network = *online::NetworkManager::Instance->punNetwork;
+    network.StopGameLoadingCorutine();
+    return network.isJoining;
 }
 
 void LeaveChallengeForOfflineHome() {

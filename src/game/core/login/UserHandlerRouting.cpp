@@ -11,6 +11,10 @@
 #include "game/screens/dialogs/RateUsView.h"
 #include "game/screens/matchmaking/FindingOpponentAnimationFx.h"
 #include "game/screens/menu/MainView.h"
+#include "game/online/room/NetworkManager.h"
+#include "game/online/room/PunNetwork.h"
+#include "game/core/views/GameplayUIManager.h"
+#include "game/online/views/ReconnectingView.h"
 
 namespace game::core {
 namespace {
@@ -117,8 +121,10 @@ void UserHandler::OnRejoin() {
 }
 
 void UserHandler::RejoinSavedRoom() {
-    // TODO(online): NetworkManager's SetNetwork(punNetwork), its RejoinGame with OnRejoinResult, and show
-    // GameplayUIManager's reconnectingView.
+    online::NetworkManager& manager = *online::NetworkManager::Instance;
+    manager.SetNetwork(manager.punNetwork);
+    manager.network->RejoinGame(Bind(this, &UserHandler::OnRejoinResult));
+    GameplayUIManager::Instance->reconnectingView->ShowView();
 }
 
 void UserHandler::OnRejoinResult(bool isSuccess) {

@@ -16,6 +16,8 @@
 #include "game/screens/match/PlayerTeamView.h"
 #include "game/screens/match/PucksPointInfoPanel.h"
 #include "game/screens/profile/PlayerProfileView.h"
+#include "game/online/views/NetErrorView.h"
+#include "game/online/views/ReconnectingView.h"
 
 namespace game::core {
 
@@ -28,6 +30,8 @@ GameplayUIManager::GameplayUIManager(GameObject& object) : Component(object) {
     panelOptionsView = object.Spawn<screens::OptionsView>();
     panelChatView = object.Spawn<screens::ChatView>();
     quitView = object.Spawn<screens::QuitView>(screens::QuitView::Leaves::Match);
+    netErrorView = object.Spawn<online::NetErrorView>();
+    reconnectingView = object.Spawn<online::ReconnectingView>();
     trajAnim = object.Spawn<board::AimDemonstration>();
     if (Utility::IsDeveloperMode()) settingsView = object.Spawn<physics::PhysicsSettingsView>();
 }

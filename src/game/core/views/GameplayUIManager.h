@@ -6,6 +6,11 @@ namespace game::board {
 class AimDemonstration;
 }
 
+namespace game::online {
+class NetErrorView;
+class ReconnectingView;
+}  // namespace game::online
+
 namespace game::screens {
 class ChatView;
 class GameOverView;
@@ -47,7 +52,8 @@ public:
 
     Ref<board::AimDemonstration> trajAnim;
 
-    // TODO(online): netErrorView and reconnectingView.
+    Ref<online::NetErrorView> netErrorView;
+    Ref<online::ReconnectingView> reconnectingView;
 
 private:
     void Awake() override;

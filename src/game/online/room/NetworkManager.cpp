@@ -7,6 +7,7 @@
 #include "game/core/match/GameManager.h"
 #include "game/online/room/PunNetwork.h"
 #include "game/rules/seats/BasePlayer.h"
+#include "engine/ui/Widgets.h"
 
 namespace game::online {
 namespace {

@@ -115,10 +115,9 @@ void PunNetwork::RebuildCards() {
     // The search screen's seed gives the records that it showed. Whatever is drawn later must not follow from it.
     const int laterSeed = Random::Range(0, std::numeric_limits<int>::max());
     Random::Seed(core::DataManager::Instance->RandomSeed);
-    const ai::OfflineAIGameMode& cards = *GameManager::Instance->offlineAIGameMode;
     for (NetworkPlayerData& seat : NetworkManager::Instance->playersData) {
         core::PlayerProfile& card = *seat.playerProfile;
-        card = seat.IsLocalPerson() ? GetMyPlayerProfileData() : cards.OnFetchFakeOnlinePlayerData(card);
+        card = seat.IsLocalPerson() ? GetMyPlayerProfileData() : ai::OfflineAIGameMode::OnFetchFakeOnlinePlayerData(card);
         if (seat.isBot) card.sprite = AvatarOf(card);
     }
     Random::Seed(laterSeed);

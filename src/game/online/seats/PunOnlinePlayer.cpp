@@ -99,6 +99,7 @@ void PunOnlinePlayer::RegisterStrikerActions() {
 void PunOnlinePlayer::TurnStart(bool isFirstOfMatch) {
     hasAimAssistTime = false;
     OnlinePlayer::TurnStart(isFirstOfMatch);
+    Match().ShowPartnerTurnMessage();
     if (IsLocal()) AimAssistManager::RaiseOnAimAssistUpdate();
 }
 
@@ -108,9 +109,7 @@ void PunOnlinePlayer::OnTurnResume(float time) {
 }
 
 void PunOnlinePlayer::TurnOver() {
-    // A resumed turn whose shot has been played gets here with the aim action on.
-    link->isAiming = false;
-    actionHandler->ActivateAction(actionHandler->nullAction);
+    link->StopAiming();
     if (IsLocal()) AimAssistManager::RaiseOnAimAssistConsumed();
     CheckForShowWaitingForPlayer();
     link->votes->Vote(TurnOverEventType::SHOT_OVER);

@@ -31,15 +31,11 @@ void PunStrikerAimAction::SetStrikerPosition(float ratio) {
 
 void PunStrikerAimAction::InputManager_onPointerUp() {
     if (!std::exchange(isPointerDown, false) || !EndAiming()) return;
-    if (!TryToShoot(SeatStriker().trajectory->GetPowerAmount())) pointerUpActions.Raise();
+    if (!Link().Shoot(SeatStriker().trajectory->GetPowerAmount())) pointerUpActions.Raise();
 }
 
 void PunStrikerAimAction::OnShoot(float power) {
-    if (EndAiming()) TryToShoot(power);
-}
-
-bool PunStrikerAimAction::TryToShoot(float power) {
-    return power >= SeatStriker().trajectory->minPowerOffset && Link().Shoot(power);
+    if (EndAiming()) Link().Shoot(power);
 }
 
 }  // namespace game::online

@@ -19,7 +19,6 @@ public:
     void OnShoot(float power) override;
 
 private:
-    bool TryToShoot(float power);
     SeatLink& Link() const;
 };
 

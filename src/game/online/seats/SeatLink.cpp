@@ -13,8 +13,21 @@
 #include "game/physics/PhysicsManager.h"
 #include "game/rules/modes/OnlineGameMode.h"
 #include "game/rules/seats/BasePlayer.h"
+#include "game/board/Carrom.h"
+#include "game/board/Coin.h"
+#include "game/core/Values.h"
 
 namespace game::online {
+namespace {
+
+/// Removes the differences that a snapshot or a correction cannot carry, and that a shot would blow up.
+void EvenOutBoard() {
+    for (const board::Coin* coin : board::Carrom::Instance->coins)
+        coin->gameObject.SetPosition(core::RoundValueHelper::GetRoundedValue(coin->gameObject.Position()));
+    physics::PhysicsManager::Instance->StepInBoardOrder();
+}
+
+}  // namespace
 
 SeatLink::SeatLink(GameObject& object, rules::BasePlayer& seat, std::shared_ptr<NetworkObject> view, Action endTurn)
     : Component(object), seat(seat), view(std::move(view)) {
@@ -38,8 +51,14 @@ void SeatLink::Reset() {
     positionSyncher->ResetPositionSyncher();
 }
 
+void SeatLink::StopAiming() {
+    isAiming = false;
+    seat.actionHandler->ActivateAction(seat.actionHandler->nullAction);
+}
+
 bool SeatLink::Shoot(float power) {
-    if (!IsMine() || !isAiming || !core::GameManager::Instance->onlineGameMode->StopTimer(true)) return false;
+    if (!IsMine() || !isAiming || power < seat.striker->trajectory->minPowerOffset) return false;
+    if (!core::GameManager::Instance->onlineGameMode->StopTimer(true)) return false;
     const TrajectoryData shot{.mousePos = seat.striker->trajectory->currentMousePos,
                               .strikerPos = Clamp01(seat.striker->GetNormalizePos()),
                               .power = power};
@@ -59,7 +78,7 @@ void SeatLink::Strike(const TrajectoryData& shot) {
     board::ActionHandler& actions = *seat.actionHandler;
     actions.strikerAimAction->StrikerAimAction::SetStrikerPosition(shot.strikerPos);
     seat.striker->trajectory->SetCurrentMousePos(shot.mousePos);
-    physics::PhysicsManager::Instance->StepInBoardOrder();
+    EvenOutBoard();
     actions.strikerPowerAction->power = shot.power;
     actions.ActivateAction(actions.strikerPowerAction);
 }

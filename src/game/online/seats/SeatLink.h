@@ -32,7 +32,9 @@ public:
     /// Forgets what came for the last turn. That is done as a turn ends, since what belongs to the next one can
     /// arrive before it has begun here.
     void Reset();
-    /// The owner's shot, along the aim line as it stands. False when the time is over.
+    /// The turn's shot is over. A resumed turn may get there with its aim action on.
+    void StopAiming();
+    /// The owner's shot, along the aim line as it stands. False when it is too weak or the time is over.
     bool Shoot(float power);
     /// Strikes from exactly these values, wherever the striker stood and whatever lies there.
     void Strike(const TrajectoryData& shot);

@@ -305,6 +305,10 @@ bool BaseGameMode::IsMatchRunning() const {
     return manager.gameState == GameState::GAMEPLAY && manager.currentGameMode == this && !players.empty();
 }
 
+bool BaseGameMode::IsBetweenTurns() const {
+    return firstTurn.IsRunning() || carromGame->IsNextTurnPending();
+}
+
 bool BaseGameMode::IsPauseTimeAllowed() const {
     return GameManager::Instance->IsOnlineGame() && IsMatchRunning();
 }

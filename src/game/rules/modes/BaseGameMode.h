@@ -120,6 +120,8 @@ protected:
     PlayerTeam& AddTeam(core::CoinType coinType);
     /// Drops the teams, seats and strikers.
     void ClearSeats();
+    /// The first turn, or the one after a foul, is about to start.
+    bool IsBetweenTurns() const;
     /// Whole seconds since the application went to the background.
     std::int64_t GetSecondsAway() const;
     /// Takes time spent away off the running turn.

@@ -150,7 +150,7 @@ void OnlineGameMode::SetCameraInitialRotation() {
 }
 
 core::PlayerProfile OnlineGameMode::GetBotProfileToGenerate(bool isGenerateGuest) {
-    return GameManager::Instance->offlineAIGameMode->OnFetchFakeOnlinePlayerData(isGenerateGuest);
+    return ai::OfflineAIGameMode::OnFetchFakeOnlinePlayerData(isGenerateGuest);
 }
 
 // ---- Questions
@@ -163,6 +163,10 @@ bool OnlineGameMode::IsMyTurn() const {
 bool OnlineGameMode::IsMyPartnersTurn() const {
     const NetworkPlayerData* partner = NetworkManager::Instance->GetMyTeamPlayerData();
     return IsMatchRunning() && partner && partner->onlinePlayer && partner->onlinePlayer->isMyTurn;
+}
+
+void OnlineGameMode::ShowPartnerTurnMessage() const {
+    if (IsMyPartnersTurn()) MatchScreen::ShowHint("Your partner's turn");
 }
 
 bool OnlineGameMode::IsIncreaseAimAssistTime() const {

@@ -47,6 +47,7 @@ public:
 
     static core::PlayerProfile GetBotProfileToGenerate(bool isGenerateGuest);
     bool IsMyPartnersTurn() const;
+    void ShowPartnerTurnMessage() const;
     bool IsIncreaseAimAssistTime() const;
 
 private:

@@ -16,6 +16,7 @@
 #include "game/rules/seats/BasePlayer.h"
 #include "game/rules/seats/PlayerTeam.h"
 #include "game/screens/match/PlayerTeamView.h"
+#include "game/online/room/NetworkManager.h"
 
 namespace game::rules {
 namespace {
@@ -154,7 +155,6 @@ void BaseCarromGame::NextTurnCalculation(bool isChangeTurn) {
 // ---- An empty seat's turn
 
 void BaseCarromGame::VirtualTurnStart() {
-    // TODO(online): NetworkManager.ResetTurnOverReadyState.
     BaseGameMode& controller = *baseGameMode;
     if (controller.playerStrikers.empty()) return;
     if (board::Striker* striker = controller.playerStrikers.at(controller.currentPlayerIndex)) {
@@ -179,6 +179,7 @@ void BaseCarromGame::VirtualTurnOver() {
     BaseGameMode& controller = *baseGameMode;
     PlayerTeam& team = *controller.GetCurrentPlayerTeam();
     team.isMyTeamTurn = false;
+    if (online::NetworkManager::Instance) online::NetworkManager::Instance->ResetTurnOverReadyState();
     if (team.view) {
         team.view->SetTurnEnd();
         team.view->SetBorderAsDeactive();

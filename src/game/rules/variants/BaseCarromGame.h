@@ -57,6 +57,8 @@ public:
     /// Without the judgement's delay.
     void StartNextTurn(bool forceNextTurn);
     void NextTurnCalculation(bool isChangeTurn);
+    /// A foul's delay is running.
+    bool IsNextTurnPending() const { return nextTurn.IsRunning(); }
 
     /// The turn of a seat whose player has left a match of two against two.
     void VirtualTurnStart();

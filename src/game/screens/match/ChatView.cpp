@@ -9,6 +9,7 @@
 #include "game/screens/match/ChatInfo.h"
 #include "game/screens/match/GameplayView.h"
 #include "game/screens/match/PlayerTeamView.h"
+#include "game/online/room/NetworkManager.h"
 
 namespace game::screens {
 
@@ -27,14 +28,16 @@ void ChatView::SendChat(int chatIndex) {
     const auto& game = *core::GameManager::Instance;
     auto& views = *core::GameplayUIManager::Instance;
     const bool isOneVsOne = game.gameType == core::GameType::OneVsOne;
+    online::NetworkManager& room = *online::NetworkManager::Instance;
+    const int myId =
+        game.IsPureOnlineGame() ? room.GetLocalPlayerViewId() : game.currentGameMode->myTeam->slots.at(0).playerId;
     if (isOneVsOne) {
         views.gameplayView->playerTeamViews.at(0)->ShowMessage(chatIndex, 0);
     } else {
-        // TODO(online): in a real online match, the id is that of the local player's networked object.
-        views.OnChatReceive(chatIndex, game.currentGameMode->myTeam->slots.at(0).playerId);
+        views.OnChatReceive(chatIndex, myId);
     }
     if (game.IsPureOnlineGame()) {
-        // TODO(online): PunNetwork's OnSendChat(chatIndex).
+        room.network->OnSendChat(chatIndex, myId);
         if (isOneVsOne) return;
     }
     ai::AIChat::RaiseOnOpponentMessage();

@@ -11,6 +11,8 @@
 #include "game/screens/match/GameplayView.h"
 #include "game/screens/match/OptionsView.h"
 #include "game/services/telemetry/FlurryManager.h"
+#include "game/online/room/NetworkManager.h"
+#include "game/online/room/PunNetwork.h"
 
 namespace game::screens {
 
@@ -58,9 +60,8 @@ void GamePauseView::Leave() {
     if (isOnline) core::UserHandler::Instance->AddGameDataToVavaduZozudud(false);
 
     if (isOnline && game.IsPureOnlineGame()) {
-        data.RoomName = std::string();
-        data.RegionName = std::string();
-        // TODO(online): PunNetwork's Disconnect, which tells the opponent and loads the menu.
+        online::PunNetwork::ClearRejoinRecord();
+        online::NetworkManager::Instance->punNetwork->Disconnect();
     } else {
         if (isOnline && game.IsFakeOnlineGame()) data.OnlineAIGameData = std::string();
         controller->HomeFromGamePauseView();
