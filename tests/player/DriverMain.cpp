@@ -10,9 +10,9 @@
 
 #include "app/Application.h"
 #include "base/Strings.h"
-#include "player/Player.h"
 #include "player/MatchPlay.h"
 #include "player/MatchStatus.h"
+#include "player/Player.h"
 
 namespace {
 

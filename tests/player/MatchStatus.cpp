@@ -47,8 +47,8 @@ void DescribeMatch(const rules::BaseGameMode& match, MatchStatus& status) {
     status.secondsLeft = match.GetRemainingTime();
     status.canAim = CanAim();
     status.showsAimLine = striker && striker->trajectory->trajactoryImages.IsActiveInHierarchy();
-    status.isShotRolling = (striker && striker->myRigidbody->IsMoving()) ||
-                           !board::Carrom::Instance->CheckIfEveryCoinIsStoped();
+    status.isShotRolling =
+        (striker && striker->myRigidbody->IsMoving()) || !board::Carrom::Instance->CheckIfEveryCoinIsStoped();
     status.isBetweenTurns = match.carromGame->shotInfo->isTurnChanged;
     status.isQueenToCover = std::ranges::any_of(match.teams, &rules::PlayerTeam::isTeamCoveringQueen);
     status.board = DescribeBoard(match);

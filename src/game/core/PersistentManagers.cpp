@@ -21,11 +21,11 @@
 #include "game/economy/chests/ChestManager.h"
 #include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/online/room/NetworkManager.h"
 #include "game/services/backend/APIManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
 #include "game/services/telemetry/AppsFlyerManager.h"
 #include "game/services/telemetry/FlurryManager.h"
-#include "game/online/room/NetworkManager.h"
 
 namespace game::core {
 namespace {

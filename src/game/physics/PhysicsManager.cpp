@@ -40,8 +40,9 @@ PhysicsManager::PhysicsManager(GameObject& object)
 
 void PhysicsManager::StepInBoardOrder() {
     const auto& pieces = board::Carrom::Instance->collidableComponents;
-    std::ranges::sort(colliderLoops, {},
-                      [&](const Collider* collider) { return std::ranges::find(pieces, collider, &Ref<Collider>::Get); });
+    std::ranges::sort(colliderLoops, {}, [&](const Collider* collider) {
+        return std::ranges::find(pieces, collider, &Ref<Collider>::Get);
+    });
 }
 
 void PhysicsManager::UpdateCollider() {

@@ -6,12 +6,12 @@
 #include "game/core/views/CommonUIManager.h"
 #include "game/core/views/LoadingPercentage.h"
 #include "game/core/views/UIManager.h"
+#include "game/online/room/NetworkManager.h"
+#include "game/online/room/PunNetwork.h"
 #include "game/rules/modes/BaseGameMode.h"
 #include "game/screens/dialogs/NoInternetConnectionView.h"
 #include "game/screens/menu/MainView.h"
 #include "game/screens/offline/OfflineView.h"
-#include "game/online/room/NetworkManager.h"
-#include "game/online/room/PunNetwork.h"
 
 namespace game::core {
 namespace {

@@ -5,16 +5,16 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/match/GameManager.h"
+#include "game/core/views/GameplayUIManager.h"
 #include "game/core/views/LoadingPercentage.h"
 #include "game/core/views/UIManager.h"
+#include "game/online/room/NetworkManager.h"
+#include "game/online/room/PunNetwork.h"
+#include "game/online/views/ReconnectingView.h"
 #include "game/rules/variants/DiscPoolCarromGame.h"
 #include "game/screens/dialogs/RateUsView.h"
 #include "game/screens/matchmaking/FindingOpponentAnimationFx.h"
 #include "game/screens/menu/MainView.h"
-#include "game/online/room/NetworkManager.h"
-#include "game/online/room/PunNetwork.h"
-#include "game/core/views/GameplayUIManager.h"
-#include "game/online/views/ReconnectingView.h"
 
 namespace game::core {
 namespace {

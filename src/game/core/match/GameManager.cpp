@@ -9,9 +9,13 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/views/CommonUIManager.h"
+#include "game/core/views/GameplayUIManager.h"
 #include "game/core/views/LoadingPercentage.h"
 #include "game/core/views/UIManager.h"
+#include "game/online/room/NetworkManager.h"
+#include "game/online/views/ReconnectingView.h"
 #include "game/rules/modes/OfflineGameMode.h"
+#include "game/rules/modes/OnlineGameMode.h"
 #include "game/rules/snapshot/GameData.h"
 #include "game/rules/variants/BlackAndWhiteCarromGame.h"
 #include "game/rules/variants/DiscPoolCarromGame.h"
@@ -32,6 +36,11 @@ LoadingPercentage& Overlay() {
     return *CommonUIManager::Instance->panelLoadingPercentageView;
 }
 
+void ResetVotes() {
+    online::NetworkManager::Instance->ResetTurnOverReadyState();
+    online::NetworkManager::Instance->ResetPlayAgainReadyState();
+}
+
 Routine CoverScreen() {
     Overlay().StartLoadAnimation();
     co_await RealSeconds(kOverlayFadeSeconds);
@@ -42,7 +51,7 @@ Routine CoverScreen() {
 GameManager::GameManager(GameObject& object) : Component(object) {
     offlineGameMode = object.Spawn<rules::OfflineGameMode>();
     offlineAIGameMode = object.Spawn<ai::OfflineAIGameMode>();
-    // TODO(online): spawn onlineGameMode.
+    onlineGameMode = object.Spawn<rules::OnlineGameMode>();
     blackAndWhiteCarromGame = object.Spawn<rules::BlackAndWhiteCarromGame>();
     discPoolCarromGame = object.Spawn<rules::DiscPoolCarromGame>();
     freeStyleCarromGame = object.Spawn<rules::FreeStyleCarromGame>();
@@ -123,7 +132,7 @@ rules::BaseCarromGame* GameManager::GetCarromGame(CarromGame carromGame) const {
 
 void GameManager::SetOnlineGameType(CarromGame carromGame, GameType type) {
     gameType = type;
-    // TODO(online): currentGameMode = onlineGameMode.
+    currentGameMode = onlineGameMode;
     if (rules::BaseCarromGame* variant = GetCarromGame(carromGame)) {
         currentCarromGame = variant;
         variant->numberOfMatchesPlayed = 0;
@@ -217,6 +226,19 @@ void GameManager::StartOfflineAIGameAfterSceneLoaded() {
     if (IsOnlineGame()) TakeEntryFee("AI");
     if (isFromTutorialScene) services::FlurryManager::LogEvent("First_Match_Start");
     currentGameMode->StartGame();
+}
+
+void GameManager::StartGame() {
+    ReportGameMode();
+    TakeEntryFee("REAL_PLAYER");
+    Overlay().SetProgress(100);
+    ResetVotes();
+    currentGameMode->StartGame();
+}
+
+void GameManager::RejoinOnlineGame(const rules::GameData& snapshot) {
+    ResetVotes();
+    if (RestoreMatch(*onlineGameMode, snapshot)) GameplayUIManager::Instance->reconnectingView->HideView();
 }
 
 void GameManager::ReportGameMode() const {

@@ -70,7 +70,9 @@ public:
     /// An invented opponent leaves the match.
     void ForceWinForAI();
 
-    // TODO(online): StartGame and RejoinOnlineGame.
+    /// Takes the entry fee and starts the match of a room, once every seat has its object.
+    void StartGame();
+    void RejoinOnlineGame(const rules::GameData& snapshot);
     void OpenRoomSelectionScreen(CarromGame carromGame, bool is2v2);
 
     GameState gameState = GameState::NONE;

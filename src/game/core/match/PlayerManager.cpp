@@ -3,6 +3,7 @@
 #include "game/ai/seat/AIPlayer.h"
 #include "game/board/striker/Striker.h"
 #include "game/board/striker/Trajectory.h"
+#include "game/online/seats/PunTrajectory.h"
 #include "game/rules/seats/OfflinePlayer.h"
 
 namespace game::core {
@@ -19,7 +20,7 @@ PlayerManager::PlayerManager(GameObject& object) : Component(object) {
     prefabPlayers[PlayerType::OFFLINE] = CreateSeat<rules::OfflinePlayer>;
     prefabPlayers[PlayerType::AI] = CreateSeat<ai::AIPlayer>;
     prefabStriker = board::Striker::Create<board::Trajectory>;
-    // TODO(online): the templates of the networked seats, punStriker and prefabPunAIStriker.
+    punStriker = board::Striker::Create<online::PunTrajectory>;
 }
 
 PlayerManager::SeatTemplate PlayerManager::GetPlayer(PlayerType type) const {

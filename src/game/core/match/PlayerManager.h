@@ -32,7 +32,7 @@ public:
     static board::Striker& GenerateStriker(StrikerTemplate strikerTemplate);
 
     StrikerTemplate prefabStriker = nullptr;
-    StrikerTemplate prefabPunAIStriker = nullptr;
+    /// For every seat of a room, a person's or the computer's.
     StrikerTemplate punStriker = nullptr;
 
 private:

@@ -5,6 +5,8 @@
 #include "game/core/Utility.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/views/CommonUIManager.h"
+#include "game/online/views/NetErrorView.h"
+#include "game/online/views/ReconnectingView.h"
 #include "game/physics/tuning/PhysicsSettingsView.h"
 #include "game/screens/dialogs/QuitView.h"
 #include "game/screens/match/ChatView.h"
@@ -16,8 +18,6 @@
 #include "game/screens/match/PlayerTeamView.h"
 #include "game/screens/match/PucksPointInfoPanel.h"
 #include "game/screens/profile/PlayerProfileView.h"
-#include "game/online/views/NetErrorView.h"
-#include "game/online/views/ReconnectingView.h"
 
 namespace game::core {
 

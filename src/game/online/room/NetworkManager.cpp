@@ -1,20 +1,20 @@
 #include "game/online/room/NetworkManager.h"
 
 #include "engine/services/Http.h"
+#include "engine/ui/Widgets.h"
 #include "game/core/AssetManager.h"
 #include "game/core/Constants.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/match/GameManager.h"
 #include "game/online/room/PunNetwork.h"
 #include "game/rules/seats/BasePlayer.h"
-#include "engine/ui/Widgets.h"
 
 namespace game::online {
 namespace {
 
 constexpr int kSeatsToPartner = 2;
 
-NetworkPlayerData* Find(std::vector<NetworkPlayerData>& seats, const auto& isWanted) {
+NetworkPlayerData* FirstSeat(std::vector<NetworkPlayerData>& seats, const auto& isWanted) {
     const auto seat = std::ranges::find_if(seats, isWanted);
     return seat != seats.end() ? &*seat : nullptr;
 }
@@ -32,11 +32,11 @@ void NetworkManager::SetNetwork(BaseNetwork* newNetwork) {
 // ---- Seats
 
 NetworkPlayerData* NetworkManager::GetMyPlayerData() {
-    return Find(playersData, &NetworkPlayerData::IsLocalPerson);
+    return FirstSeat(playersData, &NetworkPlayerData::IsLocalPerson);
 }
 
 NetworkPlayerData* NetworkManager::GetOpponentPlayerData() {
-    return Find(playersData, std::not_fn(&NetworkPlayerData::isLocal));
+    return FirstSeat(playersData, std::not_fn(&NetworkPlayerData::isLocal));
 }
 
 std::vector<NetworkPlayerData*> NetworkManager::GetOpponentPlayerDatas() {
@@ -53,11 +53,12 @@ NetworkPlayerData* NetworkManager::GetMyTeamPlayerData() {
 }
 
 NetworkPlayerData* NetworkManager::FindPerson(int roomNumber) {
-    return Find(playersData, [&](const NetworkPlayerData& seat) { return !seat.isBot && seat.networkID == roomNumber; });
+    return FirstSeat(playersData,
+                     [&](const NetworkPlayerData& seat) { return !seat.isBot && seat.networkID == roomNumber; });
 }
 
 NetworkPlayerData* NetworkManager::FindSeat(const rules::BasePlayer& player) {
-    return Find(playersData, [&](const NetworkPlayerData& seat) { return seat.onlinePlayer == &player; });
+    return FirstSeat(playersData, [&](const NetworkPlayerData& seat) { return seat.onlinePlayer == &player; });
 }
 
 rules::BasePlayer* NetworkManager::GetLocalPlayer() {
@@ -98,12 +99,13 @@ void NetworkManager::GetPlayerSpriteFromUrl(NetworkPlayerData& seat) {
 
     // The list may have been replaced by the time the picture is here.
     Service<Http>().DownloadImage(card.imageUrl, Guard([this, url = card.imageUrl](const std::string& bytes) {
-        const Sprite picture = SpriteFromPicture(bytes);
-        if (picture.empty()) return;
-        for (NetworkPlayerData& shown : playersData) {
-            if (shown.playerProfile && shown.playerProfile->imageUrl == url) shown.playerProfile->sprite = picture;
-        }
-    }));
+                                      const Sprite picture = SpriteFromPicture(bytes);
+                                      if (picture.empty()) return;
+                                      for (NetworkPlayerData& shown : playersData) {
+                                          if (shown.playerProfile && shown.playerProfile->imageUrl == url)
+                                              shown.playerProfile->sprite = picture;
+                                      }
+                                  }));
 }
 
 // ---- Votes
@@ -118,7 +120,8 @@ void NetworkManager::RemovePlayerTurnOverReadyState(int playerId) {
 }
 
 TurnOverEventType NetworkManager::GetTurnOverVote(int playerId) const {
-    const auto vote = std::ranges::find(playerTurnOverReadyStates, playerId, &PlayerTurnOverReadyState::playerViewIndex);
+    const auto vote =
+        std::ranges::find(playerTurnOverReadyStates, playerId, &PlayerTurnOverReadyState::playerViewIndex);
     return vote != playerTurnOverReadyStates.end() ? vote->turnOverEventType : TurnOverEventType::NONE;
 }
 

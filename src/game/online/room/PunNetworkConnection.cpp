@@ -188,7 +188,8 @@ void PunNetwork::OnCreateRoomFailed(RoomError /*error*/) {
 
 void PunNetwork::OnJoinedRoom() {
     numberOfDisconnections = 0;
-    const PlayerState state = IsRejoining() ? PlayerState::IN_GAMEPLAY_SCENE : PlayerState::READY_TO_LOAD_GAMEPLAY_SCENE;
+    const PlayerState state =
+        IsRejoining() ? PlayerState::IN_GAMEPLAY_SCENE : PlayerState::READY_TO_LOAD_GAMEPLAY_SCENE;
     RaiseOnEnterToLobby(true);
     Announce(state);
 }

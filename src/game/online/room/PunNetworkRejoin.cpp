@@ -117,7 +117,8 @@ void PunNetwork::RebuildCards() {
     Random::Seed(core::DataManager::Instance->RandomSeed);
     for (NetworkPlayerData& seat : NetworkManager::Instance->playersData) {
         core::PlayerProfile& card = *seat.playerProfile;
-        card = seat.IsLocalPerson() ? GetMyPlayerProfileData() : ai::OfflineAIGameMode::OnFetchFakeOnlinePlayerData(card);
+        card =
+            seat.IsLocalPerson() ? GetMyPlayerProfileData() : ai::OfflineAIGameMode::OnFetchFakeOnlinePlayerData(card);
         if (seat.isBot) card.sprite = AvatarOf(card);
     }
     Random::Seed(laterSeed);

@@ -39,12 +39,14 @@ void PunAIPlayer::SetPlayerIndex(int seatIndex) {
 
 void PunAIPlayer::OnSetNetworkPlayerData() {
     const auto& seats = NetworkManager::Instance->playersData;
-    SetPlayerIndex(static_cast<int>(std::ranges::find(seats, GetPlayerID(), &NetworkPlayerData::networkID) - seats.begin()));
+    SetPlayerIndex(
+        static_cast<int>(std::ranges::find(seats, GetPlayerID(), &NetworkPlayerData::networkID) - seats.begin()));
 }
 
 void PunAIPlayer::OnlineInit(board::PlayerSide& newSide, int newIndex, rules::PlayerTeam& newTeam, int teamIndex) {
     AIPlayer::OnlineInit(newSide, newIndex, newTeam, teamIndex);
-    aiBehaviour->SetAIBehaviour(ai::AIProfiles::Get().GetAIBehaviourProfile(newTeam.playerProfiles.at(teamIndex).botIndex));
+    aiBehaviour->SetAIBehaviour(
+        ai::AIProfiles::Get().GetAIBehaviourProfile(newTeam.playerProfiles.at(teamIndex).botIndex));
     SetAIMBot();
 }
 

@@ -59,8 +59,9 @@ void PunOnlinePlayer::StreamTouches() {
         });
     };
     const auto streamSlide = [this](Event<>& touch, PunAction action) {
-        touch.Add(this,
-                  [this, action] { link->sender->SendPlaceData(action, actionHandler->strikerAimAction->CurrentRatio()); });
+        touch.Add(this, [this, action] {
+            link->sender->SendPlaceData(action, actionHandler->strikerAimAction->CurrentRatio());
+        });
     };
     streamDrag(onDragStart, PunAction::DRAG_START);
     streamDrag(onDragOver, PunAction::DRAG_END);

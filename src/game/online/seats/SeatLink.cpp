@@ -1,9 +1,12 @@
 #include "game/online/seats/SeatLink.h"
 
+#include "game/board/Carrom.h"
+#include "game/board/Coin.h"
 #include "game/board/actions/StrikerAimAction.h"
 #include "game/board/actions/StrikerPowerAction.h"
 #include "game/board/striker/Striker.h"
 #include "game/board/striker/Trajectory.h"
+#include "game/core/Values.h"
 #include "game/core/match/GameManager.h"
 #include "game/online/room/NetworkManager.h"
 #include "game/online/seats/PositionSyncher.h"
@@ -13,9 +16,6 @@
 #include "game/physics/PhysicsManager.h"
 #include "game/rules/modes/OnlineGameMode.h"
 #include "game/rules/seats/BasePlayer.h"
-#include "game/board/Carrom.h"
-#include "game/board/Coin.h"
-#include "game/core/Values.h"
 
 namespace game::online {
 namespace {

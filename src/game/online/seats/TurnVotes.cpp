@@ -40,7 +40,8 @@ void TurnVotes::Vote(TurnOverEventType type) const {
 void TurnVotes::RepeatMyVote() {
     NetworkManager& manager = *NetworkManager::Instance;
     const TurnOverEventType vote = manager.GetTurnOverVote(manager.GetLocalPlayerViewId());
-    if (vote != TurnOverEventType::NONE && Match().currentPlayer) SeatLink::Of(*Match().currentPlayer).votes->Vote(vote);
+    if (vote != TurnOverEventType::NONE && Match().currentPlayer)
+        SeatLink::Of(*Match().currentPlayer).votes->Vote(vote);
 }
 
 void TurnVotes::OnReady(int playerIndex, CallSender sender) {

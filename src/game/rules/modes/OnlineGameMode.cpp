@@ -240,7 +240,8 @@ void OnlineGameMode::EndGame(PlayerTeam* winner) {
 }
 
 void OnlineGameMode::PlayAgain() {
-    if (core::DataManager::Instance->zaridePlayerData.coins < GameManager::Instance->currentSelectedRoom->GetEntryCoins())
+    if (core::DataManager::Instance->zaridePlayerData.coins <
+        GameManager::Instance->currentSelectedRoom->GetEntryCoins())
         return core::ShowMessage("Not Enough Coins", "You don't have enough coins",
                                  Bind(this, &OnlineGameMode::HomeFromGameOverView));
     BaseGameMode::PlayAgain();

@@ -11,12 +11,12 @@
 #include "game/core/AssetManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/match/GameManager.h"
+#include "game/online/room/NetworkManager.h"
 #include "game/rules/MatchScreen.h"
 #include "game/rules/modes/BaseGameMode.h"
 #include "game/rules/seats/BasePlayer.h"
 #include "game/rules/seats/PlayerTeam.h"
 #include "game/screens/match/PlayerTeamView.h"
-#include "game/online/room/NetworkManager.h"
 
 namespace game::rules {
 namespace {

@@ -4,12 +4,12 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/match/GameManager.h"
 #include "game/core/views/GameplayUIManager.h"
+#include "game/online/room/NetworkManager.h"
 #include "game/rules/modes/BaseGameMode.h"
 #include "game/rules/seats/PlayerTeam.h"
 #include "game/screens/match/ChatInfo.h"
 #include "game/screens/match/GameplayView.h"
 #include "game/screens/match/PlayerTeamView.h"
-#include "game/online/room/NetworkManager.h"
 
 namespace game::screens {
 
@@ -29,8 +29,8 @@ void ChatView::SendChat(int chatIndex) {
     auto& views = *core::GameplayUIManager::Instance;
     const bool isOneVsOne = game.gameType == core::GameType::OneVsOne;
     online::NetworkManager& room = *online::NetworkManager::Instance;
-    const int myId =
-        game.IsPureOnlineGame() ? room.GetLocalPlayerViewId() : game.currentGameMode->myTeam->slots.at(0).playerId;
+    const bool hasRoomSeat = game.IsPureOnlineGame() && room.GetLocalPlayer();
+    const int myId = hasRoomSeat ? room.GetLocalPlayerViewId() : game.currentGameMode->myTeam->slots.at(0).playerId;
     if (isOneVsOne) {
         views.gameplayView->playerTeamViews.at(0)->ShowMessage(chatIndex, 0);
     } else {

@@ -5,14 +5,14 @@
 #include "game/core/login/UserHandler.h"
 #include "game/core/match/GameManager.h"
 #include "game/core/views/GameplayUIManager.h"
+#include "game/online/room/NetworkManager.h"
+#include "game/online/room/PunNetwork.h"
 #include "game/rules/modes/BaseGameMode.h"
 #include "game/screens/dialogs/QuitView.h"
 #include "game/screens/match/GameCompleteView.h"
 #include "game/screens/match/GameplayView.h"
 #include "game/screens/match/OptionsView.h"
 #include "game/services/telemetry/FlurryManager.h"
-#include "game/online/room/NetworkManager.h"
-#include "game/online/room/PunNetwork.h"
 
 namespace game::screens {
 

@@ -4,8 +4,12 @@
 #include "game/board/CoinPosition.h"
 #include "game/core/SoundManager.h"
 #include "game/core/configuration/RoomManager.h"
+#include "game/core/views/UIManager.h"
+#include "game/rules/modes/OnlineGameMode.h"
 #include "game/rules/variants/FreeStyleCarromGame.h"
+#include "game/screens/menu/MainView.h"
 #include "game/screens/offline/OfflineMatch.h"
+#include "game/screens/offline/OfflineModesView.h"
 
 namespace game::screens {
 namespace {
@@ -61,8 +65,11 @@ void FreeStyleModesView::OnFreeStyle1v1(int coins, FreeStyleMode mode) {
     HideView();
     game.freeStyleCarromGame->SelectFreeStyleMode(mode);
     game.freeStyleCarromGame->OnModeSelect();
-    // TODO(online): make onlineGameMode current, hide the main view and the offline picker, and open the
-    // one-against-one matchmaking screen.
+    game.currentGameMode = game.onlineGameMode;
+    core::UIManager& menu = *core::UIManager::Instance;
+    menu.panelMainView->HideView();
+    menu.panelOfflineModesView->HideView();
+    menu.ShowOpponentFindingPanel();
 }
 
 }  // namespace game::screens
