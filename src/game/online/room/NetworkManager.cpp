@@ -21,7 +21,9 @@ NetworkPlayerData* FirstSeat(std::vector<NetworkPlayerData>& seats, const auto& 
 
 }  // namespace
 
-NetworkManager::NetworkManager(GameObject& object) : Component(object), punNetwork(object.Add<PunNetwork>()) {}
+NetworkManager::NetworkManager(GameObject& object) : Component(object), punNetwork(object.Add<PunNetwork>()) {
+    network = punNetwork.Get();
+}
 
 void NetworkManager::SetNetwork(BaseNetwork* newNetwork) {
     network = newNetwork;

@@ -271,8 +271,8 @@ void OnlineGameMode::OnAppQuit() {
 
 void OnlineGameMode::SwitchMasterClient() const {
     // The master plays the computer's seats, which must go on without this device.
+    if (!IsMatchRunning() || !IsTwoVsTwo() || !online::Rooms().IsMaster()) return;
     Realtime& rooms = online::Rooms();
-    if (!IsMatchRunning() || !IsTwoVsTwo() || !rooms.IsMaster()) return;
     if (const int next = rooms.Room().NextAfter(rooms.Room().localNumber)) rooms.HandMasterTo(next);
 }
 
