@@ -16,7 +16,7 @@ void FindingOpponentAnimationFx::ShowFirstMatch() {
 }
 
 void FindingOpponentAnimationFx::SeatRealPlayers() {
-    // TODO(home): seat the real opponent.
+    SeatOpponent(kFirstOpponentSeat, online::NetworkManager::Instance->GetOpponentPlayerData());
 }
 
 }  // namespace game::screens

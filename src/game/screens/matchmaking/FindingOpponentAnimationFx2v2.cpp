@@ -6,7 +6,13 @@
 namespace game::screens {
 
 void FindingOpponentAnimationFx2v2::SeatRealPlayers() {
-    // TODO(home): seat the real players.
+    online::NetworkManager& network = *online::NetworkManager::Instance;
+    if (const auto* teammate = network.GetMyTeamPlayerData(); teammate && teammate->playerProfile) {
+        playerMatchMakingInfos[kTeammateSeat].SetPlayer(*teammate->playerProfile);
+    }
+    const auto opponents = network.GetOpponentPlayerDatas();
+    if (!opponents.empty()) SeatOpponent(kFirstOpponentSeat, opponents[0]);
+    if (opponents.size() > 1) SeatOpponent(kSecondOpponentSeat, opponents[1]);
 }
 
 bool FindingOpponentAnimationFx2v2::CanStartFakeGame() const {

@@ -34,9 +34,11 @@ bool CanForcePlayWithBot() {
 
 void OpponentSearchView::ShowView() {
     Open();
+    GameManager::Instance->onlineGameMode->attemptType = rules::AttemptType::NEW;
     if (CanForcePlayWithBot()) return OnEnterToLobby(false);
-    // TODO(home): the attempt type and the realtime search.
-    OnEnterToLobby(false);
+    NetworkManager& manager = *NetworkManager::Instance;
+    manager.SetNetwork(manager.punNetwork);
+    manager.network->CreateOrJoinGame(Bind(this, &OpponentSearchView::OnEnterToLobby));
 }
 
 void OpponentSearchView::OnEnterToLobby(bool isSuccess) {
@@ -52,7 +54,7 @@ void OpponentSearchView::OnMatchFound() {
     Random::Seed(seed);
     SeatRealPlayers();
     ShowOpponents();
-    // TODO(home): the rejoin record.
+    online::PunNetwork::SaveRejoinRecord();
 }
 
 void OpponentSearchView::SeatOpponent(int seat, online::NetworkPlayerData* opponent) {
@@ -83,7 +85,7 @@ Routine OpponentSearchView::MeetInventedOpponents() {
 
 void OpponentSearchView::OnBack() {
     GameManager::Instance->gameState = core::GameState::NONE;
-    // TODO(home): end the realtime search.
+    if (online::BaseNetwork* network = NetworkManager::Instance->network) network->OnBackWhileFinding();
     core::UIManager::Instance->panelRoomSelectionView->ShowView();
     HideView();
 }
