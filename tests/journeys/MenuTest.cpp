@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/Application.h"
 #include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
@@ -10,6 +9,7 @@
 #include "game/core/views/UIManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/online/room/NetworkManager.h"
 #include "game/rules/variants/BaseCarromGame.h"
 #include "game/screens/menu/BottomButtonAnimation.h"
 #include "game/screens/menu/MainView.h"
@@ -197,6 +197,18 @@ TEST_F(Menu, AStakedWinIsPaidAndLeadsBackToItsRooms) {
     EXPECT_EQ(player.TextOf("textGameMode"), "POOL DISK");
     EXPECT_EQ(player.TextOf("textCoins"), std::to_string(1500 - room.entryCoins + room.winCoins));
     EXPECT_EQ(std::tuple(Record().totalWin, Record().totalxp, Keys()), std::tuple(1, room.winXP, size_t{1}));
+}
+
+TEST_F(Menu, ARealSearchCanBeLeftAndOneThatFindsNobodyEndsWithAnInventedOpponent) {
+    Record().totalGames = 5;
+    Search("buttonCarrom", 0);
+    EXPECT_TRUE(online::NetworkManager::Instance->network->isJoining);
+    Back();
+    EXPECT_FALSE(online::NetworkManager::Instance->network->isJoining);
+
+    Tap(OnCentredCard("buttonPlayRoom"));
+    AwaitMatch();
+    EXPECT_TRUE(GameManager::Instance->IsFakeOnlineGame());
 }
 
 TEST_F(Menu, AQueuedOfferComesBeforeTheRatingRequestWhichComesOnce) {
