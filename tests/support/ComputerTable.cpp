@@ -4,6 +4,7 @@
 #include "game/ai/planner/AimBot.h"
 #include "game/ai/seat/AIPlayer.h"
 #include "game/ai/seat/AIStrikerAimAction.h"
+#include "game/board/Carrom.h"
 #include "game/board/Coin.h"
 #include "game/board/result/ShotInfo.h"
 
@@ -32,6 +33,20 @@ ComputerTable::ComputerTable(MatchSetup setup, const ai::BaseBehaviourProfile& w
 
 ai::AIPlayer& ComputerTable::Seat(int index) const {
     return dynamic_cast<ai::AIPlayer&>(*controller->players.at(index));
+}
+
+std::vector<board::Coin*> ComputerTable::KeepOnly(const std::vector<Vec2>& places) {
+    std::vector<board::Coin*> kept;
+    for (board::Coin* coin : std::vector(board::Carrom::Instance->coins)) {
+        if (coin->type == core::CoinType::A && kept.size() < places.size()) {
+            coin->Activate(places[kept.size()]);
+            kept.push_back(coin);
+        } else {
+            board::Carrom::Instance->RemoveCoin(*coin);
+            coin->Deactivate();
+        }
+    }
+    return kept;
 }
 
 ComputerTable::Turn ComputerTable::PlayTurn() {

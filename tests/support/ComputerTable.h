@@ -27,6 +27,8 @@ public:
                   const game::ai::BaseBehaviourProfile& black);
 
     game::ai::AIPlayer& Seat(int index) const;
+    /// Clears the board but for white coins at these places.
+    std::vector<game::board::Coin*> KeepOnly(const std::vector<engine::Vec2>& places);
     /// Plays until the next turn starts or the match is over.
     Turn PlayTurn();
 
