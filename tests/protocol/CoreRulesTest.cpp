@@ -24,6 +24,18 @@ TEST(Validator, RefusesWhatTheGameCouldNotPlay) {
         {"/roomData/0/keyProbablilities/0/probabilityOfKey", 1, "roomData[0].keyProbablilities: expected chances"},
         {"/initialData/initilInventoryData", "99$8$1@0$8@@1&", "initialData.initilInventoryData"},
         {"/initialData/initilInventoryData", "0$8$1@@@1&", "initialData.initilInventoryData"},
+        {"/KeyRewardData/keyRoomRewardInfos/0/roomId", 5, "KeyRewardData.keyRoomRewardInfos: expected a table"},
+        {"/KeyRewardData/keyRoomRewardInfos/1/rewardInfos/0/rewardProbabilities",
+         json::parse(R"([{"rewardIndex": 12, "rewardProbability": 100}])"),
+         "KeyRewardData.keyRoomRewardInfos[1].rewardInfos[0]: expected a striker"},
+        {"/chestServerData/chestRewardGenerationData/0/rewardGenerationDatas/0/probabilityOfReward", 99,
+         "chestServerData.chestRewardGenerationData[0].rewardGenerationDatas[0]: expected coins"},
+        {"/chestServerData/chestRewardGenerationData/1/rewardGenerationDatas/0/amountProbabilityDatas/1/amountOfReward",
+         1, "chestServerData.chestRewardGenerationData[1].rewardGenerationDatas[0].amountProbabilityDatas[1]"},
+        {"/chestServerData/chestRewardGenerationData/3/numberOfRewardsToGive", 6,
+         "chestServerData.chestRewardGenerationData[3].numberOfRewardsToGive"},
+        {"/chestServerData/keyMultiplier", 0, "chestServerData.keyMultiplier"},
+        {"/chestServerData/numberOfHoursToResetChests", 1440, "chestServerData.numberOfHoursToResetChests"},
         {"/serverStoreDeals/strikerUpgradeMaxCost/1", 0, "serverStoreDeals.strikerUpgradeMaxCost[1]"},
     };
     for (const auto& [place, value, fault] : cases) {

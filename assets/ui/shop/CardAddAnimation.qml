@@ -12,6 +12,7 @@ Item {
         Label { objectName: "cardNumber"; anchors.verticalCenter: parent.verticalCenter; size: Theme.title; color: Theme.gold; outline: 4 }
     }
     Clip {
+        name: "rise"
         ParallelAnimation {
             NumberAnimation { target: badge; property: "y"; from: -48; to: -200; duration: 900; easing.type: Easing.OutCubic }
             NumberAnimation { target: badge; property: "opacity"; from: 1; to: 0; duration: 900; easing.type: Easing.InQuart }

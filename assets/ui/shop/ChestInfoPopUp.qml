@@ -82,6 +82,7 @@ Popup {
         Art { x: 186; y: 82; width: 72; height: 56; rotation: 180; sprite: "effects/arrow-head"; color: Theme.ruby[3] }
         Label { anchors.centerIn: parent; anchors.verticalCenterOffset: -3; term: "Short of keys? Open it with gems!"; maxWidth: 570; edge: Theme.ruby[3]; outline: 2 }
         Clip {
+            name: "hint"
             PropertyAction { target: hint; property: "opacity"; value: 1 }
             NumberAnimation { target: hint; property: "scale"; from: 0.7; to: 1; duration: 260; easing.type: Easing.OutBack }
             PauseAnimation { duration: 1600 }

@@ -6,7 +6,7 @@ Item {
 
     Slab {
         objectName: "chestTimer"
-        x: 204; y: -4; width: 600; height: 56; radius: 26; lip: 4; shadow: false
+        x: 204; y: 8; width: 600; height: 54; radius: 26; lip: 4; shadow: false
 
         Art { x: -10; y: -8; width: 64; height: 64; sprite: "icons/timer" }
         Label { anchors.centerIn: parent; anchors.horizontalCenterOffset: -88; anchors.verticalCenterOffset: -2; term: "Back to 1 key in"; maxWidth: 300; size: Theme.caption }

@@ -7,17 +7,14 @@ Item {
     // 1 for the equipped item, 2 for a new one.
     property int badge: 0
     property bool showcase: false
-    property real fullHeight: 590
-    property real showcaseHeight: 500
     readonly property alias face: face
     default property alias content: face.data
-    width: 320; height: showcase ? showcaseHeight : fullHeight
+    width: 320; height: showcase ? 500 : 600
 
     Pressable {
         objectName: "buttonSelect"
         anchors.fill: parent
 
-        Highlight { visible: root.badge === 1; radius: Theme.radiusControl }
         ItemFace {
             id: face
             height: root.height
@@ -29,9 +26,10 @@ Item {
                 maxWidth: 284; wrap: true; size: 24; edge: face.tone[3]; outline: 2
             }
         }
+        Highlight { visible: root.badge === 1; radius: Theme.radiusControl }
         Badge {
             visible: root.badge !== 0
-            anchors.horizontalCenter: parent.horizontalCenter; y: 236
+            anchors.horizontalCenter: parent.horizontalCenter; y: face.footY - 104
             term: root.badge === 1 ? "USING" : root.badge === 2 ? "NEW" : ""; tone: root.badge === 1 ? Theme.green : Theme.ruby
         }
     }

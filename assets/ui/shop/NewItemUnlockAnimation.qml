@@ -15,7 +15,7 @@ View {
         ScriptAction { script: { heading.term = unlock.caption; root.filed = 0 } }
         ParallelAnimation {
             NumberAnimation { target: root; property: "shown"; from: 0; to: 1; duration: 200 }
-            NumberAnimation { target: card; property: "scale"; from: 0; to: 1.55; duration: 420; easing.type: Easing.OutBack }
+            NumberAnimation { target: card; property: "scale"; from: 0; to: card.magnification; duration: 420; easing.type: Easing.OutBack }
             NumberAnimation { target: card; property: "rotation"; from: -30; to: 0; duration: 420; easing.type: Easing.OutBack }
         }
         ClipEvent { name: "Presented" }
@@ -52,6 +52,7 @@ View {
     Column {
         id: card
         objectName: "showcase"
+        readonly property real magnification: 1.55
         x: 540 + (root.buttonX - 540) * root.filed - width / 2
         y: root.height / 2 + (root.height / 2 - 110) * root.filed - height / 2
 

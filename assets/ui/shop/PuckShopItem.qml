@@ -2,11 +2,15 @@ import QtQuick
 import Tovenmark
 
 EquipmentCard {
-    fullHeight: 600; showcaseHeight: 360
+    id: root
 
-    Label {
-        visible: !parent.locked && parent.height > 400
-        anchors.centerIn: parent; anchors.verticalCenterOffset: 150
-        term: "Tap a set to play with it"; maxWidth: 260; wrap: true; size: Theme.caption; edge: parent.tone[3]; outline: 2
+    face { windowHeight: face.locked ? 216 : 360; pictureSize: face.locked ? 176 : 240 }
+
+    Slab {
+        visible: !root.face.locked && !root.showcase && root.badge !== 1
+        x: 16; y: 488; width: 288; height: 96; radius: 22; lip: 8; tone: Theme.green; gloss: true
+
+        Label { anchors.centerIn: parent; anchors.verticalCenterOffset: -4; term: "USE"; maxWidth: 240; size: 38; edge: Theme.green[3]; outline: 3 }
     }
+    Art { visible: root.badge === 1; x: 124; y: 492; width: 72; height: 72; sprite: "icons/check" }
 }

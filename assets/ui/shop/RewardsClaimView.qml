@@ -127,8 +127,9 @@ View {
             property real way: 0
             // The back shows below 0, the face above.
             property real turn: -1
+            readonly property real magnification: 1.55
             x: 540; y: root.middle + 440 - 635 * way
-            scale: 0.2 + 1.35 * way; rotation: -24 * (1 - way); opacity: Math.min(1, 6 * way)
+            scale: 0.2 + (magnification - 0.2) * way; rotation: -24 * (1 - way); opacity: Math.min(1, 6 * way)
             transform: Scale { xScale: Math.abs(thrown.turn) }
 
             Art { id: flare; anchors.centerIn: parent; width: 760; height: 960; sprite: "effects/soft"; opacity: 0 }

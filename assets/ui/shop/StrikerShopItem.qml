@@ -3,7 +3,6 @@ import Tovenmark
 
 EquipmentCard {
     id: root
-    fullHeight: 600
 
     LevelBadge {}
     StatBars {}

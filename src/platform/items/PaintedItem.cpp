@@ -20,8 +20,16 @@ PaintedItem::PaintedItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
 }
 
-QSize PaintedItem::Pixels(QSizeF size) {
-    return (size * RasterScale()).toSize().expandedTo({1, 1});
+qreal PaintedItem::Density() const {
+    for (const QQuickItem* above = parentItem(); above; above = above->parentItem()) {
+        const QVariant magnification = above->property("magnification");
+        if (magnification.isValid()) return RasterScale() * magnification.toReal();
+    }
+    return RasterScale();
+}
+
+QSize PaintedItem::Pixels(QSizeF size) const {
+    return (size * Density()).toSize().expandedTo({1, 1});
 }
 
 void PaintedItem::geometryChange(const QRectF& now, const QRectF& before) {
@@ -41,7 +49,7 @@ std::string PaintedItem::LookKey() const {
            QByteArrayView(type->className()).contains('_'))
         type = type->superClass();
 
-    std::string key = fmt::format("{} {} {} {}", type->className(), width(), height(), RasterScale());
+    std::string key = fmt::format("{} {} {} {}", type->className(), width(), height(), Density());
     for (int i = staticMetaObject.propertyCount(); i < type->propertyCount(); ++i)
         key += '\n' + Spell(type->property(i).read(this));
     return key;
@@ -70,7 +78,7 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (bounds.isEmpty()) return nullptr;
 
     SharedTexture texture = Picture(bounds);
-    QRectF place({}, QSizeF(texture->Image().size()) / RasterScale());
+    QRectF place({}, QSizeF(texture->Image().size()) / Density());
     place.moveCenter(bounds.center());
     if (!node) node = std::make_unique<TextureNode>(*window());
     node->Show(std::move(texture), place);

@@ -46,7 +46,7 @@ protected:
     /// A picture that changes every frame would only flush the cache.
     virtual bool IsWorthCaching() const { return true; }
 
-    static QSize Pixels(QSizeF size);
+    QSize Pixels(QSizeF size) const;
 
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -54,6 +54,8 @@ protected:
 private:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     std::string LookKey() const;
+    /// Pixels per point. An ancestor that shows its children enlarged says so with a `magnification` property.
+    qreal Density() const;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/login/UserHandler.h"
+#include "game/core/views/PopUpAnimation.h"
 #include "game/economy/chests/ChestManager.h"
 #include "game/economy/rewards/CurrencyCard.h"
 #include "game/economy/rewards/PuckCards.h"
@@ -126,15 +127,19 @@ void RewardsClaimView::OnAdRewardClaimed(const economy::CardsRewardData& reward)
 }
 
 void RewardsClaimView::OnEnable() {
-    // Keeps the back key from the menu underneath.
-    HomeView::isEnable = false;
     core::SoundManager::PlayUnlockingLootBoxSFX();
     economy::Chest::RaiseOnChestUpdate();
+}
+
+// Keeps the back key from the screen underneath. Every popup that closes above this one clears the flag.
+void RewardsClaimView::LateUpdate() {
+    core::PopUpAnimation::isPanelOn = true;
 }
 
 void RewardsClaimView::HideView() {
     if (!gameObject.IsActive()) return;
     BaseView::HideView();
+    core::PopUpAnimation::isPanelOn = false;
     if (!core::UserHandler::IsUIScene()) return core::EventManager::RaiseOnGameOverPanelUpdate();
     HomeView::isEnable = true;
     // The chests' window may have run out meanwhile.

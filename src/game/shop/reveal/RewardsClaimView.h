@@ -47,6 +47,7 @@ public:
 
 private:
     void OnEnable() override;
+    void LateUpdate() override;
 
     void CreateRewardCards(const economy::RewardList& rewards);
     economy::BaseReward& GenerateCard(core::RewardType rewardType);
