@@ -274,4 +274,31 @@ TEST_F(ComputerMatch, AnOpponentChatsUnlessIgnoredAndPlaysOneRematchAtMost) {
     EXPECT_FALSE(isRematchAccepted());
 }
 
+TEST_F(ComputerMatch, ARematchNeedsTheFeeAndAPromptRequest) {
+    StartStakedMatch(GameType::TwoVsTwo);
+    Game().ForceLost();
+    player.Until("GameOverView");
+    player.Wait(31);
+    player.TapWhenReady("buttonPlayAgain");
+    player.WaitUntil([&] { return player.Reads("Can't Play Right Now!"); }, "the refusal");
+
+    Data().zaridePlayerData.coins = 0;
+    Match().PlayAgain();
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Reads("Not Enough Coins"));
+}
+
+TEST_F(ComputerMatch, AMatchThatALostConnectionInterruptsIsTakenUpFromTheMenu) {
+    StartStakedMatch();
+    Pot("w");
+    player.Wait(1);
+    player.Pause();
+    Match().OnConnectionInterruption_Gameplay();
+    EXPECT_FALSE(Match().IsMatchRunning());
+    player.Wait(3);
+    player.Resume();
+    WaitForMatch();
+    EXPECT_EQ(Match().myTeam->coins.size(), 1);
+}
+
 }  // namespace
