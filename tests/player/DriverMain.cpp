@@ -12,6 +12,7 @@
 #include "base/Strings.h"
 #include "player/MatchPlay.h"
 #include "player/MatchStatus.h"
+#include "player/OnlinePlay.h"
 #include "player/Player.h"
 
 namespace {
@@ -69,8 +70,13 @@ Command Question(bool (Player::*holds)(std::string_view) const) {
     return [holds](Player& player, const std::string& subject) { return (player.*holds)(subject) ? "yes" : "no"; };
 }
 
-void Shoot(Player& player) {
-    if (support::CanAim()) support::PlayShot(player, support::PlanDecentShot());
+/// Does nothing unless this device's player can aim, and tells which it was.
+Command Shoot(support::PlannedShot (*plan)()) {
+    return [plan](Player& player, const std::string&) {
+        if (!support::CanAim()) return "no";
+        support::PlayShot(player, plan());
+        return "yes";
+    };
 }
 
 const std::map<std::string, Command> kCommands{
@@ -91,7 +97,13 @@ const std::map<std::string, Command> kCommands{
     {"can-tap", Question(&Player::CanTap)},
     {"reads", Question(&Player::Reads)},
     {"status", [](Player&, const std::string&) { return base::ToJson(support::MatchStatus::Current()); }},
-    {"shoot", Silent(Shoot)},
+    {"regular", Silent(support::BecomeRegular)},
+    {"search", Silent(support::Search)},
+    {"shoot", Shoot(support::PlanDecentShot)},
+    {"nudge", Shoot(support::PlanNudge)},
+    {"pull", Silent([](Player& player) { support::PullBack(player, support::PlanDecentShot()); })},
+    {"forge", Silent([](Player&, const std::string& call) { support::ForgeCall(call); })},
+    {"sink", Silent([](Player&, const std::string& pieces) { support::SinkWithNextShot(pieces); })},
     {"picture", Silent(&Player::Picture)},
     {"show", SetActive(true)},
     {"hide", SetActive(false)},

@@ -41,7 +41,7 @@ bool WaitForOwnTurn(Player& player, double limitSeconds) {
     return Match().IsMatchRunning();
 }
 
-void PlayShot(Player& player, const PlannedShot& shot) {
+void PullBack(Player& player, const PlannedShot& shot) {
     const Vec2 place = Lerp(player.CenterOf("leftEnd"), player.CenterOf("rightEnd"), shot.ratio);
     player.Drag(player.CenterOf("sliderHandle"), place, kDragSeconds);
 
@@ -49,7 +49,14 @@ void PlayShot(Player& player, const PlannedShot& shot) {
     player.WaitUntil([&] { return striker.IsMyPositionValid(); }, "a free place for the striker");
     const Vec2 reach = striker.trajectory->distanceRangeFromStrikerForPower;
     const Vec2 start = striker.gameObject.Position();
-    player.Drag(PointOver(start), PointOver(start - Lerp(reach.x, reach.y, shot.power) * shot.direction), kDragSeconds);
+    player.Press(PointOver(start));
+    player.MoveTo(PointOver(start - Lerp(reach.x, reach.y, shot.power) * shot.direction));
+    player.Wait(kDragSeconds);
+}
+
+void PlayShot(Player& player, const PlannedShot& shot) {
+    PullBack(player, shot);
+    player.Release();
     if (CanAim()) throw std::runtime_error("the drag did not shoot");
 }
 

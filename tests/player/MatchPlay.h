@@ -13,7 +13,9 @@ bool CanAim();
 /// Until a person at this device can aim on a board that has stopped turning. False when the match ends instead.
 bool WaitForOwnTurn(Player& player, double limitSeconds = 120);
 
-/// Drags the slider to the shot's place, pulls back from the striker and lets go.
+/// Drags the slider to the shot's place and pulls back from the striker.
+void PullBack(Player& player, const PlannedShot& shot);
+/// The same, and lets go.
 void PlayShot(Player& player, const PlannedShot& shot);
 
 /// Plays a decent shot at each of this device's turns until the match is over.

@@ -19,6 +19,7 @@
 #include "game/rules/seats/PlayerTeam.h"
 #include "game/rules/variants/BaseCarromGame.h"
 #include "player/MatchPlay.h"
+#include "player/OnlinePlay.h"
 
 namespace support {
 namespace {
@@ -66,11 +67,15 @@ MatchStatus MatchStatus::Current() {
         .totalWin = data.zaridePlayerData.totalWin,
         .entryFee = room ? room->GetEntryCoins() : 0,
         .prize = room ? room->GetWinCoins() : 0,
+        .coinCount = game.coinCount,
+        .corrections = CorrectedShots(),
         .isIdleInMenu = core::UserHandler::IsUIScene() && game.gameState == core::GameState::NONE &&
                         !data.playerData._id.empty() && data.RoomName.Get().empty() &&
                         !core::LoadingPercentage::Shared().gameObject.IsActive(),
         .isPlaying = game.currentGameMode && game.currentGameMode->IsMatchRunning(),
         .isAgainstPeople = game.IsPureOnlineGame(),
+        .hasSavedRoom = !data.RoomName.Get().empty(),
+        .isInRoom = Service<Realtime>().IsInRoom(),
         .isMaster = Service<Realtime>().IsMaster(),
     };
     if (status.isPlaying) DescribeMatch(*game.currentGameMode, status);

@@ -16,11 +16,15 @@ struct MatchStatus {
     int totalWin = 0;
     int entryFee = 0;
     int prize = 0;
+    int coinCount = 0;
+    int corrections = 0;
 
     /// Logged in, with no room saved and none being looked for.
     bool isIdleInMenu = false;
     bool isPlaying = false;
     bool isAgainstPeople = false;
+    bool hasSavedRoom = false;
+    bool isInRoom = false;
     bool isMaster = false;
 
     // The rest holds only while a match is being played.
@@ -39,8 +43,8 @@ struct MatchStatus {
     std::string board;
 };
 BOOST_DESCRIBE_STRUCT(MatchStatus, (),
-                      (coins, totalGames, totalWin, entryFee, prize, isIdleInMenu, isPlaying, isAgainstPeople, isMaster,
-                       mySeat, isWhite, seatOnTurn, secondsLeft, canAim, showsAimLine, isShotRolling, isBetweenTurns,
-                       isQueenToCover, board))
+                      (coins, totalGames, totalWin, entryFee, prize, coinCount, corrections, isIdleInMenu, isPlaying,
+                       isAgainstPeople, hasSavedRoom, isInRoom, isMaster, mySeat, isWhite, seatOnTurn, secondsLeft,
+                       canAim, showsAimLine, isShotRolling, isBetweenTurns, isQueenToCover, board))
 
 }  // namespace support
