@@ -2,6 +2,7 @@
 // against a server of its own, on a clock that runs up to kSpeed times as fast as the real one.
 
 #include <atomic>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -23,7 +24,7 @@ constexpr int kSpeed = 30;
 constexpr bench::FaultyLink::Delay kDelay{1ms, 10ms};
 /// Up to 9 s of game time, in which a player who comes back is still counted as present.
 constexpr int kLongestUnawareMs = 300;
-constexpr double kSecondsBetweenCuts = 100;
+constexpr double kSecondsBetweenCuts = 40;
 /// Longer than any turn, any wait for a player and any way back to the menu.
 constexpr double kStuckSeconds = 120;
 constexpr double kLongestMatchSeconds = 3600;
