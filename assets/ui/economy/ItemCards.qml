@@ -18,7 +18,7 @@ RewardCard {
         Art { id: ring; x: 10; y: 20; width: 300; height: 300; sprite: "effects/ring"; color: Theme.gold; opacity: 0 }
         Art {
             id: ribbon
-            x: -50; y: -40; width: 420; height: 90; sprite: "decor/ribbon"; scale: 0
+            x: -50; y: -62; width: 420; height: 90; sprite: "decor/ribbon"; scale: 0
 
             Label { anchors.centerIn: parent; anchors.verticalCenterOffset: -13; term: flourish.caption; maxWidth: 300; edge: Theme.ruby[3]; outline: 3 }
         }

@@ -8,7 +8,7 @@ View {
     property alias title: heading.text
     readonly property real middle: height / 2
     readonly property var tints: ({
-        bronze: ["#14808A", "#55E3D0"], silver: ["#2468B0", "#7FCBFF"], gold: ["#B85A1A", "#FFC060"], epic: ["#5630A4", "#D0A0FF"],
+        bronze: ["#14808A", "#55E3D0"], silver: ["#2468B0", "#7FCBFF"], gold: ["#B41F3B", "#FFB070"], epic: ["#5630A4", "#D0A0FF"],
         pro: ["#1C8450", "#7FEBA0"], master: ["#2468B0", "#7FCBFF"], supreme: ["#A83A6C", "#FF9FC8"]
     })
     readonly property var tint: tints[chest]
