@@ -35,7 +35,9 @@ void StrikerCards::OnClaim() {
 }
 
 void StrikerCards::OnUpdateCard() {
-    if (!before || before->currentStrikerState == StrikerState::MAX_LEVEL_REACHED) return;
+    // A striker that these cards take to its top level has nothing left to count towards, so its card shows the
+    // result at once and the chest's own clip gives the taps back.
+    if (!before || after->currentStrikerState == StrikerState::MAX_LEVEL_REACHED) return UpdateShopItem();
     const StrikerUpgradeInfo& required = before->GetMyStrikerUpgradeInfo();
     const int toUnlock = required.numberOfRequiredCardsToUnlockStriker;
     const int toUpgrade = required.numberOfRequiredCardsToUpgradeStriker;
