@@ -113,7 +113,8 @@ void MainChestAnimationController::OnOpenAnotherChest() {
 
 void MainChestAnimationController::OnFreeGems() {
     core::SoundManager::PlayButtonSFX();
-    // TODO(services): ShowVideoAd(true), with AdManager's video.
+    // TODO(services): ShowVideoAd(true), with AdManager's video, through a VideoSearch on this screen, so that closing
+    // the screen ends the search and takes "Finding Ad..." away with it.
     FireEvent("Ad_earn_gem_click");
 }
 
