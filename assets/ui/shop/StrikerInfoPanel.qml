@@ -10,8 +10,8 @@ Popup {
         width: 840; height: 190
 
         Well { width: 160; height: 160; radius: Theme.radiusCard; Art { id: art; anchors.centerIn: parent; width: 116; height: 116; fit: true } }
-        Label { id: title; x: 192; y: 4; maxWidth: 640; size: Theme.button; color: Theme.ink; drop: 0 }
-        Label { id: body; x: 192; y: 66; maxWidth: 640; wrap: true; align: Label.Left; size: 32; color: Theme.ink; drop: 0 }
+        Label { id: title; objectName: "entryText"; x: 192; y: 4; width: 640; size: Theme.button; color: Theme.ink; drop: 0 }
+        Label { id: body; objectName: "entryText"; x: 192; y: 66; width: 640; wrap: true; size: 32; color: Theme.ink; drop: 0 }
     }
 
     term: "STRIKER STATS"; sheetHeight: 930

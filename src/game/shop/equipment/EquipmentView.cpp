@@ -5,6 +5,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/match/GameManager.h"
+#include "game/core/text/RTLConverter.h"
 #include "game/core/views/PopUpAnimation.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/inventory/InventoryManager.h"
@@ -147,7 +148,11 @@ void EquipmentView::OnButtonClick_Info() {
         GameObject& popup = popupParent->Load("shop/StrikerInfoPanel");
         strikerInfoPanel = popup.Add<core::PopUpAnimation>();
         Button(popup.Find("buttonClose")).OnClick(this, &EquipmentView::HideStrikerInfoPanel);
+        // Arabic lines begin on the right.
+        for (const Ref<GameObject>& text : popup.FindAll("entryText")) text->Add<core::RTLConverter>();
     }
+    for (const Ref<GameObject>& text : strikerInfoPanel->gameObject.FindAll("entryText"))
+        text->Get<core::RTLConverter>()->SetRTL();
     strikerInfoPanel->ShowView();
 }
 
