@@ -16,6 +16,10 @@ Application::Application(const Options& options, const engine::Clock& clock, boo
     world.Provide<engine::Keyboard>(keyboard);
     world.Provide<engine::Audio>(sound);
     world.Provide<engine::Telemetry>(telemetry);
+    world.Provide<engine::Notifications>(notifications);
+    world.Provide<engine::PushMessages>(pushMessages);
+    world.Provide<engine::Store>(store);
+    world.Provide<engine::Advertisements>(advertisements);
     network.ProvideTo(world);
     game::Launch();
 }

@@ -9,6 +9,8 @@
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/chests/ChestManager.h"
 #include "game/rules/variants/BlackAndWhiteCarromGame.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/store/IAPManager.h"
 
 namespace game::core {
 namespace {
@@ -50,11 +52,18 @@ void ServerData::SetServerData() const {
 
     GameManager::Instance->blackAndWhiteCarromGame->twoVTwoTurnTime = twoVTwoDataModel.twoVTwoTurnTime;
 
-    // TODO(services): adDataModalDefault and adDataModalIndia to AdManager's SetAdDataModel.
+    if (services::AdManager::Instance && adDataModalDefault && adDataModalIndia) {
+        services::AdManager::Instance->SetAdDataModel(*adDataModalDefault, *adDataModalIndia);
+    }
 
     // TODO(economy): freeReward to FreeRewardManager.
 
-    // TODO(services): starterPack, noAdsPack, IAPItems and contextualIAPPack to IAPManager.
+    if (services::IAPManager* store = services::IAPManager::Instance) {
+        if (starterPack) store->starterPack = *starterPack;
+        if (noAdsPack) store->noAdsPack = *noAdsPack;
+        if (IAPItems) store->IAPItems = *IAPItems;
+        if (contextualIAPPack) store->contextualIAPPack = *contextualIAPPack;
+    }
 
     // TODO(economy): premiumChestServerData applies itself.
 
@@ -66,7 +75,7 @@ void ServerData::SetServerData() const {
 
     // TODO(economy): OnServerDataAquired of LimitedTimeOfferManager.
 
-    // TODO(services): OnZarideDataReceived of IAPManager.
+    if (services::IAPManager::Instance) services::IAPManager::Instance->OnZarideDataReceived();
 }
 
 }  // namespace game::core

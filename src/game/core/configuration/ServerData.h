@@ -10,6 +10,8 @@
 #include "game/economy/catalogue/StrikerData.h"
 #include "game/economy/chests/ChestServerData.h"
 #include "game/economy/chests/KeyRewardData.h"
+#include "game/services/ads/AdDataModal.h"
+#include "game/services/store/Packs.h"
 
 namespace game::core {
 
@@ -35,6 +37,13 @@ struct ServerData {
     TwoVTwoDataModel twoVTwoDataModel;
 
     std::optional<economy::ServerStoreDeals> serverStoreDeals;
+
+    std::optional<services::AdDataModal> adDataModalDefault;
+    std::optional<services::AdDataModal> adDataModalIndia;
+    std::optional<services::StarterPack> starterPack;
+    std::optional<services::NoAdsPack> noAdsPack;
+    std::optional<std::vector<services::ZarideIAPData>> IAPItems;
+    std::optional<std::vector<services::ContextualIAPData>> contextualIAPPack;
 };
 // clang-format off
 BOOST_DESCRIBE_STRUCT(ServerData, (), (
@@ -50,7 +59,14 @@ BOOST_DESCRIBE_STRUCT(ServerData, (), (
     aimAssistDataModel,
     twoVTwoDataModel,
 
-    serverStoreDeals))
+    serverStoreDeals,
+
+    adDataModalDefault,
+    adDataModalIndia,
+    starterPack,
+    noAdsPack,
+    IAPItems,
+    contextualIAPPack))
 // clang-format on
 
 }  // namespace game::core

@@ -7,6 +7,8 @@
 #include "game/core/views/ToastMessageView.h"
 #include "game/screens/dialogs/NoInternetConnectionView.h"
 #include "game/screens/profile/PlayerProfileView.h"
+#include "game/services/house/HouseAdCard.h"
+#include "game/services/house/TestStoreSheet.h"
 #include "game/shop/chests/ChestInfoPopUp.h"
 #include "game/shop/reveal/RewardsClaimView.h"
 #include "game/shop/rewards/CommonCoinsAndGemRewardAnimation.h"
@@ -25,6 +27,8 @@ CommonUIManager::CommonUIManager(GameObject& object) : Component(object) {
     panelOnlineProcessView = object.Spawn<OnlineProcessView>();
     panelPlayerProfileView = object.Spawn<screens::PlayerProfileView>();
     panelCommonCoinsAndGemRewardAnimation = object.Spawn<shop::CommonCoinsAndGemRewardAnimation>();
+    testStoreSheet = object.Spawn<services::TestStoreSheet>();
+    houseAdCard = object.Spawn<services::HouseAdCard>();
 
     const GameObject& status = object.Load("core/StatusNotices");
     status.Find("developerStatus").SetActive(Utility::IsDeveloperMode());

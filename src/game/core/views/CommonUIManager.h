@@ -17,6 +17,11 @@ namespace game::shop {
 class CommonCoinsAndGemRewardAnimation;
 }
 
+namespace game::services {
+class HouseAdCard;
+class TestStoreSheet;
+}  // namespace game::services
+
 namespace game::core {
 
 class LoadingPercentage;
@@ -61,6 +66,10 @@ public:
     Ref<shop::ContextualOfferPopUp> contextualOfferPopUp;
 
     // TODO(online): panelChallengeView and panelFriendOnlineView.
+
+    // The stand-ins' own screens, for a build without a real store or advertisement network.
+    Ref<services::TestStoreSheet> testStoreSheet;
+    Ref<services::HouseAdCard> houseAdCard;
 
 private:
     void Awake() override { Instance = this; }
