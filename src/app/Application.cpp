@@ -21,6 +21,11 @@ Application::Application(const Options& options, const engine::Clock& clock, boo
     world.Provide<engine::Store>(store);
     world.Provide<engine::Advertisements>(advertisements);
     network.ProvideTo(world);
+    const auto fails = [&](std::string_view standIn) {
+        return std::ranges::count(options.failingStandIns, standIn) > 0;
+    };
+    store.faults = {.failsToStart = fails("store"), .isDeclined = fails("payments")};
+    advertisements.hasFill = !fails("ads");
     game::Launch();
 }
 

@@ -84,7 +84,7 @@ void TestStore::Buy(const Listing& listing) {
     OpenPurchases all = LoadOpen();
     all.push_back(open);
     StoreOpen(all);
-    Hand({open.productId, open.receipt});
+    if (!faults.keepsPurchasesOpen) Hand({open.productId, open.receipt});
 }
 
 void TestStore::Cancel(const std::string& productId) {

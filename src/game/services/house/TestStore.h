@@ -15,6 +15,8 @@ public:
     struct Faults {
         bool failsToStart = false;
         bool isDeclined = false;
+        /// Takes the money and never tells the game, as when it ends at that moment.
+        bool keepsPurchasesOpen = false;
     };
 
     void Initialize(std::vector<Listing> listings, Listener listener) override;

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "app/Application.h"
+#include "game/core/data/DataManager.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/PurchaseDelivery.h"
+#include "player/Player.h"
+
+namespace game::services {
+namespace {
+
+core::ZaridePlayerData& Record() {
+    return core::DataManager::Instance->zaridePlayerData;
+}
+
+IAPManager& Store() {
+    return *IAPManager::Instance;
+}
+
+bool HasUnsavedPurchases() {
+    return !IAPManager::Instance->gameObject.Get<PurchaseDelivery>()->Kept().empty();
+}
+
+class Purchases : public testing::Test {
+protected:
+    explicit Purchases(std::vector<std::string> failing = {})
+        : player({.game = {.failingStandIns = std::move(failing)}}) {
+        player.TapWhenReady("buttonGuest");
+        AwaitMenu();
+    }
+
+    void AwaitMenu() {
+        player.Until("HomeView");
+        player.UntilGone("LoadingPercentage");
+        player.Wait(1.2);
+    }
+
+    support::Player player;
+};
+
+TEST_F(Purchases, GemsArePaidForOnTheSheetAndSavedAndACancelChangesNothing) {
+    const int before = Record().gems;
+    const ProductData pack = Store().products[IAPManager::kFirstGemsIndex];
+
+    Store().OnItemPurchase(IAPManager::kFirstGemsIndex);
+    EXPECT_TRUE(player.Reads("Processing..."));
+    player.Until("TestStoreSheet");
+    EXPECT_TRUE(player.Reads("Test store: no money is charged"));
+    EXPECT_TRUE(player.Reads("$0.99"));
+    player.TapWhenReady("buttonBuy");
+    player.WaitUntil([this] { return player.Reads("Purchase Success"); }, "the success message");
+    EXPECT_FALSE(player.Sees("ProcessView"));
+    EXPECT_EQ(Record().gems, before + pack.value);
+    player.TapWhenReady("buttonOK");
+
+    Store().OnItemPurchase(IAPManager::kFirstGemsIndex);
+    player.TapWhenReady("buttonCancel");
+    player.UntilGone("ProcessView");
+    EXPECT_EQ(Record().gems, before + pack.value);
+
+    player.WaitUntil([] { return !HasUnsavedPurchases(); }, "the save");
+    player.KillAndRestart();
+    AwaitMenu();
+    EXPECT_EQ(Record().gems, before + pack.value);
+}
+
+/// Where the game is stopped on the way from the payment to the saved goods.
+enum class Moment { BeforeTheGameHears, BeforeTheRedemption, BeforeTheSave, AfterTheSave };
+
+class KilledPurchases : public Purchases, public testing::WithParamInterface<Moment> {};
+
+TEST_P(KilledPurchases, DeliverTheGoodsOnceAtTheNextLogin) {
+    const int before = Record().coins;
+    const int index = IAPManager::kFirstCoinsIndex + 2;
+    const int value = Store().products[index].value;
+    player.App().store.autoAnswer = true;
+    player.App().store.faults.keepsPurchasesOpen = GetParam() == Moment::BeforeTheGameHears;
+
+    Store().OnItemPurchase(index);
+    switch (GetParam()) {
+        case Moment::BeforeTheGameHears:
+        case Moment::BeforeTheRedemption: player.Step(2); break;
+        case Moment::BeforeTheSave:
+            player.WaitUntil([&] { return Record().coins == before + value; }, "the grant");
+            break;
+        case Moment::AfterTheSave:
+            player.WaitUntil([&] { return Record().coins == before + value && !HasUnsavedPurchases(); }, "the save");
+            break;
+    }
+    player.KillAndRestart();
+    AwaitMenu();
+
+    player.WaitUntil([] { return !HasUnsavedPurchases() && Record().coins > 0; }, "the delivery", 20);
+    player.Wait(2);
+    EXPECT_EQ(Record().coins, before + value);
+    player.Restart();
+    AwaitMenu();
+    EXPECT_EQ(Record().coins, before + value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, KilledPurchases,
+    testing::Values(Moment::BeforeTheGameHears, Moment::BeforeTheRedemption, Moment::BeforeTheSave,
+                    Moment::AfterTheSave),
+    [](const testing::TestParamInfo<Moment>& moment) {
+        constexpr std::array names{"BeforeTheGameHears", "BeforeTheRedemption", "BeforeTheSave", "AfterTheSave"};
+        return std::string(names.at(static_cast<size_t>(moment.param)));
+    });
+
+class DeadStore : public Purchases {
+protected:
+    DeadStore() : Purchases({"store"}) {}
+};
+
+TEST_F(DeadStore, AnswersServerErrorAfterFiveSeconds) {
+    const int before = Record().gems;
+    Store().OnItemPurchase(IAPManager::kFirstGemsIndex);
+    player.Wait(4.5);
+    EXPECT_TRUE(player.Sees("ProcessView"));
+    EXPECT_FALSE(player.Reads("Server Error"));
+    player.Wait(1);
+    EXPECT_TRUE(player.Reads("Server Error"));
+    EXPECT_FALSE(player.Sees("ProcessView"));
+    EXPECT_EQ(Record().gems, before);
+}
+
+}  // namespace
+}  // namespace game::services
