@@ -98,14 +98,15 @@ TEST_P(KilledPurchases, DeliverTheGoodsOnceAtTheNextLogin) {
     EXPECT_EQ(Record().coins, before + value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Store, KilledPurchases,
-    testing::Values(Moment::BeforeTheGameHears, Moment::BeforeTheRedemption, Moment::BeforeTheSave,
-                    Moment::AfterTheSave),
-    [](const testing::TestParamInfo<Moment>& moment) {
-        constexpr std::array names{"BeforeTheGameHears", "BeforeTheRedemption", "BeforeTheSave", "AfterTheSave"};
-        return std::string(names.at(static_cast<size_t>(moment.param)));
-    });
+std::string NameOf(const testing::TestParamInfo<Moment>& moment) {
+    constexpr std::array names{"BeforeTheGameHears", "BeforeTheRedemption", "BeforeTheSave", "AfterTheSave"};
+    return names.at(static_cast<size_t>(moment.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, KilledPurchases,
+                         testing::Values(Moment::BeforeTheGameHears, Moment::BeforeTheRedemption, Moment::BeforeTheSave,
+                                         Moment::AfterTheSave),
+                         NameOf);
 
 class DeadStore : public Purchases {
 protected:
