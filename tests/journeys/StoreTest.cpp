@@ -2,6 +2,8 @@
 
 #include "app/Application.h"
 #include "game/core/data/DataManager.h"
+#include "game/economy/catalogue/StrikerAndPucksManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/store/PurchaseDelivery.h"
 #include "player/Player.h"
@@ -107,6 +109,61 @@ INSTANTIATE_TEST_SUITE_P(Store, KilledPurchases,
                          testing::Values(Moment::BeforeTheGameHears, Moment::BeforeTheRedemption, Moment::BeforeTheSave,
                                          Moment::AfterTheSave),
                          NameOf);
+
+TEST_F(Purchases, TheSpecialPacksDeliverTheirItemsAndFlagsOnce) {
+    player.App().store.autoAnswer = true;
+    const IAPManager& store = Store();
+    const auto buy = [&](int index) {
+        Store().OnItemPurchase(index);
+        player.WaitUntil([this] { return player.Reads("Purchase Success"); }, "the success message");
+        player.TapWhenReady("buttonOK");
+        player.WaitUntil([] { return !HasUnsavedPurchases(); }, "the save");
+    };
+    auto& inventory = *economy::InventoryManager::Instance;
+    const int coins = Record().coins;
+    const int gems = Record().gems;
+
+    buy(IAPManager::kStarterPackIndex);
+    EXPECT_TRUE(Record().iapPacks.isStarterPackPurchased);
+    ASSERT_TRUE(inventory.FindStriker(store.starterPack.strikerId));
+    EXPECT_TRUE(inventory.FindStriker(store.starterPack.strikerId)->IsUnlocked());
+    EXPECT_EQ(Record().coins, coins + store.starterPack.coins);
+    EXPECT_EQ(Record().gems, gems + store.starterPack.gems);
+
+    // A second one finds the striker owned, and brings only its coins and gems.
+    buy(IAPManager::kStarterPackIndex);
+    EXPECT_EQ(Record().coins, coins + 2 * store.starterPack.coins);
+    EXPECT_EQ(inventory.FindStriker(store.starterPack.strikerId)->totalStrikerCards,
+              economy::StrikerAndPucksManager::Instance->strikerData.GetUpgradeInfo(economy::RarityType::EPIC)
+                  .numberOfRequiredCardsToUnlockStriker);
+
+    buy(IAPManager::kRemoveAdsIndex);
+    EXPECT_TRUE(Record().iapPacks.isRemoveAdPurchased);
+    ASSERT_TRUE(inventory.FindPuck(store.noAdsPack.puckId));
+    EXPECT_TRUE(inventory.FindPuck(store.noAdsPack.puckId)->IsUnlocked());
+
+    player.Restart();
+    AwaitMenu();
+    EXPECT_TRUE(Record().iapPacks.isStarterPackPurchased && Record().iapPacks.isRemoveAdPurchased);
+    EXPECT_TRUE(economy::InventoryManager::Instance->FindPuck(Store().noAdsPack.puckId));
+}
+
+TEST_F(Purchases, WhatCannotBeGrantedIsRefusedWithoutHarm) {
+    const int gems = Record().gems;
+    IAPManager::RaisePurchaseSuccess("no receipt", Store().GetProductData(ProductType::Carrom_Gems1));
+    player.WaitUntil([this] { return player.Reads("Server Error"); }, "the refusal");
+    player.TapWhenReady("buttonOK");
+    IAPManager::RaisePurchaseSuccess(R"({"TransactionID": "T-1"})", nullptr);
+    Store().OnItemPurchase("qznosuchthing");
+    Store().OnItemPurchase(99);
+
+    Store().starterPack.strikerId = StarterPack::kNoStriker;
+    player.App().store.autoAnswer = true;
+    Store().OnItemPurchase(IAPManager::kStarterPackIndex);
+    player.WaitUntil([this] { return player.Reads("Purchase Success"); }, "the success message");
+    EXPECT_EQ(Record().gems, gems + Store().starterPack.gems);
+    EXPECT_FALSE(player.Sees("ProcessView"));
+}
 
 class DeadStore : public Purchases {
 protected:
