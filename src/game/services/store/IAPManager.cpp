@@ -65,6 +65,23 @@ void AnnounceNewItem(std::shared_ptr<Info> item) {
     economy::InventoryDataConverter::Instance->SetInventoryData();
 }
 
+/// A new puck set with one card; false when any card of it is owned, or the catalogue lacks it.
+bool GivePuck(int puckId) {
+    economy::InventoryManager& inventory = *economy::InventoryManager::Instance;
+    if (inventory.FindPuck(puckId)) return false;
+    if (!economy::StrikerAndPucksManager::Instance->pucksData.FindPuck(puckId)) {
+        Log::Error("A pack names puck set {}, which the catalogue lacks", puckId);
+        return false;
+    }
+    const auto puck = inventory.FindOrAddPuck(puckId);
+    puck->AddCards(1);
+    inventory.SortPuckInfos();
+    AnnounceNewItem(puck);
+    core::EventManager::RaiseOnPucksPanelUpdate();
+    core::EventManager::RaiseOnHomePanelUpdate();
+    return true;
+}
+
 }  // namespace
 
 IAPManager::IAPManager(GameObject& object) : Component(object) {
@@ -313,31 +330,12 @@ void IAPManager::OnRestoreComplete() {
 }
 
 void IAPManager::OnRemoveAdsPurchaseComplete() const {
-    economy::InventoryManager& inventory = *economy::InventoryManager::Instance;
-    const int puckId = noAdsPack.puckId;
-    if (inventory.FindPuck(puckId)) return;
-    if (!economy::StrikerAndPucksManager::Instance->pucksData.FindPuck(puckId)) {
-        Log::Error("The remove-ads pack names puck set {}, which the catalogue lacks", puckId);
-        return;
-    }
-    const auto puck = inventory.FindOrAddPuck(puckId);
-    puck->AddCards(1);
-    inventory.SortPuckInfos();
-    AnnounceNewItem(puck);
+    if (!GivePuck(noAdsPack.puckId)) return;
     // TODO(shop): UIManager's panelEquipmentRewardView ShowView(puckId), when the menu is there.
-    core::EventManager::RaiseOnPucksPanelUpdate();
-    core::EventManager::RaiseOnHomePanelUpdate();
 }
 
 void IAPManager::OnLimitedOfferPuckPurchaseComplete(int id) {
-    economy::InventoryManager& inventory = *economy::InventoryManager::Instance;
-    if (inventory.FindPuck(id) || !economy::StrikerAndPucksManager::Instance->pucksData.FindPuck(id)) return;
-    const auto puck = inventory.FindOrAddPuck(id);
-    puck->AddCards(1);
-    inventory.SortPuckInfos();
-    AnnounceNewItem(puck);
-    core::EventManager::RaiseOnPucksPanelUpdate();
-    core::EventManager::RaiseOnHomePanelUpdate();
+    GivePuck(id);
 }
 
 void IAPManager::OnStartPackPurchaseSuccess(int id) {
