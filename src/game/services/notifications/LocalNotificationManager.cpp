@@ -1,6 +1,7 @@
 #include "game/services/notifications/LocalNotificationManager.h"
 
 #include "engine/services/Notifications.h"
+#include "game/core/Utility.h"
 #include "game/core/data/DataManager.h"
 #include "game/economy/chests/ChestManager.h"
 #include "game/services/telemetry/FlurryManager.h"
@@ -37,14 +38,10 @@ int Schedule(const Reminder& reminder, std::int64_t seconds) {
     return LocalNotificationManager::SendNotification(reminder.title, reminder.text, reminder.id, seconds, true);
 }
 
-std::int64_t UptimeSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(Time::Uptime()).count();
-}
-
 /// Whether the chest reminder may come again: a missing or unreadable mark counts as long ago.
 bool IsChestReminderDue(const std::string& lastMark) {
     const std::optional<std::int64_t> last = base::ParseNumber<std::int64_t>(lastMark);
-    return !last || *last + kChestReminderSpacing - UptimeSeconds() < 1;
+    return !last || *last + kChestReminderSpacing - core::Utility::GetCurrentSystemTickTime() < 1;
 }
 
 }  // namespace
@@ -112,7 +109,7 @@ void LocalNotificationManager::SendAllNotifications() {
 
     const auto* chests = economy::ChestManager::Instance.Get();
     if (chests && chests->IsAnyChestAvailable() && IsChestReminderDue(lastChestReminder.Get())) {
-        lastChestReminder = std::to_string(UptimeSeconds());
+        lastChestReminder = std::to_string(core::Utility::GetCurrentSystemTickTime());
         Schedule(kChest, kChestReminderDelay);
     }
 }
