@@ -182,5 +182,21 @@ TEST_F(DeadStore, AnswersServerErrorAfterFiveSeconds) {
     EXPECT_EQ(Record().gems, before);
 }
 
+class DecliningStore : public Purchases {
+protected:
+    DecliningStore() : Purchases({"payments"}) {}
+};
+
+TEST_F(DecliningStore, GrantsNothingAndLetsThePlayerGoOn) {
+    const int gems = Record().gems;
+    Store().OnItemPurchase(IAPManager::kFirstGemsIndex);
+    player.TapWhenReady("buttonBuy");
+    player.UntilGone("ProcessView");
+    player.Wait(1);
+    EXPECT_EQ(Record().gems, gems);
+    EXPECT_FALSE(HasUnsavedPurchases());
+    EXPECT_TRUE(player.CanTap("buttonSettings"));
+}
+
 }  // namespace
 }  // namespace game::services
