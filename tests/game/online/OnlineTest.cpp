@@ -9,6 +9,7 @@
 #include "game/online/room/PlayerCard.h"
 #include "game/online/seats/PositionSyncher.h"
 #include "game/online/seats/ShotMessages.h"
+#include "game/rules/modes/BaseGameMode.h"
 #include "support/MatchTable.h"
 
 namespace game::online {
@@ -75,6 +76,24 @@ TEST(PositionSyncher, KeepsTheBoardAndTheShotsRecordInStep) {
     EXPECT_EQ(carrom.coins.size(), 17u);
     EXPECT_TRUE(std::ranges::all_of(carrom.coins, [](const board::Coin* coin) { return coin->isActive; }));
     EXPECT_EQ(base::ToJson(carrom.GetShotPositionData()), base::ToJson(picture));
+}
+
+TEST(AimAssistTime, LengthensOnlyARunningTurnAndKeepsItsUsedShare) {
+    support::MatchTable table;
+    rules::BaseGameMode& match = *table.controller;
+    for (const auto& [secondsLeft, extra] : {std::pair{5.2f, 3.0f}, {4.8f, 2.0f}}) {
+        match.i = 1 - secondsLeft / match.TOTAL_TURN_TIME;
+        const float used = match.i;
+        match.IncreaseAimAssistTime();
+        EXPECT_NEAR(match.GetRemainingTime(), secondsLeft + extra, 1e-3);
+        EXPECT_EQ(match.i, used);
+    }
+
+    match.StopTimer();
+    const float turn = match.TOTAL_TURN_TIME;
+    match.IncreaseAimAssistTime();
+    EXPECT_EQ(match.TOTAL_TURN_TIME, turn);
+    EXPECT_EQ(match.GetRemainingTime(), 0);
 }
 
 }  // namespace
