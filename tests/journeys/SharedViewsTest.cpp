@@ -12,7 +12,7 @@ TEST(LoadingOverlay, TheWindowOpensOnItAndNothingBehindItTakesATap) {
     support::Player player;
     EXPECT_TRUE(player.Sees("LoadingPercentage"));
     EXPECT_FALSE(player.CanTap("buttonGuest"));
-    player.TapWhenReady("buttonGuest", 5);
+    player.TapWhenReady("buttonGuest");
     player.Until("LoadingPercentage");
     player.UntilGone("LoadingPercentage");
 }
