@@ -6,6 +6,7 @@
 #include "game/economy/deals/DailyDeals.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/screens/menu/MainView.h"
+#include "player/MenuPlay.h"
 #include "player/Player.h"
 
 namespace game::economy {
@@ -27,13 +28,7 @@ protected:
     }
 
     void AwaitHome() {
-        player.Until("HomeView");
-        player.UntilGone("LoadingPercentage");
-        player.Wait(1.2);
-        if (!player.CanTap("buttonSettings")) {
-            player.Back();
-            player.Wait(0.5);
-        }
+        support::AwaitHome(player);
         Data().zaridePlayerData.gems = 5000;
     }
 
@@ -44,7 +39,6 @@ protected:
         player.TapWhenReady("tabShop");
         player.WaitUntil([&] { return panel.isDealGenerated; }, "the deals");
         player.Wait(1.1);
-        if (const char* picture = std::getenv("DEALS_PICTURE")) player.Picture(picture);
         return panel;
     }
 

@@ -3,6 +3,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/economy/free/FreeRewardManager.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "player/MenuPlay.h"
 #include "player/Player.h"
 
 namespace game::economy {
@@ -25,14 +26,7 @@ protected:
         AwaitHome();
     }
 
-    void AwaitHome() {
-        player.Until("HomeView");
-        player.UntilGone("LoadingPercentage");
-        player.Wait(1.2);
-        if (player.CanTap("buttonSettings")) return;
-        player.Back();
-        player.Wait(0.5);
-    }
+    void AwaitHome() { support::AwaitHome(player); }
 
     /// Moves the server's clock on, as a stay in the background does, and lets the tick see it.
     void Later(int minutes) {

@@ -13,8 +13,8 @@ Item {
             x: parent.width - width - 20; y: 16; width: 400; height: 60; radius: 26; lip: 4; shadow: false
 
             Art { x: -10; y: -6; width: 68; height: 68; sprite: "icons/timer" }
-            Label { x: 66; anchors.verticalCenter: parent.verticalCenter; term: "New deals in"; maxWidth: 150; size: 24 }
-            Label { objectName: "textDealTimer"; x: 226; anchors.verticalCenter: parent.verticalCenter; size: Theme.caption; outline: 2.5 }
+            Label { x: 66; anchors.verticalCenter: parent.verticalCenter; term: "New deals in"; maxWidth: 144; size: 24 }
+            Label { objectName: "textDealTimer"; x: 232; anchors.verticalCenter: parent.verticalCenter; size: Theme.caption; outline: 2.5 }
         }
     }
     Row {

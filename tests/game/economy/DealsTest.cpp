@@ -1,12 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "game/core/data/DataManager.h"
-#include "game/economy/catalogue/StrikerAndPucksManager.h"
-#include "game/economy/chests/ChestManager.h"
 #include "game/economy/deals/DealsOfTheDay.h"
-#include "game/economy/inventory/InventoryDataConverter.h"
-#include "game/economy/inventory/InventoryManager.h"
-#include "support/TestWorld.h"
+#include "support/EconomyWorld.h"
 
 namespace game::economy {
 namespace {
@@ -16,7 +11,7 @@ using testing::ElementsAre;
 
 const DateTime kMorning = ParseDate("26-12-2026 08:00:00").value();
 
-struct Deals : testing::Test {
+struct Deals : testing::Test, support::EconomyWorld {
     void SetUp() override { ASSERT_TRUE(converter.ConvertInventory("")); }
 
     /// Unlocks striker `id` and gives it `cards` more.
@@ -35,13 +30,6 @@ struct Deals : testing::Test {
             EXPECT_LT(deal.Price(), deal.OldPrice()) << deal.itemId;
         }
     }
-
-    support::TestWorld world;
-    core::DataManager& data = world.Root().Add<core::DataManager>();
-    StrikerAndPucksManager& catalogue = world.Root().Add<StrikerAndPucksManager>();
-    InventoryManager& owned = world.Root().Add<InventoryManager>();
-    ChestManager& chests = world.Root().Add<ChestManager>();
-    InventoryDataConverter& converter = world.Root().Add<InventoryDataConverter>();
 };
 
 TEST_F(Deals, PricesFollowTheCardsBoughtAndTheCardsMissing) {

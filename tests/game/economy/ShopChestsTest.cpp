@@ -2,13 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "game/core/data/DataManager.h"
-#include "game/economy/catalogue/StrikerAndPucksManager.h"
-#include "game/economy/chests/ChestManager.h"
-#include "game/economy/inventory/InventoryDataConverter.h"
-#include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/premium/PremiumChestManager.h"
-#include "support/TestWorld.h"
+#include "support/EconomyWorld.h"
 
 namespace game::economy {
 namespace {
@@ -16,7 +11,7 @@ namespace {
 using enum core::RewardType;
 using Rows = std::vector<RewardGenerationDataOfShopChest>;
 
-struct ShopChests : testing::Test {
+struct ShopChests : testing::Test, support::EconomyWorld {
     /// The kinds of an opening's rewards, as letters: coins, gems, striker and puck cards.
     static std::string Kinds(const RewardList& rewards) {
         std::string letters;
@@ -52,12 +47,6 @@ struct ShopChests : testing::Test {
                       [&](const auto& held) { return std::ranges::count(pucks, held->puckId) > 0; });
     }
 
-    support::TestWorld world;
-    core::DataManager& data = world.Root().Add<core::DataManager>();
-    StrikerAndPucksManager& catalogue = world.Root().Add<StrikerAndPucksManager>();
-    InventoryManager& owned = world.Root().Add<InventoryManager>();
-    InventoryDataConverter& converter = world.Root().Add<InventoryDataConverter>();
-    ChestManager& chests = world.Root().Add<ChestManager>();
     PremiumChestManager& manager = world.Root().Add<PremiumChestManager>();
 };
 
