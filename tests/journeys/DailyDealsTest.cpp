@@ -106,16 +106,20 @@ TEST_F(DailyDealsTest, ThreeDealsSurviveARestartRiseInPriceAndSellOut) {
 }
 
 TEST_F(DailyDealsTest, ABoughtPuckSetMakesRoomForAnotherDeal) {
+    // Three of the sixteen cards that unlock the set are held already, and only the other thirteen are paid for.
+    InventoryManager::Instance->FindOrAddPuck(2)->AddCards(3);
     Data().DailyDeal = "0@0*100=2@0$3@0=" + FormatDate(Data().serverDateTime);
     DailyDeals& panel = Open();
     ASSERT_FALSE(panel.isNewDeal);
     ASSERT_EQ(Stored(), "0@0*100=2@0$3@0");
-    // The cheapest puck set shows second, after the striker card.
+    // The cheaper puck set shows second, after the striker card.
     const int before = Gems();
     Buy(1);
     player.Wait(1);
-    EXPECT_LT(Gems(), before);
-    EXPECT_TRUE(InventoryManager::Instance->FindPuck(2)->IsUnlocked());
+    EXPECT_EQ(before - Gems(), Data().serverDailyDeal.puckLocked[0] * 13);
+    const auto puck = InventoryManager::Instance->FindPuck(2);
+    EXPECT_TRUE(puck->IsUnlocked());
+    EXPECT_EQ(puck->numberOfPuckCards, 3 + 16) << "the whole unlock is given";
     const std::string after = Stored();
     EXPECT_EQ(std::ranges::count(after, '@'), 3) << after;
     EXPECT_THAT(Pucks(), testing::AllOf(testing::Contains("3@0"), testing::Not(testing::Contains("2@0")))) << after;
