@@ -6,7 +6,7 @@ View {
     z: Layer.notice
 
     component Figure: Item {
-        property alias caption: captionLabel.text
+        property alias caption: captionLabel.term
         property alias name: value.objectName
         width: 880; height: 50
 
@@ -14,7 +14,7 @@ View {
         Label { id: value; anchors.right: parent.right; text: "-" }
     }
     component Entry: Item {
-        property alias caption: captionLabel.text
+        property alias caption: captionLabel.term
         property alias name: field.objectName
         width: 880; height: 104
 
@@ -35,7 +35,7 @@ View {
             anchors.centerIn: parent
             width: 980; height: 1640; radius: Theme.radiusPopup
 
-            Label { x: 50; y: 40; text: "Rank and statistics"; size: Theme.title; color: Theme.gold }
+            Label { x: 50; y: 40; term: "Rank and statistics"; size: Theme.title; color: Theme.gold }
             GameButton { objectName: "buttonCloseDeveloper"; x: 840; y: 30; icon: "icons/close"; tone: Theme.ruby }
             Column {
                 objectName: "rankFigures"
@@ -69,13 +69,13 @@ View {
                 Entry { caption: "Wins"; name: "inputTotalWin" }
                 Entry { caption: "Active days"; name: "inputTotalActiveDays" }
                 Entry { caption: "Wins of the last ten"; name: "inputTotalLastTenGamesWin" }
-                GameButton { objectName: "buttonSaveStatistics"; width: 880; text: "Save"; tone: Theme.green }
+                GameButton { objectName: "buttonSaveStatistics"; width: 880; term: "Save"; tone: Theme.green }
             }
             Row {
                 x: 50; y: 1340; spacing: Theme.gap
 
-                GameButton { objectName: "buttonMaxOut"; width: 428; text: "Max out items"; size: Theme.body }
-                GameButton { objectName: "buttonExport"; width: 428; text: "Export configuration"; size: Theme.body }
+                GameButton { objectName: "buttonMaxOut"; width: 428; term: "Max out items"; size: Theme.body }
+                GameButton { objectName: "buttonExport"; width: 428; term: "Export configuration"; size: Theme.body }
             }
             Row {
                 objectName: "testAds"

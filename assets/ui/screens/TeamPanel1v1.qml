@@ -25,6 +25,7 @@ TeamPanelFrame {
         TeamScore { width: parent.width }
     }
     Art {
+        objectName: "lowerWell"
         x: root.columnX; y: 154; width: 172; height: 68; sprite: countWell.sprite
 
         Item {
@@ -34,6 +35,6 @@ TeamPanelFrame {
             Label { objectName: "textScorePoints"; anchors.centerIn: parent; markup: true; size: 40; color: Theme.gold; maxWidth: 216; scale: 0.72 }
         }
     }
-    QueenSlot { x: root.columnX + (points.visible ? 92 : 58); y: points.visible ? 84 : 160 }
+    QueenSlot { objectName: "queenSlot"; x: root.columnX + (points.visible ? 92 : 58); y: points.visible ? 84 : 160 }
     overlay: SpeechBubble { objectName: "chatView"; x: portrait.x + portrait.width / 2; y: 222; opensLeft: root.mirrored }
 }

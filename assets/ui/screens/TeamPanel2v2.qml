@@ -18,7 +18,7 @@ TeamPanelFrame {
             anchors.fill: parent
             Label { objectName: "textScorePoints"; anchors.centerIn: parent; markup: true; size: 40; color: Theme.gold; maxWidth: 300; scale: 0.76 }
         }
-        QueenSlot { x: 324; y: 6 }
+        QueenSlot { objectName: "queenSlot"; x: 324; y: 6 }
     }
     overlay: [
         SpeechBubble { objectName: "chatView"; x: 110; y: root.mirrored ? 14 : 180; hangsBelow: !root.mirrored; opensLeft: root.mirrored },

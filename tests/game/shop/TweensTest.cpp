@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/views/MoveWithCurveCoroutine.h"
+#include "game/shop/rewards/ParticleCoinEffect.h"
 #include "game/shop/tweens/AnimateScaleWithCurve.h"
 #include "game/shop/tweens/MoveAnimation.h"
 #include "game/shop/tweens/ObjectShakeAnimation.h"
@@ -92,6 +93,18 @@ TEST_F(Tweens, AStoppedCurveMoveIsNotRestartedByBeingShown) {
     move.PlayAniamtion();
     game.Wait(0.5);
     EXPECT_NEAR(object.LocalPosition().x, 5, 1);
+}
+
+TEST_F(Tweens, CoinsRestJustInsideTheirRing) {
+    const auto& effect =
+        object.Add<ParticleCoinEffect>(ParticleCoinEffect::Settings{.circleRadius = 1, .edgeBorder = 0.2f});
+    for (const auto& [direction, place] : {std::pair{Vec2{0.6f, -0.8f}, Vec2{0.4f, -0.6f}},
+                                           // Raised past zero, and so lowered again.
+                                           {Vec2{-0.1f, 0.995f}, Vec2{-0.1f, 0.795f}}}) {
+        const Vec2 border = effect.Border(direction);
+        EXPECT_NEAR(border.x, place.x, 1e-5f);
+        EXPECT_NEAR(border.y, place.y, 1e-5f);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "game/core/match/GameManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/chests/ChestManager.h"
+#include "game/economy/free/FreeRewardManager.h"
+#include "game/economy/offers/LimitedTimeOfferManager.h"
 #include "game/rules/variants/BlackAndWhiteCarromGame.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/store/IAPManager.h"
@@ -56,7 +58,7 @@ void ServerData::SetServerData() const {
         services::AdManager::Instance->SetAdDataModel(*adDataModalDefault, *adDataModalIndia);
     }
 
-    // TODO(economy): freeReward to FreeRewardManager.
+    if (freeReward) economy::FreeRewardManager::Instance->freeRewardData = *freeReward;
 
     if (services::IAPManager* store = services::IAPManager::Instance) {
         if (starterPack) store->starterPack = *starterPack;
@@ -65,15 +67,18 @@ void ServerData::SetServerData() const {
         if (contextualIAPPack) store->contextualIAPPack = *contextualIAPPack;
     }
 
-    // TODO(economy): premiumChestServerData applies itself.
+    if (premiumChestServerData)
+        premiumChestServerData->SetPremiumChestServerData(*economy::PremiumChestManager::Instance);
 
     // TODO(challenge): skillShotServerData applies itself.
 
-    // TODO(economy): limitedTimeOfferServerData applies itself; serverDailyDeal to DataManager.
+    if (limitedTimeOfferServerData)
+        economy::LimitedTimeOfferManager::Instance->SetLimitedTimeOfferServerData(*limitedTimeOfferServerData);
+    if (serverDailyDeal) DataManager::Instance->serverDailyDeal = *serverDailyDeal;
 
     if (serverStoreDeals) DataManager::Instance->serverStoreDeals = *serverStoreDeals;
 
-    // TODO(economy): OnServerDataAquired of LimitedTimeOfferManager.
+    economy::LimitedTimeOfferManager::Instance->OnServerDataAquired();
 
     if (services::IAPManager::Instance) services::IAPManager::Instance->OnZarideDataReceived();
 }

@@ -10,6 +10,10 @@
 #include "game/economy/catalogue/StrikerData.h"
 #include "game/economy/chests/ChestServerData.h"
 #include "game/economy/chests/KeyRewardData.h"
+#include "game/economy/deals/ServerDailyDeal.h"
+#include "game/economy/free/FreeRewardData.h"
+#include "game/economy/offers/LimitedTimeOfferServerData.h"
+#include "game/economy/premium/PremiumChestManager.h"
 #include "game/services/ads/AdDataModal.h"
 #include "game/services/store/Packs.h"
 
@@ -38,6 +42,11 @@ struct ServerData {
 
     std::optional<economy::ServerStoreDeals> serverStoreDeals;
 
+    std::optional<economy::FreeRewardData> freeReward;
+    std::optional<economy::PremiumChestServerData> premiumChestServerData;
+    std::optional<economy::LimitedTimeOfferServerData> limitedTimeOfferServerData;
+    std::optional<economy::ServerDailyDeal> serverDailyDeal;
+
     std::optional<services::AdDataModal> adDataModalDefault;
     std::optional<services::AdDataModal> adDataModalIndia;
     std::optional<services::StarterPack> starterPack;
@@ -60,6 +69,11 @@ BOOST_DESCRIBE_STRUCT(ServerData, (), (
     twoVTwoDataModel,
 
     serverStoreDeals,
+
+    freeReward,
+    premiumChestServerData,
+    limitedTimeOfferServerData,
+    serverDailyDeal,
 
     adDataModalDefault,
     adDataModalIndia,

@@ -55,6 +55,15 @@ bool IsFreeStyle() {
     return GameManager::Instance->currentCarromGame->carromGame == core::CarromGame::FREE_STYLE;
 }
 
+/// Pool disk, and free style in its form, are played without a queen.
+bool HasQueen() {
+    const auto& game = *GameManager::Instance;
+    const core::CarromGame variant = game.currentCarromGame->carromGame;
+    return variant == core::CarromGame::BLACK_AND_WHITE ||
+           (variant == core::CarromGame::FREE_STYLE &&
+            game.freeStyleCarromGame->freeStyleMode != core::FreeStyleMode::DISCPOOL);
+}
+
 int FreeStyleTarget() {
     return GameManager::Instance->freeStyleCarromGame->totalPoints;
 }
@@ -117,6 +126,8 @@ void PlayerTeamView::Bind(rules::PlayerTeam* shownTeam, int score) {
     glowImage.SetAlpha(kIdleGlow);
 
     Find(IsFreeStyle() ? "pointsView" : "coinCountView").SetActive(true);
+    Find("queenSlot").SetActive(HasQueen());
+    if (GameObject* well = gameObject.TryFind("lowerWell")) well->SetActive(IsFreeStyle() || HasQueen());
     if (IsFreeStyle()) {
         UpdatePoints(score, FreeStyleTarget());
     } else {

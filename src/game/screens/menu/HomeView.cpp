@@ -127,8 +127,8 @@ void HomeView::OnHomePanelUpdate() {
 
 void HomeView::SetTimer(const std::string& time) {
     const ChestManager& chests = *ChestManager::Instance;
-    const std::chrono::duration<double> window = std::chrono::minutes(chests.numberOfMinutesToReset);
-    chestUIPanel->SetTime(time, static_cast<float>(chests.GetRemainingSeconds() / window.count()));
+    const std::chrono::duration<float> window = std::chrono::minutes(chests.numberOfMinutesToReset);
+    chestUIPanel->SetTime(time, InverseLerp(0, window.count(), static_cast<float>(chests.GetRemainingSeconds())));
 }
 
 void HomeView::InitTimer() {
