@@ -165,6 +165,27 @@ TEST_F(Purchases, WhatCannotBeGrantedIsRefusedWithoutHarm) {
     EXPECT_FALSE(player.Sees("ProcessView"));
 }
 
+TEST_F(Purchases, AShopChestOpensAtTheOkAndALimitedOfferGivesItsItem) {
+    player.App().store.autoAnswer = true;
+    Store().OnItemPurchase("qzchest01");
+    player.WaitUntil([this] { return player.Reads("Purchase Success"); }, "the success message");
+    // Stopped before the OK: the chest is still owed.
+    player.KillAndRestart();
+    AwaitMenu();
+    player.WaitUntil([this] { return player.Reads("Purchase Success"); }, "the chest again", 20);
+    player.TapWhenReady("buttonOK");
+    player.Until("RewardsClaimView");
+    player.WaitUntil([] { return !HasUnsavedPurchases(); }, "the save");
+
+    const int striker = 13;
+    ASSERT_FALSE(economy::InventoryManager::Instance->FindStriker(striker));
+    player.App().store.autoAnswer = true;
+    Store().OnItemPurchase("qzlimitedtime01");
+    player.WaitUntil([] { return economy::InventoryManager::Instance->FindStriker(striker) != nullptr; },
+                     "the striker");
+    player.WaitUntil([] { return !HasUnsavedPurchases(); }, "the save");
+}
+
 class DeadStore : public Purchases {
 protected:
     DeadStore() : Purchases({"store"}) {}

@@ -4,6 +4,7 @@
 #include "game/core/Utility.h"
 #include "game/core/data/DataManager.h"
 #include "game/economy/chests/ChestManager.h"
+#include "game/economy/free/FreeRewardManager.h"
 #include "game/services/telemetry/FlurryManager.h"
 
 namespace game::services {
@@ -36,6 +37,13 @@ constexpr std::int64_t kChestReminderSpacing = 240 * 60;
 
 int Schedule(const Reminder& reminder, std::int64_t seconds) {
     return LocalNotificationManager::SendNotification(reminder.title, reminder.text, reminder.id, seconds, true);
+}
+
+/// Of a cool-down of `minutes` that began at `start` on the server clock; 0 when none runs.
+std::int64_t SecondsLeft(const std::string& start, int minutes) {
+    const std::optional<DateTime> began = ParseDate(start);
+    if (!began) return 0;
+    return (*began + std::chrono::minutes(minutes) - core::DataManager::Instance->serverDateTime).count();
 }
 
 /// Whether the chest reminder may come again: a missing or unreadable mark counts as long ago.
@@ -99,11 +107,11 @@ void LocalNotificationManager::SendAllNotifications() {
     if (!core::DataManager::Instance) return;
     if (core::DataManager::Instance->playerData.loginType == core::LoginType::NONE) return;
 
-    // TODO(economy): the seconds left until the free-reward manager's freeCoinsTapTime plus freeCoinsCycleResetTime
-    // minutes, and until its overAllTapTime plus adRewardCycleResetTime minutes, on the server clock; 0 while no
-    // cool-down runs, as now.
-    const std::int64_t freeCoinsLeft = 0;
-    const std::int64_t freeGemsLeft = 0;
+    const economy::FreeRewardManager* rewards = economy::FreeRewardManager::Instance;
+    const std::int64_t freeCoinsLeft =
+        rewards ? SecondsLeft(rewards->freeCoinsTapTime, rewards->freeRewardData.freeCoinsCycleResetTime) : 0;
+    const std::int64_t freeGemsLeft =
+        rewards ? SecondsLeft(rewards->overAllTapTime, rewards->freeRewardData.adRewardCycleResetTime) : 0;
     Schedule(kFreeCoins, std::max(freeCoinsLeft, kShortestFreeRewardDelay));
     Schedule(kFreeGems, freeGemsLeft <= kShortestFreeRewardDelay ? kFreeGemsDelayAfterFreeCoins : freeGemsLeft);
 

@@ -10,6 +10,8 @@
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/economy/offers/LimitedTimeOfferManager.h"
+#include "game/economy/premium/PremiumChestManager.h"
 #include "game/screens/menu/MainView.h"
 #include "game/services/backend/APIManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
@@ -63,6 +65,14 @@ void AnnounceNewItem(std::shared_ptr<Info> item) {
     screens::MainView::SetPanelPrompt(kEquipmentTab);
     item->isNewCard = true;
     economy::InventoryDataConverter::Instance->SetInventoryData();
+}
+
+/// The shop chest sold under the product id, with rewards drawn now.
+void OpenShopChest(const std::string& productId) {
+    const economy::PremiumChestManager* chests = economy::PremiumChestManager::Instance;
+    const economy::BaseShopChest* chest = chests ? chests->FindChest(productId) : nullptr;
+    if (!chest) return Log::Error("No shop chest is sold as {}", productId);
+    chests->OnPurchaseChestIAP(productId, chest->chestRewardGenerationData.GetRewardsData());
 }
 
 /// A new puck set with one card; false when any card of it is owned, or the catalogue lacks it.
@@ -265,7 +275,9 @@ void IAPManager::OnPurchaseComplete() {
                     user.UpdateCoinsAndGemsData(starterPack.coins, starterPack.gems, true);
                     break;
                 case ProductType::Limited_Time:
-                    // TODO(economy): LimitedTimeOfferManager's OnOfferPurchaseSuccessful(product.productId, false).
+                    if (economy::LimitedTimeOfferManager::Instance) {
+                        economy::LimitedTimeOfferManager::Instance->OnOfferPurchaseSuccessful(product.productId, false);
+                    }
                     delivery->NoteGranted();
                     user.UpdateCoinsAndGemsData(0, 0, true);
                     break;
@@ -278,12 +290,12 @@ void IAPManager::OnPurchaseComplete() {
                     break;
                 case ProductType::Premium_Chest:
                     // Nothing is granted before the OK, and a run that ends first leaves the chest to the next login.
-                    ShowPackPurchased(Guard([this, transactionId = PurchaseDelivery::TransactionIdOf(receipt)] {
-                        VavaduZozududManager::Instance->NoteGranted(transactionId);
-                        // TODO(economy): PremiumChestManager's OnPurchaseChestIAP(product id), whose opening saves the
-                        // record.
-                        core::UserHandler::Instance->SaveZarideData();
-                    }));
+                    ShowPackPurchased(
+                        Guard([transactionId = PurchaseDelivery::TransactionIdOf(receipt), id = product.productId] {
+                            VavaduZozududManager::Instance->NoteGranted(transactionId);
+                            OpenShopChest(id);
+                            core::UserHandler::Instance->SaveZarideData();
+                        }));
                     break;
                 default: break;
             }
@@ -321,7 +333,9 @@ void IAPManager::OnRestoreComplete() {
             OnStartPackPurchaseSuccess(starterPack.strikerId);
             break;
         case ProductType::Limited_Time:
-            // TODO(economy): LimitedTimeOfferManager's OnOfferPurchaseSuccessful(product id, true).
+            if (economy::LimitedTimeOfferManager::Instance) {
+                economy::LimitedTimeOfferManager::Instance->OnOfferPurchaseSuccessful(product.productId, true);
+            }
             break;
         default: break;
     }
