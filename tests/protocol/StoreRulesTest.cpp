@@ -17,9 +17,12 @@ TEST(Validator, RefusesPacksThatCouldNotBeDelivered) {
         const char* fault;
     } cases[] = {
         {"/starterPack/strikerId", 3, "starterPack.strikerId: names an item that is also sold in the shop"},
-        {"/starterPack/strikerId", 13, "starterPack.strikerId: names an item that a chest can hold"},
+        {"/KeyRewardData/keyRoomRewardInfos/0/rewardInfos/0/rewardProbabilities/1/rewardIndex", 12,
+         "starterPack.strikerId: names an item that a chest can hold"},
         {"/starterPack/strikerId", 14, "starterPack.strikerId"},
         {"/starterPack/defaultPrice", 0, "starterPack.defaultPrice"},
+        {"/KeyRewardData/keyRoomRewardInfos/0/rewardInfos/0/rewardProbabilities/0/rewardIndex", 13,
+         "limitedTimeOfferServerData.offerInfos[0].offerId: names an item that a chest can hold"},
         {"/noAdsPack/puckId", 2, "pucksData.puckInfos[2].numberOfCardsRequiredToUnlockPuck: expected 1"},
         {"/pucksData/puckInfos/8/isInShop", true, "noAdsPack.puckId: names an item that is also sold in the shop"},
         {"/IAPItems", tooManyPacks, "IAPItems"},
