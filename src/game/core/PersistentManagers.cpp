@@ -4,6 +4,7 @@
 #include "game/ai/matches/FakeBotManager.h"
 #include "game/ai/matches/RankCalculator.h"
 #include "game/board/assist/AimAssistManager.h"
+#include "game/challenge/luckyshot/SkillShotManager.h"
 #include "game/core/AssetManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Utility.h"
@@ -61,6 +62,7 @@ void AddPersistentManagers(GameObject& root) {
     Add<board::AimAssistManager>(root);
     Add<ai::RankCalculator, ai::FakeBotManager, ai::BotAssigner>(root);
     Add<online::NetworkManager>(root);
+    Add<challenge::SkillShotManager>(root);
 
     // Shared views.
     Add<CommonUIManager>(root);

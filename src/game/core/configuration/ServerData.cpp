@@ -58,7 +58,7 @@ void ServerData::SetServerData() const {
 
     // TODO(economy): premiumChestServerData applies itself.
 
-    // TODO(challenge): skillShotServerData applies itself.
+    if (skillShotServerData) skillShotServerData->SetSkillShotServerData();
 
     // TODO(economy): limitedTimeOfferServerData applies itself; serverDailyDeal to DataManager.
 

@@ -2,6 +2,7 @@
 
 #include "game/ai/matches/RankData.h"
 #include "game/board/assist/AimAssistDataModel.h"
+#include "game/challenge/luckyshot/LuckyShotRecords.h"
 #include "game/core/configuration/InitialDataModel.h"
 #include "game/core/configuration/RoomModel.h"
 #include "game/core/configuration/TwoVTwoDataModel.h"
@@ -35,6 +36,7 @@ struct ServerData {
     TwoVTwoDataModel twoVTwoDataModel;
 
     std::optional<economy::ServerStoreDeals> serverStoreDeals;
+    std::optional<challenge::SkillShotServerData> skillShotServerData;
 };
 // clang-format off
 BOOST_DESCRIBE_STRUCT(ServerData, (), (
@@ -50,7 +52,8 @@ BOOST_DESCRIBE_STRUCT(ServerData, (), (
     aimAssistDataModel,
     twoVTwoDataModel,
 
-    serverStoreDeals))
+    serverStoreDeals,
+    skillShotServerData))
 // clang-format on
 
 }  // namespace game::core

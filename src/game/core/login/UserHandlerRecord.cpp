@@ -1,4 +1,5 @@
 #include "game/ai/matches/RankCalculator.h"
+#include "game/challenge/luckyshot/SkillShotManager.h"
 #include "game/core/Utility.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/login/NotedResult.h"
@@ -76,7 +77,7 @@ bool UserHandler::AdoptRecord(ZaridePlayerData record) {
 
     // TODO(economy): OnZarideDataFetched of FreeRewardManager.
 
-    // TODO(challenge): OnPlayerDataAquired of SkillShotManager.
+    challenge::SkillShotManager::Instance->OnPlayerDataAquired(DataManager::Instance->zaridePlayerData);
     return true;
 }
 
