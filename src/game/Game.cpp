@@ -2,6 +2,7 @@
 
 #include "game/board/BoardScene.h"
 #include "game/board/input/InputManager.h"
+#include "game/challenge/luckyshot/ChallengeScene.h"
 #include "game/core/Constants.h"
 #include "game/core/DDOL.h"
 #include "game/core/PersistentManagers.h"
@@ -32,7 +33,9 @@ void BuildGameplayScene(GameObject& root) {
 void Launch() {
     Scenes::Register({Constants::SCENE_UI, Constants::kMenuSceneIndex, BuildMenuScene});
     Scenes::Register({Constants::SCENE_GAME_PLAY, Constants::kGameplaySceneIndex, BuildGameplayScene});
-    // TODO(challenge): register the tutorial and Lucky Shot scenes.
+    Scenes::Register({Constants::SCENE_CHALLENGE_MODE, Constants::kChallengeSceneIndex,
+                      [](GameObject& root) { challenge::BuildChallengeScene(root); }});
+    // TODO(challenge): register the tutorial scene.
     Scenes::Load(Constants::SCENE_UI);
 }
 

@@ -5,6 +5,10 @@
 #include "game/economy/catalogue/StrikerData.h"
 #include "game/rules/seats/BasePlayer.h"
 
+namespace game::board {
+class Carrom;
+}
+
 namespace game::challenge {
 
 /// Aims and releases without a match: no timer is stopped and no slider shown.
@@ -40,7 +44,7 @@ public:
     explicit ChallengeScenePlayer(GameObject& object);
 
     /// Takes the striker onto the board without a team and without the match's set-up of it.
-    void Seat(board::PlayerSide& side, board::Striker& ownStriker);
+    void Seat(board::Carrom& carrom, board::PlayerSide& side, board::Striker& ownStriker);
 
     void TurnStart(bool isFirstTurn) override;
     void TurnOver() override;

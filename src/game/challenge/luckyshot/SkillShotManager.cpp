@@ -97,8 +97,7 @@ void SkillShotManager::StartSkillShotChallenge() {
 }
 
 void SkillShotManager::InitLuckyShotChallenge() {
-    // TODO(challenge): the scene manager starts the mode.
-    if (ChallengeSceneManager::Instance) return;
+    if (ChallengeSceneManager::Instance) ChallengeSceneManager::Instance->StartLuckyShotChallengeMode();
 }
 
 void SkillShotManager::OnPlayerDataAquired(core::ZaridePlayerData& record) {

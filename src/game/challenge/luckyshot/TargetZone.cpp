@@ -124,13 +124,13 @@ bool TargetZone::IsActiveAndLastZone(int ring) const {
 
 void TargetZone::OnSetTarget(std::string_view zoneInfo) {
     if (zoneInfo.empty()) return;
-    int ring = 0;
-    for (const auto part : std::views::split(zoneInfo, '$')) {
-        if (ring >= kRingCount) break;
-        const std::string_view state(part.begin(), part.end());
-        if (state == "0") activeStatsOfZones[ring] = false;
-        if (state == "1") activeStatsOfZones[ring] = true;
-        ++ring;
+    std::vector<std::string_view> parts;
+    for (const auto part : std::views::split(zoneInfo, '$')) parts.emplace_back(part.begin(), part.end());
+    // A text without a part for every ring is no state of these rings.
+    if (parts.size() != kRingCount) parts.assign(kRingCount, "1");
+    for (int ring = 0; ring < kRingCount; ++ring) {
+        if (parts[ring] == "0") activeStatsOfZones[ring] = false;
+        if (parts[ring] == "1") activeStatsOfZones[ring] = true;
     }
     SetZoneStatus();
 }
