@@ -30,9 +30,14 @@ ChallengeSceneMainView::ChallengeSceneMainView(GameObject& object) : BaseView(ob
     inputButtonUI = Find("inputButton").Add<board::InputButtonUI>();
     strikerPowerView = Find("controls").Spawn<board::StrikerPowerView>();
     challengeSceneMessageView = object.Spawn<shop::CommonWinLoseAnimation>();
-    topBarAnim = Find("topBar").Add<core::PopUpAnimation>(core::PopUpMotion::Slide({0, -220}, false));
-    gemsImage = Find("gemsImage");
-    coinsImage = Find("coinsImage");
+    GameObject& over = gameObject.Parent()->Load("luckyshot/ChallengeSceneTopBar");
+    topBar = over;
+    backButton = over.Find("backButton");
+    textCoins = over.Find("textCoins");
+    textGems = over.Find("textGems");
+    topBarAnim = over.Find("topBar").Add<core::PopUpAnimation>(core::PopUpMotion::Slide({0, -220}, false));
+    gemsImage = over.Find("gemsImage");
+    coinsImage = over.Find("coinsImage");
     backButton.OnClick(this, &ChallengeSceneMainView::OnBack);
 }
 

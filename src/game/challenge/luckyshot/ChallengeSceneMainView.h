@@ -36,12 +36,14 @@ public:
     Ref<board::StrikerPowerView> strikerPowerView;
     Ref<shop::CommonWinLoseAnimation> challengeSceneMessageView;
     Ref<board::InputButtonUI> inputButtonUI;
-    Button backButton{Find("backButton")};
+    /// It and the top bar lie above the popups, in a layout of their own.
+    Ref<GameObject> topBar;
+    Button backButton;
     Ref<core::PopUpAnimation> topBarAnim;
-    Text textGems{Find("textGems")};
+    Text textGems;
     Ref<GameObject> gemsImage;
     Ref<GameObject> coinsImage;
-    Text textCoins{Find("textCoins")};
+    Text textCoins;
 
 private:
     void Update() override;

@@ -62,7 +62,7 @@ public:
     Text buttonName{Find("buttonName")};
     Button button{Find("button")};
     Button closeButton{Find("buttonClose")};
-    ClipPlayer myAnimation{gameObject};
+    ClipPlayer myAnimation{Find("objectContent")};
 };
 
 /// Offers the pack, or the paid shots that are left.
@@ -86,7 +86,7 @@ public:
     Text buttonAmount{Find("buttonAmount")};
     Button button{Find("button")};
     Button closeButton{Find("buttonClose")};
-    ClipPlayer myAnimation{gameObject};
+    ClipPlayer myAnimation{Find("objectContent")};
 };
 
 /// Asks whether the player really means to pass up the shot.
@@ -107,7 +107,7 @@ public:
     Text buttonText{Find("buttonText")};
     Text buttonTextAmount{Find("buttonTextAmount")};
     Button button{Find("button")};
-    ClipPlayer myAnimation{gameObject};
+    ClipPlayer myAnimation{Find("objectContent")};
     Action actionToCall;
 };
 

@@ -20,14 +20,10 @@ TEST_F(TargetZoneTest, TheOutermostPayingRingAloneReachesBeyondItsEdge) {
         float distance;
         int ring;
     } cases[] = {
-        {"1$1$1", r[0], 0},
-        {"1$1$1", r[2] + below, 2},
-        {"1$1$1", r[2] + 0.24f, -1},
-        {"1$1$0", r[1] + below, 1},
-        {"1$1$0", r[2] - 0.01f, -1},
-        {"0$1$1", 0, 1},
-        {"0$1$1", r[1] + 0.1f, 2},
-        {"0$0$0", 0, -1},
+        {"1$1$1", r[0], 0},          {"1$1$1", r[2] + below, 2},
+        {"1$1$1", r[2] + 0.24f, -1}, {"1$1$0", r[1] + below, 1},
+        {"1$1$0", r[2] - 0.01f, -1}, {"0$1$1", 0, 1},
+        {"0$1$1", r[1] + 0.1f, 2},   {"0$0$0", 0, -1},
     };
     for (const auto& [rings, distance, ring] : cases) {
         zone.OnSetTarget(rings);
