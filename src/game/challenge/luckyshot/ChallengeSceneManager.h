@@ -55,6 +55,9 @@ public:
 
 private:
     Routine SetUp();
+    void PrepareSeatAndTarget();
+    /// The queen and the layout's coins, at the middle to glide from or at their places.
+    void PutPiecesInPlay(bool isGliding);
     void LayOutForEditorTest();
     Routine Glide();
     void AddToGlide(GameObject& piece, Vec2 goal);

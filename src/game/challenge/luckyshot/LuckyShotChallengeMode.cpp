@@ -98,7 +98,7 @@ void LuckyShotChallengeMode::AddToGlide(GameObject& piece, Vec2 goal) {
     finalPosesOfObjects.push_back(goal);
 }
 
-Routine LuckyShotChallengeMode::SetUp() {
+void LuckyShotChallengeMode::PrepareSeatAndTarget() {
     ChallengeScenePlayer& player = Player();
     board::Striker& striker = PlayerStriker();
     player.actionHandler->Init(player);
@@ -107,23 +107,30 @@ Routine LuckyShotChallengeMode::SetUp() {
     player.RegisterStrikerActions();
     gameObject.SetLocalScale(1);
     striker.Show(Vec2(0));
-    AddToGlide(striker.gameObject, currentChallengeData.strikerPos.GetVector3());
     striker.isEnabled = true;
-
     targetZone->gameObject.SetPosition(currentChallengeData.mainTargetPos.GetVector3());
     targetZone->gameObject.SetActive(true);
-    targetZone->Init();
-    if (luckyShotChallengeType == PLATINUM_SHOT) targetZone->OnSetTarget(Part().platinumShotTargetInfo);
+}
 
+void LuckyShotChallengeMode::PutPiecesInPlay(bool isGliding) {
     board::Carrom& carrom = *board::Carrom::Instance;
     carrom.coins.clear();
     const auto pieces = LayoutPieces();
     for (size_t k = 0; k < pieces.size(); ++k) {
         board::Coin& coin = *pieces[k]->Get<board::Coin>();
-        coin.Activate(Vec2(0));
-        AddToGlide(coin.gameObject, currentChallengeData.puckPositions[k].GetVector3());
+        const Vec2 place = currentChallengeData.puckPositions[k].GetVector3();
+        coin.Activate(isGliding ? Vec2(0) : place);
+        if (isGliding) AddToGlide(coin.gameObject, place);
         carrom.coins.emplace_back(coin);
     }
+}
+
+Routine LuckyShotChallengeMode::SetUp() {
+    PrepareSeatAndTarget();
+    AddToGlide(PlayerStriker().gameObject, currentChallengeData.strikerPos.GetVector3());
+    targetZone->Init();
+    if (luckyShotChallengeType == PLATINUM_SHOT) targetZone->OnSetTarget(Part().platinumShotTargetInfo);
+    PutPiecesInPlay(true);
 
     co_await Seconds(kBeforeIntro);
     targetZone->PlayScaleUpAnim();
@@ -134,23 +141,8 @@ Routine LuckyShotChallengeMode::SetUp() {
 }
 
 void LuckyShotChallengeMode::LayOutForEditorTest() {
-    ChallengeScenePlayer& player = Player();
-    player.actionHandler->Init(player);
-    player.SetStriker();
-    PlayerStriker().myCollider->isActive = true;
-    player.RegisterStrikerActions();
-    PlayerStriker().Show(Vec2(0));
-    PlayerStriker().isEnabled = true;
-    targetZone->gameObject.SetPosition(currentChallengeData.mainTargetPos.GetVector3());
-    targetZone->gameObject.SetActive(true);
-    board::Carrom& carrom = *board::Carrom::Instance;
-    carrom.coins.clear();
-    const auto pieces = LayoutPieces();
-    for (size_t k = 0; k < pieces.size(); ++k) {
-        board::Coin& coin = *pieces[k]->Get<board::Coin>();
-        coin.Activate(currentChallengeData.puckPositions[k].GetVector3());
-        carrom.coins.emplace_back(coin);
-    }
+    PrepareSeatAndTarget();
+    PutPiecesInPlay(false);
     OnModeBegin();
 }
 
