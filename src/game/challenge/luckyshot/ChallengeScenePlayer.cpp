@@ -43,18 +43,24 @@ void ChallengeStrikerAimAction::Deactivate() {
 }
 
 void ChallengeStrikerAimAction::InputManager_onPointerDown() {
-    if (!SeatStriker().IsMyPositionValid()) return;
     StrikerAimAction::InputManager_onPointerDown();
     // The circle restarts its pulse from the press.
     pointerDownActions.Raise();
 }
 
+// Without a match there is no timer to stop and no slider to put back.
 void ChallengeStrikerAimAction::InputManager_onPointerUp() {
-    Release();
+    if (!std::exchange(isPointerDown, false)) return;
+    const board::Trajectory& line = *SeatStriker().trajectory;
+    SeatStriker().trajectory->DisableTrajactory();
+    if (!SeatStriker().IsMyPositionValid()) return;
+    if (line.GetPowerAmount() >= line.minPowerOffset) return Fire(line.GetPowerAmount());
+    pointerUpActions.Raise();
 }
 
 void ChallengeStrikerAimAction::OnShoot(float power) {
-    ShootIfAble(power);
+    SeatStriker().trajectory->DisableTrajactory();
+    if (SeatStriker().IsMyPositionValid() && power >= SeatStriker().trajectory->minPowerOffset) Fire(power);
 }
 
 // ---- Power

@@ -149,8 +149,9 @@ void SkillShotPopUp::OnFree() {
 
 void SkillShotPopUp::OnClose() {
     Popups().skillShotRewardInfo->ShowView(SKILL_SHOT);
-    Popups().luckyShotRemainderPopUp->ShowView("Are you sure you don't want to try it for free?", "Play Free!", "",
-                                               [] { Popups().OnPlayFree(); });
+    Popups().luckyShotRemainderPopUp->ShowView(
+        LocalizationManager::GetTranslation("Are you sure you don't want to try it for free?"), "Play Free!", "",
+        [] { Popups().OnPlayFree(); });
     HidePopUp();
 }
 

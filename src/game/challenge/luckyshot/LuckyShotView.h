@@ -97,7 +97,7 @@ public:
     explicit LuckyShotRemainderPopUp(GameObject& object);
 
     using BaseView::ShowView;
-    /// The title and button text are terms; the amount is shown as it stands.
+    /// The title is translated already, the button text is a term, and the amount is shown as it stands.
     void ShowView(std::string_view title, std::string_view buttonText, std::string_view amount, Action action);
     void HideView() override;
     void HideWithoutAnim() { gameObject.SetActive(false); }
