@@ -143,6 +143,9 @@ TEST_F(LuckyShot, AMissPaysNothingAndTheQueenInARingPaysItsReward) {
     player.Wait(2.7);
     EXPECT_EQ(player.TextOf(isCoins ? "textCoins" : "textGems"),
               std::to_string(isCoins ? Data().zaridePlayerData.coins : Data().zaridePlayerData.gems));
+    // The result card ticks the ring that has paid, and then the pack is offered.
+    player.Until(fmt::format("SkillShotPopUp/ring{}/correctImage", ring), 10);
+    EXPECT_EQ(player.Sees(fmt::format("SkillShotPopUp/ring{}/correctImage", (ring + 1) % 3)), false);
     player.Until("PlatinumShotPopUp/button", 20);
 }
 

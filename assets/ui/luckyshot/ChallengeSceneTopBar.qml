@@ -16,7 +16,7 @@ View {
             objectName: "objectContent"
             x: 0; y: 0; width: parent.width; height: 160
 
-            Rectangle { anchors.fill: parent; color: "#E6041C27" }
+            Rectangle { anchors.fill: parent; color: Theme.night }
             Balance { x: 150; y: 44; width: 360; icon: "icons/coin"; amountName: "textCoins"; inset: 0 }
             Balance { x: 610; y: 44; width: 300; icon: "icons/gem"; amountName: "textGems"; inset: 0 }
             Item { objectName: "coinsImage"; x: 150; y: 40; width: 60; height: 60 }
