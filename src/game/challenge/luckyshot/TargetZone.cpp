@@ -32,11 +32,23 @@ TargetZoneAnimation::TargetZoneAnimation(GameObject& object, float radius, Color
     circleGlowGradient = {{0, tint.WithAlpha(0)}, {0.4f, kWhite}, {1, tint}};
     outerGlowGradient = {{0, tint.WithAlpha(0)}, {1, tint.WithAlpha(0.8f)}};
     powerGlowGradient = {{0, kWhite.WithAlpha(0)}, {0.3f, kWhite.WithAlpha(0.9f)}, {1, tint.WithAlpha(0.35f)}};
+    glowParticles =
+        object.CreateChild("sparks").Add<ParticleSystem>(ParticleSettings{.colors = {kWhite, tint},
+                                                                          .rate = 40,
+                                                                          .loop = true,
+                                                                          .lifetime = {0.4f, 0.8f},
+                                                                          .size = {0.16f, 0.32f},
+                                                                          .speed = {radius * 1.6f, radius * 2.4f},
+                                                                          .direction = {0, 0},
+                                                                          .area = {radius * 0.2f, radius * 0.2f},
+                                                                          .drag = 1.5f,
+                                                                          .sortingOrder = kMarking + 8});
 }
 
 void TargetZoneAnimation::PlayFillEffect() {
     isPlaying = true;
     for (SpriteRenderer* glow : {circleGlow.Get(), outerGlow.Get(), powerGlow.Get()}) glow->gameObject.SetActive(true);
+    glowParticles->Play();
     Restart(fillEffect, Fill());
 }
 
@@ -51,10 +63,13 @@ Routine TargetZoneAnimation::Fill() {
         co_await NextFrame();
     }
     powerGlow->color = powerGlowGradient.Evaluate(1);
+    glowParticles->Stop();
 }
 
 void TargetZoneAnimation::Apply(float share) {
     const float c = animationCurve.Evaluate(share);
+    // The sparks fly out over the part of the ring that the fill has reached, from the top clockwise.
+    glowParticles->settings.direction = {LerpUnclamped(90.0f, -270.0f, c), 90};
     circleGlow->gameObject.SetLocalScale(Lerp(0.6f, 1.0f, c));
     circleGlow->color = circleGlowGradient.Evaluate(share);
     outerGlow->color = outerGlowGradient.Evaluate(share);
@@ -65,6 +80,7 @@ void TargetZoneAnimation::StopFillEffect() {
     fillEffect.Stop();
     Apply(0);
     powerGlow->color = powerGlowGradient.Evaluate(0);
+    glowParticles->Stop();
     for (SpriteRenderer* glow : {circleGlow.Get(), outerGlow.Get(), powerGlow.Get()}) glow->gameObject.SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "game/Game.h"
 
@@ -17,6 +18,8 @@ public:
     Ref<SpriteRenderer> circleGlow;
     Ref<SpriteRenderer> outerGlow;
     Ref<SpriteRenderer> powerGlow;
+    /// Sparks around the ring, over the arc that the fill has reached.
+    Ref<ParticleSystem> glowParticles;
     Gradient circleGlowGradient;
     Gradient outerGlowGradient;
     Gradient powerGlowGradient;
