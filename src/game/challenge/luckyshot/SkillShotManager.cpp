@@ -10,8 +10,6 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/match/GameManager.h"
-#include "game/services/store/IAPManager.h"
-#include "game/services/store/Purchaser.h"
 
 namespace game::challenge {
 namespace {
@@ -19,6 +17,8 @@ namespace {
 using core::DataManager;
 
 constexpr int kRingCount = 3;
+/// What the pack costs where the store has not said.
+constexpr float kPackDefaultPrice = 0.99f;
 
 /// Whether the server clock runs, which it does once the login has learnt the time.
 bool IsClockRunning() {
@@ -128,7 +128,7 @@ void SkillShotManager::CurrentSkillShotChallengeIndex(int value) {
 void SkillShotManager::Init() {
     GenerateChallengeIndexes();
     if (!IsOrderUsable() || IsCurrentIndexOutOfRange()) GenerateRandomChallengeIndexArray();
-    StartCoroutine(GetPlatinumShotPrice());
+    GetPlatinumShotPrice();
 }
 
 bool SkillShotManager::IsOrderUsable() const {
@@ -236,14 +236,11 @@ std::string SkillShotManager::FormatPrice(std::string_view localizedPrice) {
     return fmt::format("{} {}", localizedPrice.substr(0, digits), localizedPrice.substr(digits));
 }
 
-Routine SkillShotManager::GetPlatinumShotPrice() {
-    const services::IAPManager* store = services::IAPManager::Instance;
-    const float defaultPrice = store && std::ssize(store->products) > PLATINUM_IAP_INDEX
-                                   ? store->products[PLATINUM_IAP_INDEX].defaultPrice
-                                   : 0.99f;
-    platinumShotPrice = fmt::format("$ {}", defaultPrice);
-    while (!services::Purchaser::IsInitialized()) co_await NextFrame();
-    // TODO(services): the store's localized price of the pack's productId, when not empty, through FormatPrice.
+void SkillShotManager::GetPlatinumShotPrice() {
+    // TODO(services): the default price of IAPManager's product PLATINUM_IAP_INDEX in place of this one; then, once
+    // Purchaser::IsInitialized, the store's localized price of that product's productId, when not empty, through
+    // FormatPrice.
+    platinumShotPrice = fmt::format("$ {}", kPackDefaultPrice);
 }
 
 }  // namespace game::challenge

@@ -85,7 +85,7 @@ private:
     void Init();
     /// Whether the stored order still is a permutation of the layouts.
     bool IsOrderUsable() const;
-    Routine GetPlatinumShotPrice();
+    void GetPlatinumShotPrice();
 
     core::SkillShotPlayerData ownPlayerData;
 };
