@@ -11,6 +11,10 @@
 #include "game/economy/catalogue/StrikerData.h"
 #include "game/economy/chests/ChestServerData.h"
 #include "game/economy/chests/KeyRewardData.h"
+#include "game/economy/deals/ServerDailyDeal.h"
+#include "game/economy/free/FreeRewardData.h"
+#include "game/economy/offers/LimitedTimeOfferServerData.h"
+#include "game/economy/premium/PremiumChestManager.h"
 
 namespace game::core {
 
@@ -36,6 +40,12 @@ struct ServerData {
     TwoVTwoDataModel twoVTwoDataModel;
 
     std::optional<economy::ServerStoreDeals> serverStoreDeals;
+
+    std::optional<economy::FreeRewardData> freeReward;
+    std::optional<economy::PremiumChestServerData> premiumChestServerData;
+    std::optional<economy::LimitedTimeOfferServerData> limitedTimeOfferServerData;
+    std::optional<economy::ServerDailyDeal> serverDailyDeal;
+
     std::optional<challenge::SkillShotServerData> skillShotServerData;
 };
 // clang-format off
@@ -53,6 +63,12 @@ BOOST_DESCRIBE_STRUCT(ServerData, (), (
     twoVTwoDataModel,
 
     serverStoreDeals,
+
+    freeReward,
+    premiumChestServerData,
+    limitedTimeOfferServerData,
+    serverDailyDeal,
+
     skillShotServerData))
 // clang-format on
 

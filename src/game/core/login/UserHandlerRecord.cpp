@@ -4,6 +4,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/login/NotedResult.h"
 #include "game/core/login/UserHandler.h"
+#include "game/economy/free/FreeRewardManager.h"
 #include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/services/backend/APIManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
@@ -75,7 +76,7 @@ bool UserHandler::AdoptRecord(ZaridePlayerData record) {
     DataManager::Instance->zaridePlayerData = std::move(record);
     VavaduZozududManager::Instance->AllowSaves();
 
-    // TODO(economy): OnZarideDataFetched of FreeRewardManager.
+    economy::FreeRewardManager::Instance->OnZarideDataFetched();
 
     challenge::SkillShotManager::Instance->OnPlayerDataAquired(DataManager::Instance->zaridePlayerData);
     return true;
