@@ -52,7 +52,10 @@ bool IsEquipmentBadged() {
 
 class Chests : public testing::Test {
 protected:
+    // A player who has been shown round, whom no guidance leads through the first chest.
     void SetUp() override {
+        Data().TutorialState = 1;
+        Data().OnboardingState = 1;
         player.TapWhenReady("buttonGuest");
         AwaitHome();
     }

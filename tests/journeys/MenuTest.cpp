@@ -56,7 +56,10 @@ size_t Keys() {
 
 class Menu : public testing::Test {
 protected:
+    // A player who has been shown round, whom no first-time pointer leads to the tutorial.
     void SetUp() override {
+        Data().TutorialState = 1;
+        Data().OnboardingState = 1;
         player.TapWhenReady("buttonGuest");
         AwaitScreen("HomeView");
     }

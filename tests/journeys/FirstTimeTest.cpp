@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Camera.h"
+#include "game/board/Carrom.h"
+#include "game/board/Coin.h"
+#include "game/board/striker/Striker.h"
+#include "game/board/striker/StrikerButton.h"
+#include "game/board/striker/Trajectory.h"
+#include "game/challenge/tutorial/TutorialManager.h"
+#include "game/challenge/tutorial/TutorialPlayer.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/match/CameraManager.h"
+#include "game/core/match/GameManager.h"
+#include "game/economy/chests/ChestManager.h"
+#include "game/rules/modes/BaseGameMode.h"
+#include "game/rules/variants/BaseCarromGame.h"
+#include "player/MatchPlay.h"
+#include "player/Player.h"
+
+namespace game::challenge {
+namespace {
+
+using core::GameManager;
+
+core::DataManager& Data() {
+    return *core::DataManager::Instance;
+}
+
+Vec2 PointOver(Vec2 worldPoint) {
+    return support::Player::FromCanvas(core::CameraManager::Instance->mainCamera->WorldToScreenPoint(worldPoint));
+}
+
+const board::Striker& LessonStriker() {
+    return *TutorialManager::Instance->tutorialPlayer->striker;
+}
+
+class FirstTime : public testing::Test {
+protected:
+    void Tap(std::string_view name) {
+        player.TapWhenReady(name);
+        player.Wait(0.6);
+    }
+
+    void AwaitLessonLine(std::string_view text) {
+        player.WaitUntil([&] { return player.Sees("topMessage") && player.TextOf("topMessage") == text; },
+                         fmt::format("the line \"{}\"", text));
+    }
+
+    /// Once the striker may be pressed. The pull is a share of the longest.
+    void Shoot(Vec2 toward, float power) {
+        player.WaitUntil([] { return LessonStriker().strikerButton->isInteractable; }, "the striker to wake");
+        const board::Striker& striker = LessonStriker();
+        const Vec2 reach = striker.trajectory->distanceRangeFromStrikerForPower;
+        const Vec2 start = striker.gameObject.Position();
+        player.Press(PointOver(start));
+        player.MoveTo(PointOver(start - Lerp(reach.x, reach.y, power) * Normalized(toward - start)));
+        player.Wait(0.05);
+        player.Release();
+    }
+
+    static Vec2 Queen() { return board::Carrom::Instance->allCoins.front()->gameObject.Position(); }
+
+    /// Places, misses once and pockets twice, and ends on the last box.
+    void PlayTheLesson() {
+        player.TapWhenReady("buttonTutorialPopUp");
+        AwaitLessonLine("Place your striker");
+        player.WaitUntil([this] { return player.CanTap("sliderHandle"); }, "the slider");
+        const Vec2 handle = player.CenterOf("sliderHandle");
+        player.Press(handle);
+        player.MoveTo(handle + Vec2(160, 0));
+        player.MoveTo(handle);
+        player.Release();
+
+        AwaitLessonLine("Aim and shoot");
+        Shoot(LessonStriker().gameObject.Position() + Vec2(0, 1), 0.7f);
+        AwaitLessonLine("So close! Try again");
+        Shoot(Queen(), 0.6f);
+
+        AwaitLessonLine("Pocket the queen");
+        Shoot(Queen(), 0.6f);
+        player.WaitUntil([this] { return player.CanTap("buttonTutorialPopUp"); }, "the last box");
+    }
+
+    support::Player player;
+};
+
+TEST_F(FirstTime, TheHandOnPoolDiskLeadsThroughTheLessonIntoTheFirstMatchAndItsChest) {
+    player.TapWhenReady("buttonGuest");
+    player.WaitUntil([this] { return player.CanTap("discpoolButton"); }, "the pointer");
+    EXPECT_TRUE(player.Sees("handObject"));
+    Tap("discpoolButton");
+
+    PlayTheLesson();
+    EXPECT_EQ(player.TextOf("textDescription"), "You are ready for the first match!");
+    EXPECT_EQ(Data().TutorialState, 0);
+    Tap("buttonTutorialPopUp");
+    EXPECT_EQ(Data().TutorialState, 1);
+
+    player.WaitUntil([] { return support::CanAim(); }, "the first match", 60);
+    EXPECT_EQ(GameManager::Instance->currentCarromGame->carromGame, core::CarromGame::DISC_POOL);
+    support::PlayToTheEnd(player);
+    player.WaitUntil([] { return Data().zaridePlayerData.totalGames == 1; }, "the match to count");
+    ASSERT_TRUE(economy::ChestManager::Instance->IsAnyChestAvailable());
+
+    Tap("buttonHome");
+    if (player.Sees("buttonBackToHome")) Tap("buttonBackToHome");
+    player.WaitUntil([this] { return player.Sees("handObject"); }, "the hand on the chest", 30);
+    player.TapAt(player.CenterOf("handObject"));
+    player.WaitUntil([this] { return player.Sees("handAnimation"); }, "the hand on the keys");
+    EXPECT_FALSE(player.CanTap("buttonOpenWithGems"));
+    EXPECT_FALSE(player.CanTap("buttonClose"));
+    Tap("buttonOpenWithKeys");
+    while (!player.Sees("cardShowAnimation")) player.TapWhenReady("buttonTapChest");
+    player.WaitUntil([this] { return player.CanTap("buttonOpenAnotherChest"); }, "the final layout");
+    player.TapAt({540, 1800});
+    player.UntilGone("RewardsClaimView");
+    EXPECT_EQ(Data().OnboardingState, 1);
+    EXPECT_FALSE(player.Sees("OnboardingView"));
+
+    player.Restart();
+    player.WaitUntil([this] { return player.CanTap("buttonSettings"); }, "the home screen", 30);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("OnboardingView"));
+}
+
+TEST_F(FirstTime, ReplayedFromTheSettingsTheLessonReturnsToTheMenu) {
+    Data().TutorialState = 1;
+    Data().OnboardingState = 1;
+    player.TapWhenReady("buttonGuest");
+    Tap("buttonSettings");
+    Tap("buttonTutorial");
+    PlayTheLesson();
+    EXPECT_EQ(player.TextOf("textDescription"), "You have successfully completed the tutorial!");
+    Tap("buttonTutorialPopUp");
+    player.WaitUntil([this] { return player.CanTap("buttonSettings"); }, "the home screen", 30);
+    EXPECT_FALSE(player.Sees("Matchmaking1v1"));
+    EXPECT_FALSE(player.Sees("discpoolModeParent"));
+}
+
+}  // namespace
+}  // namespace game::challenge
