@@ -12,6 +12,7 @@
 #include "game/core/match/CameraManager.h"
 #include "game/core/match/GameManager.h"
 #include "game/economy/chests/ChestManager.h"
+#include "game/physics/Rigidbody.h"
 #include "game/rules/modes/BaseGameMode.h"
 #include "game/rules/variants/BaseCarromGame.h"
 #include "player/MatchPlay.h"
@@ -76,8 +77,12 @@ protected:
         AwaitLessonLine("So close! Try again");
         Shoot(Queen(), 0.6f);
 
+        // The striker stops dead as it hits the queen, which rolls on alone; the lesson waits for her.
         AwaitLessonLine("Pocket the queen");
         Shoot(Queen(), 0.6f);
+        const board::Coin& queen = *board::Carrom::Instance->allCoins.front();
+        player.WaitUntil([&] { return queen.myRigidbody->IsMoving(); }, "the hit");
+        LessonStriker().myRigidbody->ResetToDefault();
         player.WaitUntil([this] { return player.CanTap("buttonTutorialPopUp"); }, "the last box");
     }
 
