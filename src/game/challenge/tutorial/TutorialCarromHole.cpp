@@ -12,8 +12,6 @@ namespace game::challenge {
 namespace {
 
 constexpr float kSinkSeconds = 0.3f;
-constexpr float kSunkScale = 0.9f;
-constexpr Color kSunkColor{0.7f, 0.7f, 0.7f, 1};
 
 }  // namespace
 
@@ -28,36 +26,17 @@ void TutorialCarromHole::OnStrikerCaught(board::Striker& striker) {
 }
 
 Routine TutorialCarromHole::PocketCoin(Ref<board::Coin> coin) {
-    co_await SinkSlowly(coin->myCollider, coin->mySpriteRenderer);
+    co_await Sink(coin->myCollider, coin->mySpriteRenderer, kSinkSeconds, waitTimeTut);
     if (coin) coin->Deactivate();
     RaiseOnCoinPocket();
 }
 
 // The striker stays greyed where it sank until the lesson shows it again.
 Routine TutorialCarromHole::PocketStriker(Ref<board::Striker> striker) {
-    co_await SinkSlowly(striker->myCollider, striker->mySpriteRenderer);
+    co_await Sink(striker->myCollider, striker->mySpriteRenderer, kSinkSeconds, waitTimeTut);
     if (!striker) co_return;
     striker->trajectory->Hide();
     striker->myRigidbody->ResetToDefault();
-}
-
-Routine TutorialCarromHole::SinkSlowly(Ref<physics::Collider> piece, Ref<SpriteRenderer> picture) {
-    piece->isActive = false;
-    piece->rigidbodyOfObject.ResetToDefault();
-    StartCoroutine(Shrink(piece->gameObject, picture));
-    co_await Seconds(waitTimeTut + kSinkSeconds);
-}
-
-Routine TutorialCarromHole::Shrink(Ref<GameObject> piece, Ref<SpriteRenderer> picture) {
-    const Vec2 from = piece->Position();
-    const Vec2 scale = piece->LocalScale();
-    const Color color = picture->color;
-    co_await Tween(kSinkSeconds, [&](float t) {
-        if (!piece || !picture) return;
-        piece->SetPosition(Lerp(from, gameObject.Position(), t));
-        piece->SetLocalScale(Lerp(scale, Vec2(kSunkScale), t));
-        picture->color = Lerp(color, kSunkColor, t);
-    });
 }
 
 }  // namespace game::challenge

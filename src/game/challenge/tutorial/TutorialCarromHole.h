@@ -25,9 +25,6 @@ private:
 
     Routine PocketCoin(Ref<board::Coin> coin);
     Routine PocketStriker(Ref<board::Striker> striker);
-    /// Stops the piece, and slides, shrinks and greys it into the pocket.
-    Routine SinkSlowly(Ref<physics::Collider> piece, Ref<SpriteRenderer> picture);
-    Routine Shrink(Ref<GameObject> piece, Ref<SpriteRenderer> picture);
 };
 
 }  // namespace game::challenge
