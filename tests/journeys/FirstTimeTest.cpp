@@ -1,5 +1,9 @@
+#include <fstream>
+#include <regex>
+
 #include <gmock/gmock.h>
 
+#include "app/Application.h"
 #include "engine/render/Camera.h"
 #include "game/board/Carrom.h"
 #include "game/board/Coin.h"
@@ -22,6 +26,7 @@ namespace game::challenge {
 namespace {
 
 using core::GameManager;
+using testing::ElementsAre;
 
 core::DataManager& Data() {
     return *core::DataManager::Instance;
@@ -37,6 +42,18 @@ const board::Striker& LessonStriker() {
 
 class FirstTime : public testing::Test {
 protected:
+    /// The lesson's analytics so far, each with its parameters.
+    std::vector<std::string> LessonEvents() const {
+        static const std::regex kEvent(R"re("kind":"event","name":"(Tutorial\w*)","parameters":\{([^}]*)\})re");
+        std::ifstream file(player.App().profileFolder + "/telemetry.jsonl");
+        std::vector<std::string> events;
+        for (std::string line; std::getline(file, line);) {
+            std::smatch match;
+            if (std::regex_search(line, match, kEvent)) events.push_back(match[1].str() + match[2].str());
+        }
+        return events;
+    }
+
     void Tap(std::string_view name) {
         player.TapWhenReady(name);
         player.Wait(0.6);
@@ -100,6 +117,10 @@ TEST_F(FirstTime, TheHandOnPoolDiskLeadsThroughTheLessonIntoTheFirstMatchAndItsC
     EXPECT_EQ(Data().TutorialState, 0);
     Tap("buttonTutorialPopUp");
     EXPECT_EQ(Data().TutorialState, 1);
+    EXPECT_THAT(LessonEvents(),
+                ElementsAre(R"(Tutorial_Mode_Click"login_type":"GUEST")", "Tutorial_Start", "Tutorial_Popup_Show",
+                            "Tutorial_Step_1", "Tutorial_Step_2", "Tutorial_Step_Fail", "Tutorial_Step_3",
+                            "Tutorial_Step_4", "Tutorial_Step_5"));
 
     player.WaitUntil([] { return support::CanAim(); }, "the first match", 60);
     EXPECT_EQ(GameManager::Instance->currentCarromGame->carromGame, core::CarromGame::DISC_POOL);
@@ -137,6 +158,7 @@ TEST_F(FirstTime, ReplayedFromTheSettingsTheLessonReturnsToTheMenu) {
     PlayTheLesson();
     EXPECT_EQ(player.TextOf("textDescription"), "You have successfully completed the tutorial!");
     Tap("buttonTutorialPopUp");
+    EXPECT_THAT(LessonEvents(), ElementsAre("Tutorial_Popup_Show"));
     player.WaitUntil([this] { return player.CanTap("buttonSettings"); }, "the home screen", 30);
     EXPECT_FALSE(player.Sees("Matchmaking1v1"));
     EXPECT_FALSE(player.Sees("discpoolModeParent"));
