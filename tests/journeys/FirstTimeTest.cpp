@@ -10,15 +10,22 @@
 #include "game/board/striker/Striker.h"
 #include "game/board/striker/StrikerButton.h"
 #include "game/board/striker/Trajectory.h"
+#include "game/challenge/tutorial/ChestOnboarding.h"
 #include "game/challenge/tutorial/TutorialManager.h"
 #include "game/challenge/tutorial/TutorialPlayer.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/match/CameraManager.h"
 #include "game/core/match/GameManager.h"
+#include "game/core/views/CommonUIManager.h"
+#include "game/core/views/PopUpAnimation.h"
+#include "game/core/views/UIManager.h"
 #include "game/economy/chests/ChestManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/physics/Rigidbody.h"
 #include "game/rules/modes/BaseGameMode.h"
 #include "game/rules/variants/BaseCarromGame.h"
+#include "game/shop/chests/ChestInfoPopUp.h"
+#include "game/shop/chests/ChestUI.h"
 #include "player/MatchPlay.h"
 #include "player/Player.h"
 
@@ -30,6 +37,10 @@ using testing::ElementsAre;
 
 core::DataManager& Data() {
     return *core::DataManager::Instance;
+}
+
+bool CanScrollHomePages() {
+    return std::get<bool>(core::UIManager::Instance->gameObject.Find("scrollSnap").Item().Get("interactable"));
 }
 
 Vec2 PointOver(Vec2 worldPoint) {
@@ -162,6 +173,38 @@ TEST_F(FirstTime, ReplayedFromTheSettingsTheLessonReturnsToTheMenu) {
     player.WaitUntil([this] { return player.CanTap("buttonSettings"); }, "the home screen", 30);
     EXPECT_FALSE(player.Sees("Matchmaking1v1"));
     EXPECT_FALSE(player.Sees("discpoolModeParent"));
+}
+
+// As when a friend's challenge arrives midway: everything opens up again, and the walkthrough waits for next time.
+TEST_F(FirstTime, AnAbortedChestWalkthroughUnlocksTheHomeScreenAndComesBack) {
+    Data().TutorialState = 1;
+    player.TapWhenReady("buttonGuest");
+    player.WaitUntil([this] { return player.CanTap("buttonSettings"); }, "the home screen");
+    for (const core::KeyType key : {core::KeyType::BRONZE, core::KeyType::SILVER})
+        economy::InventoryManager::Instance->AddKey({key, 0});
+    GameManager::Instance->LoadUIScene();
+    player.WaitUntil([this] { return player.Sees("handObject"); }, "the hand on the chest");
+
+    const economy::ChestManager& chests = *economy::ChestManager::Instance;
+    const auto& onboarding = *ChestOnboarding::Instance;
+    EXPECT_EQ(onboarding.myChest.Get(), &chests.GetChest(core::ChestType::BRONZE));
+    EXPECT_FALSE(chests.GetChest(core::ChestType::SILVER).chestUI->isInteractable);
+    EXPECT_FALSE(CanScrollHomePages());
+    player.TapAt(player.CenterOf("handObject"));
+    player.WaitUntil([this] { return player.Sees("handAnimation"); }, "the hand on the keys");
+    EXPECT_FALSE(player.CanTap("buttonClose"));
+
+    core::UIManager::Instance->ResetAllPanels();
+    EXPECT_FALSE(onboarding.isOnboardingOn);
+    EXPECT_EQ(Data().OnboardingState, 0);
+    EXPECT_TRUE(chests.GetChest(core::ChestType::SILVER).chestUI->isInteractable);
+    EXPECT_TRUE(CanScrollHomePages());
+    EXPECT_TRUE(core::CommonUIManager::Instance->chestInfoPopUp->popUpAnimation->canBeBack);
+    EXPECT_TRUE(core::CommonUIManager::Instance->chestInfoPopUp->closeButton.IsInteractable());
+    EXPECT_FALSE(player.Sees("OnboardingView"));
+
+    GameManager::Instance->LoadUIScene();
+    player.WaitUntil([this] { return player.Sees("handObject"); }, "the walkthrough again");
 }
 
 }  // namespace
