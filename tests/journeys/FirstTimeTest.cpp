@@ -89,15 +89,22 @@ protected:
 
     static Vec2 Queen() { return board::Carrom::Instance->allCoins.front()->gameObject.Position(); }
 
-    /// Places, misses once and pockets twice, and ends on the last box.
-    void PlayTheLesson() {
+    /// Places, misses once and pockets twice, and ends on the last box. Held in the middle, the slider lets itself
+    /// go.
+    void PlayTheLesson(bool isHeldInTheMiddle = false) {
         player.TapWhenReady("buttonTutorialPopUp");
         AwaitLessonLine("Place your striker");
         player.WaitUntil([this] { return player.CanTap("sliderHandle"); }, "the slider");
         const Vec2 handle = player.CenterOf("sliderHandle");
         player.Press(handle);
         player.MoveTo(handle + Vec2(160, 0));
-        player.MoveTo(handle);
+        if (isHeldInTheMiddle) {
+            player.MoveTo(handle + Vec2(4, 0));
+            AwaitLessonLine("Aim and shoot");
+            EXPECT_NEAR(LessonStriker().gameObject.Position().x, 0, 1e-3);
+        } else {
+            player.MoveTo(handle);
+        }
         player.Release();
 
         AwaitLessonLine("Aim and shoot");
@@ -166,7 +173,7 @@ TEST_F(FirstTime, ReplayedFromTheSettingsTheLessonReturnsToTheMenu) {
     player.TapWhenReady("buttonGuest");
     Tap("buttonSettings");
     Tap("buttonTutorial");
-    PlayTheLesson();
+    PlayTheLesson(true);
     EXPECT_EQ(player.TextOf("textDescription"), "You have successfully completed the tutorial!");
     Tap("buttonTutorialPopUp");
     EXPECT_THAT(LessonEvents(), ElementsAre("Tutorial_Popup_Show"));
