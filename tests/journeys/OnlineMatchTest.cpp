@@ -242,6 +242,26 @@ TEST_F(Online, StayingAwayGivesTheOpponentTheWin) {
     party.WaitUntil([&] { return second.Reads("Can't Play Right Now!"); }, "the refusal", 10);
 }
 
+TEST_F(Online, AWinStillAwaitedIsNotCarriedIntoTheNextMatch) {
+    Meet();
+    first.Kill();
+    party.Wait(5);
+    for (const char* button : {"buttonPause", "buttonLeave", "buttonQuit"}) party.TapWhenReady(second, button);
+    party.WaitUntil([&] { return second.Status().isIdleInMenu; }, "the menu");
+
+    RemotePlayer& third = party.Add();
+    third.Do("regular");
+    // Into the other's room, where no newcomer would end the old wait.
+    third.Do("search buttonCarrom");
+    party.Wait(1);
+    second.Do("search buttonCarrom");
+    party.WaitUntil([&] { return second.Status().isPlaying && third.Status().isPlaying; }, "the next match", 120);
+    const int wins = second.Status().totalWin;
+    party.Wait(kGraceSeconds);
+    EXPECT_TRUE(second.Status().isPlaying && second.Status().isAgainstPeople);
+    EXPECT_EQ(second.Status().totalWin, wins);
+}
+
 TEST_F(Online, QuittingLosesAtOnce) {
     Meet();
     for (const char* button : {"buttonPause", "buttonLeave", "buttonQuit"}) party.TapWhenReady(second, button);

@@ -27,6 +27,10 @@ struct BoardSettings {
     Color queenBurstColor;
     Color coinBurstColor;
 
+    /// Each baseline's distance from the centre, and half its length.
+    float baselineDistance = 0;
+    float baselineHalfLength = 0;
+
     // The spiral along which a free spot is sought when the whole layout is covered.
     float startRadious = 0;
     float startAngle = 0;
@@ -47,8 +51,8 @@ struct BoardSettings {
 BOOST_DESCRIBE_STRUCT(BoardSettings, (),
                       (edgeLimit, outOfBoardRadius, worldWidth, frameWidth, coinQueryRadius, rosettePitch,
                        pocketDistance, pocketCatchRadius, pocketDrawnRadius, pocketWaitTime, queenBurstColor,
-                       coinBurstColor, startRadious, startAngle, radiousDifferenceToLook, angleDifferenceToLook,
-                       lightPosition, lightHeight, highlightColor, highlightSpeed, startColor, darkColor, animationTime,
-                       animationCurve))
+                       coinBurstColor, baselineDistance, baselineHalfLength, startRadious, startAngle,
+                       radiousDifferenceToLook, angleDifferenceToLook, lightPosition, lightHeight, highlightColor,
+                       highlightSpeed, startColor, darkColor, animationTime, animationCurve))
 
 }  // namespace game::board

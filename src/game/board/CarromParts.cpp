@@ -81,8 +81,11 @@ void Carrom::BuildCoins() {
 
 void Carrom::BuildSides() {
     using enum PlayerSideType;
-    for (const PlayerSideType type : {FRONT, BACK, LEFT, RIGHT})
-        playerSides.emplace_back(gameObject.CreateChild("side").Add<PlayerSide>(type));
+    const BoardSettings& settings = BoardSettings::Get();
+    for (const PlayerSideType type : {FRONT, BACK, LEFT, RIGHT}) {
+        playerSides.emplace_back(gameObject.CreateChild("side").Add<PlayerSide>(type, settings.baselineDistance,
+                                                                                settings.baselineHalfLength));
+    }
 }
 
 }  // namespace game::board

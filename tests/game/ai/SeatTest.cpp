@@ -144,6 +144,12 @@ TEST(ComputerSeat, ErrorsGrowWithTheStreakAndTheDistance) {
     error.fullPowerShotPossibility = 100;
     EXPECT_EQ(error.GetPowerWithError(shot, 0.08f, 0), 0.7f);
     EXPECT_NEAR(std::abs(error.GetStrikerPosWithError(shot, *table.Seat(0).striker, 0).x), 5.9 / 4, 1e-3);
+
+    // A spot beyond the baseline's end is free, but the striker would stop at the end, on this coin.
+    table.KeepOnly({{2.5f, -3.6f}});
+    shot.strikerPos = {1.8f, -3.6f};
+    for (int draw = 0; draw < 8; ++draw)
+        EXPECT_NEAR(error.GetStrikerPosWithError(shot, *table.Seat(0).striker, 0).x, 1.8 - 5.9 / 4, 1e-3);
 }
 
 TEST(ComputerSeat, ASearchDoesNotOutliveItsTurn) {

@@ -6,9 +6,11 @@
 #include "game/board/Coin.h"
 #include "game/board/result/ShotInfo.h"
 #include "game/online/room/LobbySearch.h"
+#include "game/online/room/NetworkManager.h"
 #include "game/online/room/PlayerCard.h"
 #include "game/online/seats/PositionSyncher.h"
 #include "game/online/seats/ShotMessages.h"
+#include "game/rules/modes/BaseGameMode.h"
 #include "support/MatchTable.h"
 
 namespace game::online {
@@ -22,6 +24,39 @@ std::vector<int> IdsOf(const board::ShotInfo::Coins& coins) {
     for (const board::Coin* coin : coins) ids.push_back(coin->id);
     return ids;
 }
+
+/// A room service that is never reached, for what needs one only to exist.
+class NoRooms final : public engine::Realtime {
+public:
+    bool Connect(const std::string&) override { return false; }
+    void Disconnect() override {}
+    Status CurrentStatus() const override { return Status::Disconnected; }
+    const std::string& Region() const override { return region; }
+    void SetNickname(std::string) override {}
+    bool CreateRoom(const std::string&, const engine::RoomOptions&) override { return false; }
+    bool JoinRoom(const std::string&) override { return false; }
+    bool JoinRandomRoom(const std::string&, int, const std::string&) override { return false; }
+    bool LeaveRoom() override { return false; }
+    const engine::RoomState& Room() const override { return room; }
+    bool IsMaster() const override { return false; }
+    bool HandMasterTo(int) override { return false; }
+    void SetMyProperties(const NetworkProperties&) override {}
+    void SetRoomProperties(const NetworkProperties&) override {}
+    void SetRoomOpen(bool) override {}
+    void SetRoomVisible(bool) override {}
+    NetworkObject& RoomChannel() override { return channel; }
+    std::shared_ptr<NetworkObject> Instantiate(const std::string&, engine::Ownership) override { return nullptr; }
+    void ClearObjects() override {}
+
+private:
+    bool SendCall(const NetworkObject&, const std::string&, const std::vector<engine::NetworkValue>&) override {
+        return false;
+    }
+
+    std::string region;
+    engine::RoomState room;
+    NetworkObject channel{*this, 1, "", NetworkObject::kOwnedByRoom};
+};
 
 TEST(LobbySearch, AdvertisesAWindowThatAnEqualOneAccepts) {
     const LobbySearch search{
@@ -75,6 +110,70 @@ TEST(PositionSyncher, KeepsTheBoardAndTheShotsRecordInStep) {
     EXPECT_EQ(carrom.coins.size(), 17u);
     EXPECT_TRUE(std::ranges::all_of(carrom.coins, [](const board::Coin* coin) { return coin->isActive; }));
     EXPECT_EQ(base::ToJson(carrom.GetShotPositionData()), base::ToJson(picture));
+}
+
+TEST(NetworkManager, EveryoneWhoIsThereVotesAndAllAlike) {
+    using enum TurnOverEventType;
+    support::MatchTable table;
+    NoRooms rooms;
+    table.world.Provide<engine::Realtime>(rooms);
+    NetworkManager& manager = table.Root().CreateChild("network").Add<NetworkManager>();
+    const NetworkPlayerData person{};
+    const NetworkPlayerData computer{.isBot = true};
+    const NetworkPlayerData away{.isConnected = false};
+    struct Case {
+        core::GameType gameType;
+        std::vector<NetworkPlayerData> seats;
+        std::vector<PlayerTurnOverReadyState> votes;
+        bool isReady;
+    };
+    const Case cases[]{
+        // An opponent who has left still counts in one against one: the match waits for the return.
+        {core::GameType::OneVsOne, {person}, {{1, SHOT_OVER}}, false},
+        {core::GameType::OneVsOne, {person, person}, {{1, SHOT_OVER}, {2, TIME_OVER}}, false},
+        {core::GameType::OneVsOne, {person, person}, {{1, TIME_OVER}, {2, TIME_OVER}}, true},
+        // A second vote replaces the first.
+        {core::GameType::OneVsOne, {person, person}, {{1, SHOT_OVER}, {2, TIME_OVER}, {2, SHOT_OVER}}, true},
+        {core::GameType::OneVsOne, {person, person}, {{1, SHOT_OVER}, {1, SHOT_OVER}}, false},
+        {core::GameType::TwoVsTwo, {person, person, computer, computer}, {{1, SHOT_OVER}}, false},
+        {core::GameType::TwoVsTwo, {person, away, computer, computer}, {{1, SHOT_OVER}}, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        support::MatchTable::Manager().gameType = each.gameType;
+        manager.playersData = each.seats;
+        manager.ResetTurnOverReadyState();
+        for (const PlayerTurnOverReadyState& vote : each.votes) manager.AddPlayerTurnOverReadyState(vote);
+        EXPECT_EQ(manager.ArePlayersReadyToTurnOver(), each.isReady);
+    }
+
+    // A rematch needs exactly one request from each person who is there.
+    support::MatchTable::Manager().gameType = core::GameType::TwoVsTwo;
+    manager.playersData = {person, person, computer, computer};
+    std::vector<bool> answers;
+    for (const int requester : {1, 1, 2, 3}) {
+        manager.AddPlayerPlayAgainReadyState(requester);
+        answers.push_back(manager.ArePlayersReadyToPlayAgain());
+    }
+    EXPECT_THAT(answers, ElementsAre(false, false, true, false));
+}
+
+TEST(AimAssistTime, LengthensOnlyARunningTurnAndKeepsItsUsedShare) {
+    support::MatchTable table;
+    rules::BaseGameMode& match = *table.controller;
+    for (const auto& [secondsLeft, extra] : {std::pair{5.2f, 3.0f}, {4.8f, 2.0f}}) {
+        match.i = 1 - secondsLeft / match.TOTAL_TURN_TIME;
+        const float used = match.i;
+        match.IncreaseAimAssistTime();
+        EXPECT_NEAR(match.GetRemainingTime(), secondsLeft + extra, 1e-3);
+        EXPECT_EQ(match.i, used);
+    }
+
+    match.StopTimer();
+    const float turn = match.TOTAL_TURN_TIME;
+    match.IncreaseAimAssistTime();
+    EXPECT_EQ(match.TOTAL_TURN_TIME, turn);
+    EXPECT_EQ(match.GetRemainingTime(), 0);
 }
 
 }  // namespace

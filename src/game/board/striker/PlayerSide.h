@@ -11,7 +11,7 @@ enum class PlayerSideType { NONE, FRONT, BACK, LEFT, RIGHT };
 class PlayerSide : public Component {
 public:
     /// Turns its object to face the board's centre from that side, and puts it on the baseline.
-    PlayerSide(GameObject& object, PlayerSideType type, float distanceFromCenter = 3.6f, float halfLength = 2.95f);
+    PlayerSide(GameObject& object, PlayerSideType type, float distanceFromCenter, float halfLength);
 
     /// The middle of the baseline.
     Vec2 GetPosition() const;

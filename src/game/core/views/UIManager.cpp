@@ -6,6 +6,7 @@
 #include "game/core/login/UserHandler.h"
 #include "game/core/match/GameManager.h"
 #include "game/core/views/CommonUIManager.h"
+#include "game/online/views/RejoinView.h"
 #include "game/screens/dialogs/QuitView.h"
 #include "game/screens/dialogs/RateUsView.h"
 #include "game/screens/login/LoginView.h"
@@ -47,6 +48,7 @@ UIManager::UIManager(GameObject& object) : Component(object) {
     panelOfflineModesView = object.Spawn<screens::OfflineModesView>();
     panelQuitView = object.Spawn<screens::QuitView>(screens::QuitView::Leaves::Game);
     panelRateUsView = object.Spawn<screens::RateUsView>();
+    rejoinView = object.Spawn<online::RejoinView>();
 
     panelOnboardingView = object.Spawn<challenge::OnboardingView>();
     object.CreateChild("chestOnboarding").Add<challenge::ChestOnboarding>();

@@ -33,6 +33,10 @@ class PremiumChestInfoPopUp;
 class StarterPackPopupView;
 }  // namespace game::shop
 
+namespace game::online {
+class RejoinView;
+}  // namespace game::online
+
 namespace game::core {
 
 /// Holds the menu scene's views, and starts the login whenever that scene opens.
@@ -53,6 +57,8 @@ public:
     Ref<screens::LoginView> panelLoginView;
     Ref<screens::QuitView> panelQuitView;
     Ref<screens::RateUsView> panelRateUsView;
+    /// Nothing opens it: the menu takes the player back into an unfinished match without asking.
+    Ref<online::RejoinView> rejoinView;
 
     Ref<screens::OfflineView> panelOfflineView;
     Ref<screens::OfflineModesView> panelOfflineModesView;
