@@ -53,10 +53,8 @@ bool IsEquipmentBadged() {
 
 class Chests : public testing::Test {
 protected:
-    // A player who has been shown round, whom no guidance leads through the first chest.
     void SetUp() override {
-        Data().TutorialState = 1;
-        Data().OnboardingState = 1;
+        support::SkipFirstTimeGuidance();
         player.TapWhenReady("buttonGuest");
         AwaitHome();
     }

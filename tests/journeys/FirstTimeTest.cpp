@@ -27,6 +27,7 @@
 #include "game/shop/chests/ChestInfoPopUp.h"
 #include "game/shop/chests/ChestUI.h"
 #include "player/MatchPlay.h"
+#include "player/MenuPlay.h"
 #include "player/Player.h"
 
 namespace game::challenge {
@@ -168,8 +169,7 @@ TEST_F(FirstTime, TheHandOnPoolDiskLeadsThroughTheLessonIntoTheFirstMatchAndItsC
 }
 
 TEST_F(FirstTime, ReplayedFromTheSettingsTheLessonReturnsToTheMenu) {
-    Data().TutorialState = 1;
-    Data().OnboardingState = 1;
+    support::SkipFirstTimeGuidance();
     player.TapWhenReady("buttonGuest");
     Tap("buttonSettings");
     Tap("buttonTutorial");

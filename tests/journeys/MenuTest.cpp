@@ -20,6 +20,7 @@
 #include "game/shop/rewards/CoinLerpAnimation.h"
 #include "game/shop/rewards/CommonCoinsAndGemRewardAnimation.h"
 #include "player/MatchPlay.h"
+#include "player/MenuPlay.h"
 #include "player/Player.h"
 
 namespace game::screens {
@@ -56,10 +57,8 @@ size_t Keys() {
 
 class Menu : public testing::Test {
 protected:
-    // A player who has been shown round, whom no first-time pointer leads to the tutorial.
     void SetUp() override {
-        Data().TutorialState = 1;
-        Data().OnboardingState = 1;
+        support::SkipFirstTimeGuidance();
         player.TapWhenReady("buttonGuest");
         AwaitScreen("HomeView");
     }
