@@ -3,6 +3,7 @@
 #include "game/board/BoardScene.h"
 #include "game/board/input/InputManager.h"
 #include "game/challenge/luckyshot/ChallengeScene.h"
+#include "game/challenge/tutorial/TutorialScene.h"
 #include "game/core/Constants.h"
 #include "game/core/DDOL.h"
 #include "game/core/PersistentManagers.h"
@@ -35,7 +36,7 @@ void Launch() {
     Scenes::Register({Constants::SCENE_GAME_PLAY, Constants::kGameplaySceneIndex, BuildGameplayScene});
     Scenes::Register({Constants::SCENE_CHALLENGE_MODE, Constants::kChallengeSceneIndex,
                       [](GameObject& root) { challenge::BuildChallengeScene(root); }});
-    // TODO(challenge): register the tutorial scene.
+    Scenes::Register({Constants::SCENE_TUTORIAL, Constants::kTutorialSceneIndex, challenge::BuildTutorialScene});
     Scenes::Load(Constants::SCENE_UI);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ai/matches/OfflineAIGameMode.h"
 #include "game/ai/matches/RankCalculator.h"
+#include "game/challenge/tutorial/OnboardingView.h"
 #include "game/core/EventManager.h"
 #include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
@@ -92,8 +93,10 @@ void UserHandler::StartFTUE() {
     LoadingPercentage::Shared().Finish();
     EventManager::RaiseOnUpdatePlayerData();
     UIManager::Instance->panelMainView->ShowView();
-    // TODO(challenge): show UIManager's panelOnboardingView, then its ShowDiscPoolModeParent, and ShowHandObjectAt the
-    // position of its pool-disk button.
+    challenge::OnboardingView& pointer = *UIManager::Instance->panelOnboardingView;
+    pointer.ShowView();
+    pointer.ShowDiscPoolModeParent();
+    pointer.ShowHandObjectAt(pointer.discpoolButton->Position());
 }
 
 void UserHandler::LoadTutorial() {

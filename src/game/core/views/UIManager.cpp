@@ -1,5 +1,7 @@
 #include "game/core/views/UIManager.h"
 
+#include "game/challenge/tutorial/ChestOnboarding.h"
+#include "game/challenge/tutorial/OnboardingView.h"
 #include "game/core/SoundManager.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/match/GameManager.h"
@@ -47,6 +49,9 @@ UIManager::UIManager(GameObject& object) : Component(object) {
     panelQuitView = object.Spawn<screens::QuitView>(screens::QuitView::Leaves::Game);
     panelRateUsView = object.Spawn<screens::RateUsView>();
     rejoinView = object.Spawn<online::RejoinView>();
+
+    panelOnboardingView = object.Spawn<challenge::OnboardingView>();
+    object.CreateChild("chestOnboarding").Add<challenge::ChestOnboarding>();
 }
 
 void UIManager::Awake() {
@@ -99,7 +104,8 @@ void UIManager::ResetAllPanels() {
     equipmentView->HideStrikerInfoPanel();
     CommonUIManager::Instance->chestInfoPopUp->HideView();
 
-    // TODO(challenge): OnResetOnboarding of ChestOnboarding; hide panelOnboardingView.
+    challenge::ChestOnboarding::Instance->OnResetOnboarding();
+    panelOnboardingView->HideView();
 
     // TODO(screens): hide panelRoomSelectionChallengeView, both friend-match screens and panelFacebookRewardView.
 

@@ -2,6 +2,10 @@
 
 #include "game/Game.h"
 
+namespace game::challenge {
+class OnboardingView;
+}
+
 namespace game::screens {
 class FindingOpponentAnimationFx;
 class FindingOpponentAnimationFx2v2;
@@ -72,7 +76,7 @@ public:
 
     // TODO(online): panelFriendlyMatchView and panelFriendlyMatch2v2View.
 
-    // TODO(challenge): panelOnboardingView.
+    Ref<challenge::OnboardingView> panelOnboardingView;
 
     Ref<shop::EquipmentView> equipmentView;
     Ref<shop::NewItemUnlockAnimation> panelNewItemUnlockedAnimation;

@@ -1,6 +1,7 @@
 #include "game/screens/menu/HomeView.h"
 
 #include "game/challenge/luckyshot/SkillShotUIButton.h"
+#include "game/challenge/tutorial/ChestOnboarding.h"
 #include "game/core/EventManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Utility.h"
@@ -60,14 +61,14 @@ void HomeView::OnEnable() {
 }
 
 void HomeView::Start() {
-    // TODO(challenge): ChestOnboarding's CheckForOnboardingState.
+    challenge::ChestOnboarding::Instance->CheckForOnboardingState();
     Invoke(kFirstRefreshDelay, [this] { OnFirstRefresh(); });
 }
 
 void HomeView::OnFirstRefresh() {
     EventManager::RaiseOnHomePanelUpdate();
     InitTimer();
-    // TODO(challenge): ChestOnboarding's CheckForOnboarding.
+    challenge::ChestOnboarding::Instance->CheckForOnboarding();
 }
 
 void HomeView::OnDisable() {
