@@ -21,6 +21,8 @@
 #include "game/economy/chests/ChestManager.h"
 #include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/friends/FacebookManager.h"
+#include "game/friends/SocketManager.h"
 #include "game/online/room/NetworkManager.h"
 #include "game/services/backend/APIManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
@@ -49,6 +51,7 @@ void AddPersistentManagers(GameObject& root) {
     Add<services::APIManager>(root);
     Add<services::FlurryManager>(root);
     Add<services::AppsFlyerManager>(root);
+    Add<friends::FacebookManager, friends::SocketManager>(root);
 
     // Items and economy.
     Add<economy::StrikerAndPucksManager, economy::InventoryManager, economy::InventoryDataConverter>(root);
