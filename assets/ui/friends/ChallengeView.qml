@@ -11,7 +11,7 @@ Popup {
     Avatar { objectName: "imagePlayerProfile"; x: parent.width / 2 - 110; y: 110; width: 220; height: 220 }
     Label { objectName: "textChallengerName"; anchors.horizontalCenter: parent.horizontalCenter; y: 350; maxWidth: 760; size: Theme.title; color: Theme.ink; drop: 0 }
     Label {
-        objectName: "textMessage"
+        objectName: "textChallengeMessage"
         x: 60; y: 440; width: parent.width - 120; wrap: true; size: Theme.button; color: Theme.ink; drop: 0
     }
     Row {

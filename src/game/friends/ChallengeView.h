@@ -42,7 +42,7 @@ private:
     Ref<core::PopUpAnimation> popUpAnimation = gameObject.Add<core::PopUpAnimation>();
     Image imagePlayerProfile{Find("imagePlayerProfile")};
     Text textChallengerName{Find("textChallengerName")};
-    Text textMessage{Find("textMessage")};
+    Text textMessage{Find("textChallengeMessage")};
     Button buttonPlayNow{Find("buttonPlayNow")};
     Button buttonWaitFor2Mins{Find("buttonWaitFor2Mins")};
     std::optional<ChallengerModel> challenger;

@@ -234,6 +234,7 @@ void FriendsView::OnFacebook() {
 }
 
 void FriendsView::OnLoginComplete(bool isSuccess) {
+    if (isSuccess) ShowBusy();
     FinishLogin(isSuccess, "FriedsView");
 }
 

@@ -41,6 +41,7 @@ RoomSelectionChallenge::RoomSelectionChallenge(GameObject& object)
 void RoomSelectionChallenge::ShowView(const services::ZarideFacebookFriend& challenged) {
     BaseView::ShowView();
     friendData = challenged;
+    core::UIManager::Instance->panelMainView->HideView();
     core::UIManager::Instance->panelTopbarView->HideView();
     OnSelectGameMode(0);
     SetData();

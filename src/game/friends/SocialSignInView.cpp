@@ -2,6 +2,8 @@
 
 #include "game/core/SoundManager.h"
 #include "game/core/text/LocalizationManager.h"
+#include "game/core/views/CommonUIManager.h"
+#include "game/core/views/ProcessView.h"
 #include "game/friends/FacebookManager.h"
 
 namespace game::friends {
@@ -21,6 +23,8 @@ void SocialSignInView::ShowView(bool asksFriends) {
     textError.SetText("");
     popUpAnimation->CancelHide();
     BaseView::ShowView();
+    // The sheet says itself when it waits, and the busy overlay would cover it.
+    core::CommonUIManager::Instance->processView->HideView();
 }
 
 std::string_view SocialSignInView::ErrorTerm(SocialError error) {
