@@ -18,7 +18,7 @@ protected:
     void SetUp() override { party.DoAll("regular"); }
 
     /// From the friends tab, as the guest that the player is now.
-    void SignUp(RemotePlayer& player, const std::string& name) {
+    void SignIn(RemotePlayer& player, const std::string& name, const std::string& button) {
         party.TapWhenReady(player, "tabFriends");
         party.TapWhenReady(player, "buttonFriendsSignIn");
         party.TapWhenReady(player, "fieldName");
@@ -26,7 +26,11 @@ protected:
         party.TapWhenReady(player, "fieldPassword");
         player.Do(std::string("type ") + kPassword);
         party.TapWhenReady(player, "toggleFriends");
-        party.TapWhenReady(player, "buttonCreateAccount");
+        party.TapWhenReady(player, button);
+    }
+
+    void SignUp(RemotePlayer& player, const std::string& name) {
+        SignIn(player, name, "buttonCreateAccount");
         party.Until(player, "facebookInviteFriendsView");
     }
 
@@ -99,14 +103,66 @@ TEST_F(Friends, MeetSeeEachOtherOnlineAndPlayAChallenge) {
     EXPECT_TRUE(asha.Status().isAgainstPeople && bimal.Status().isAgainstPeople);
 }
 
-TEST_F(Friends, ARefusalSendsTheOtherBack) {
+TEST_F(Friends, LinkingATakenAccountOpensItAndLoggingOutLeavesNothingOfIt) {
+    SignUp(asha, "Asha");
+    EXPECT_EQ(TextOf(asha, "textGems"), "120");
+    bimal.Do("restart");
+    SignIn(bimal, "Asha", "buttonSignIn");
+    party.WaitUntil([&] { return bimal.Status().isIdleInMenu && TextOf(bimal, "textGems") == "120"; },
+                    "the account of Asha");
+    party.Wait(2);
+    EXPECT_EQ(TextOf(bimal, "textGems"), "120");
+    asha.Do("restart");
+    party.WaitUntil([&] { return asha.Status().isIdleInMenu; }, "the login");
+    EXPECT_EQ(TextOf(asha, "textGems"), "120");
+
+    party.TapWhenReady(bimal, "buttonSettings");
+    party.TapWhenReady(bimal, "buttonLogout");
+    party.TapWhenReady(bimal, "buttonGuest");
+    party.WaitUntil([&] { return bimal.Status().isIdleInMenu; }, "the guest's login");
+    EXPECT_EQ(TextOf(bimal, "textGems"), "20");
+    party.TapWhenReady(bimal, "tabFriends");
+    EXPECT_TRUE(bimal.Sees("guestView"));
+}
+
+TEST_F(Friends, PlayAsPartnersInTwoAgainstTwo) {
     Befriend();
     party.WaitUntil([&] { return TextOf(asha, "textFriendStatus") == "Online"; }, "the friend online");
+    Challenge(asha, "button2v2");
+    party.TapWhenReady(bimal, "buttonPlayNow");
+    party.TapWhenReady(asha, "buttonPlayNow");
+    party.WaitUntil([&] { return asha.Status().isPlaying && bimal.Status().isPlaying; }, "the friend match", 120);
+    EXPECT_EQ(std::abs(asha.Status().mySeat - bimal.Status().mySeat), 2);
+}
+
+TEST_F(Friends, AnswersOtherThanYesComeBackAsTheirMessage) {
+    Befriend();
+    party.WaitUntil([&] { return TextOf(asha, "textFriendStatus") == "Online"; }, "the friend online");
+    for (const auto& [button, message] : {std::pair{"buttonWaitFor2Mins", "asks you to wait for 2 minutes"},
+                                          std::pair{"buttonClose", "Can't Play Right Now!"}}) {
+        Challenge(asha);
+        party.TapWhenReady(bimal, button);
+        party.Until(asha, "ChallengeView");
+        EXPECT_EQ(TextOf(asha, "textChallengeMessage"), message);
+        EXPECT_FALSE(asha.CanTap("buttonPlayNow"));
+        party.TapWhenReady(asha, "buttonClose");
+        party.Wait(1);
+    }
+}
+
+TEST_F(Friends, TakingAChallengeInTheMiddleOfAnOnlineMatchLosesItOnce) {
+    Befriend();
+    party.WaitUntil([&] { return TextOf(asha, "textFriendStatus") == "Online"; }, "the friend online");
+    bimal.Do("search buttonDiscPool");
+    party.WaitUntil([&] { return bimal.Status().isPlaying; }, "a match with an invented opponent");
+    const MatchStatus before = bimal.Status();
+
     Challenge(asha);
-    party.TapWhenReady(bimal, "buttonClose");
-    party.Until(asha, "ChallengeView");
-    EXPECT_EQ(TextOf(asha, "textChallengeMessage"), "Can't Play Right Now!");
-    EXPECT_FALSE(asha.CanTap("buttonPlayNow"));
+    party.TapWhenReady(bimal, "buttonPlayNow");
+    party.TapWhenReady(asha, "buttonPlayNow");
+    party.WaitUntil([&] { return asha.Status().isPlaying && bimal.Status().isPlaying; }, "the friend match", 120);
+    const MatchStatus after = bimal.Status();
+    EXPECT_EQ(std::tuple(after.totalGames, after.totalWin), std::tuple(before.totalGames + 1, before.totalWin));
 }
 
 }  // namespace
