@@ -68,8 +68,9 @@ void FacebookManager::OnGraphAnswer(int query, SocialError error, const std::str
         return;
     }
     for (const FacebookFriendsData& each : reply->friends.data) friendsProfile[each.id] = each.picture.data.url;
+    const std::string url = reply->picture.data.url;
     Service<Http>().DownloadImage(
-        reply->picture.data.url, Guard([this, query, reply = std::move(*reply)](const std::string& bytes) mutable {
+        url, Guard([this, query, reply = std::move(*reply)](const std::string& bytes) mutable {
             if (query != lastQuery) return;
             const Sprite picture = SpriteFromPicture(bytes);
             reply.spritePicture = picture.empty() ? core::AssetManager::Instance->spriteDefaultAvtaar : picture;
