@@ -92,6 +92,11 @@ TEST_F(Friends, MeetSeeEachOtherOnlineAndPlayAChallenge) {
     bimal.Do("type x");
     EXPECT_FALSE(bimal.Sees("FriendRow"));
 
+    party.TapWhenReady(asha, "buttonFriendProfile");
+    party.Until(asha, "PlayerProfileView");
+    asha.Do("back");
+    party.Wait(1);
+
     Challenge(asha);
     party.Until(bimal, "ChallengeView");
     EXPECT_THAT(TextOf(bimal, "textChallengeMessage"), testing::HasSubstr("challenges you in"));

@@ -8,7 +8,7 @@ Item {
     Slab { anchors.fill: parent; radius: Theme.radiusCard; tone: Theme.panel }
     Pane { objectName: "imageBackground"; x: 12; y: 10; width: parent.width - 24; height: parent.height - 30; radius: Theme.radiusCard - 10; color: "#33485A" }
     Touchable {
-        objectName: "buttonProfile"
+        objectName: "buttonFriendProfile"
         x: 28; y: 14; width: 150; height: 150
 
         Avatar { objectName: "imagePlayerProfile"; anchors.fill: parent }

@@ -76,7 +76,7 @@ void ShowBusy() {
 
 Friend::Friend(GameObject& object, FriendsView& list) : Component(object), list(&list) {
     challangeButton.OnClick(this, &Friend::OnChallange);
-    Button(Find("buttonProfile")).OnClick(this, &Friend::ShowFriendData);
+    Button(Find("buttonFriendProfile")).OnClick(this, &Friend::ShowFriendData);
 }
 
 void Friend::OnEnable() {

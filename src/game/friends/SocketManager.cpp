@@ -63,8 +63,14 @@ const std::string& OwnId() {
     return core::DataManager::Instance->playerData.facebookId;
 }
 
+/// Null where the scene has no popups.
+friends::ChallengeView* ChallengePopup() {
+    const core::CommonUIManager* common = core::CommonUIManager::Instance;
+    return common ? common->panelChallengeView.Get() : nullptr;
+}
+
 bool IsChallengePopupOpen() {
-    const auto& view = core::CommonUIManager::Instance->panelChallengeView;
+    const ChallengeView* view = ChallengePopup();
     return view && view->gameObject.IsActiveInHierarchy();
 }
 
@@ -174,7 +180,8 @@ void SocketManager::OnFriendOnline(const std::string& json) {
     if (!presence || !UserHandler::Instance->FindFriend(presence->id)) return;
     std::vector<std::string>& online = UserHandler::Instance->onlineFriendIds.friends;
     if (!std::ranges::count(online, presence->id)) online.push_back(presence->id);
-    if (const auto& toast = core::CommonUIManager::Instance->panelFriendOnlineView) toast->ShowView(presence->id);
+    if (const core::CommonUIManager* common = core::CommonUIManager::Instance; common && common->panelFriendOnlineView)
+        common->panelFriendOnlineView->ShowView(presence->id);
     core::EventManager::RaiseOnFriendStatusFetched();
 }
 
@@ -189,7 +196,7 @@ void SocketManager::OnGetChallenge(const std::string& json) {
     if (IsChallengePopupOpen() || !IsShowPopUp()) return;
     const auto delivery = base::TryFromJson<Delivery<ChallengerModel>>(json);
     if (!delivery || delivery->data.receiver != OwnId() || !IsPlayable(delivery->data)) return;
-    core::CommonUIManager::Instance->panelChallengeView->ShowView(delivery->data);
+    if (ChallengeView* popup = ChallengePopup()) popup->ShowView(delivery->data);
 }
 
 void SocketManager::OnChallengeResponse(const std::string& json) {
@@ -198,7 +205,7 @@ void SocketManager::OnChallengeResponse(const std::string& json) {
     const auto terms = base::TryFromJson<Delivery<ChallengerModel>>(json);
     if (!response || !terms || !IsPlayable(terms->data)) return;
     if (response->data.res < 0 || response->data.res > static_cast<int>(ChallengeResponse::WAITFOR2MINS)) return;
-    core::CommonUIManager::Instance->panelChallengeView->ShowView(response->data, terms->data);
+    if (ChallengeView* popup = ChallengePopup()) popup->ShowView(response->data, terms->data);
 }
 
 }  // namespace game::friends
