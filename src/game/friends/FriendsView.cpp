@@ -48,18 +48,19 @@ std::string GamesPlayed() {
     return std::to_string(DataManager::Instance->zaridePlayerData.totalGames);
 }
 
+void FailSocialLogin() {
+    CommonUIManager::Instance->processView->HideView();
+    core::LoadingPercentage::Shared().StartReveseLoadAnimation();
+    core::ShowMessage("Facebook Login", "Failed To connect with Facebook");
+}
+
 }  // namespace
 
 void FinishLogin(bool isSuccess, std::string_view place) {
     FlurryManager::LogEvent("FB_Login", {{"status", isSuccess ? "Success" : "Failed"},
                                          {"place", std::string(place)},
                                          {"player_game_no", GamesPlayed()}});
-    if (!isSuccess) {
-        CommonUIManager::Instance->processView->HideView();
-        core::LoadingPercentage::Shared().StartReveseLoadAnimation();
-        core::ShowMessage("Facebook Login", "Failed To connect with Facebook");
-        return;
-    }
+    if (!isSuccess) return FailSocialLogin();
     DataManager::Instance->FCMToken = "";
     UserHandler::Instance->LinkFacebookAccount();
 }
@@ -177,6 +178,10 @@ FriendsView::FriendsView(GameObject& object) : Component(object) {
         button.OnClick(this, [] {
             core::SoundManager::PlayButtonSFX();
             FacebookManager::OnInvite();
+            FlurryManager::LogEvent("PWF_Invite",
+                                    {{"xp_level", std::to_string(DataManager::Instance->zaridePlayerData.xpLevel)},
+                                     {"game_no", GamesPlayed()},
+                                     {"invite_type", "Facebook"}});
         });
     }
     for (const Button& button : gameObject.FindAll<Button>("buttonShare")) button.OnClick(this, OnInvite);
@@ -244,12 +249,7 @@ void FriendsView::OnAccessFriends() {
 }
 
 void FriendsView::OnAccessFriendsComplete(bool isSuccess) {
-    if (!isSuccess) {
-        CommonUIManager::Instance->processView->HideView();
-        core::LoadingPercentage::Shared().StartReveseLoadAnimation();
-        core::ShowMessage("Facebook Login", "Failed To connect with Facebook");
-        return;
-    }
+    if (!isSuccess) return FailSocialLogin();
     FacebookManager::Instance->GetMe(Guard([this](const std::optional<GetMeResponse>&) {
         facebookFriendAccess.SetActive(false);
         UserHandler::Instance->FetchFacebookFriends();
