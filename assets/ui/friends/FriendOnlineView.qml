@@ -8,7 +8,7 @@ View {
 
     Slab {
         objectName: "objectContent"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 200 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 420 }
         width: 1000; height: 196; radius: Theme.radiusCard; tone: Theme.panel
 
         Highlight { radius: Theme.radiusCard; color: Theme.aqua }

@@ -22,7 +22,7 @@ private:
     Routine HideLater();
 
     Ref<core::PopUpAnimation> popUpAnimation =
-        gameObject.Add<core::PopUpAnimation>(core::PopUpMotion::Slide({0, 300}, false));
+        gameObject.Add<core::PopUpAnimation>(core::PopUpMotion::Slide({0, -300}, false));
     Image imageProfile{Find("imageProfile")};
     Text textPlayerName{Find("textPlayerName")};
     Text textSubText{Find("textSubText")};

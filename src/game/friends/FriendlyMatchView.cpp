@@ -104,6 +104,7 @@ void FriendlyMatchView::OnMatchFound() {
     }
     ShowOpponents();
     online::PunNetwork::SaveRejoinRecord();
+    if (!IsTwoVsTwo()) Log::Info("Current Connected Region : {}", Service<Realtime>().Region());
 }
 
 void FriendlyMatchView::OpponentRejectMatch(std::string_view messageTerm) {
