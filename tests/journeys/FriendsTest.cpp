@@ -155,6 +155,20 @@ TEST_F(Friends, AnswersOtherThanYesComeBackAsTheirMessage) {
     }
 }
 
+TEST_F(Friends, ACloseAfterTheFriendAcceptedSendsHimBackToTheMenu) {
+    Befriend();
+    party.WaitUntil([&] { return TextOf(asha, "textFriendStatus") == "Online"; }, "the friend online");
+    Challenge(asha);
+    party.TapWhenReady(bimal, "buttonPlayNow");
+    party.Until(asha, "ChallengeView");
+    party.TapWhenReady(asha, "buttonClose");
+    party.Until(bimal, "textFriendMessage");
+    EXPECT_EQ(TextOf(bimal, "textFriendMessage"), "Can't Play Right Now!");
+    EXPECT_FALSE(bimal.CanTap("buttonCancelSearch"));
+    party.WaitUntil([&] { return bimal.Status().isIdleInMenu && bimal.Sees("MainView"); }, "the way back", 10);
+    EXPECT_FALSE(asha.Status().isInRoom || bimal.Status().isInRoom);
+}
+
 TEST_F(Friends, TakingAChallengeInTheMiddleOfAnOnlineMatchLosesItOnce) {
     Befriend();
     party.WaitUntil([&] { return TextOf(asha, "textFriendStatus") == "Online"; }, "the friend online");

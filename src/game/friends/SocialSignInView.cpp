@@ -52,6 +52,11 @@ void SocialSignInView::Submit(bool createsAccount) {
 
 void SocialSignInView::OnAnswer(SocialError error) {
     isWaiting = false;
+    // The player closed the sheet meanwhile, so nothing is to use this login, nor find it at the next start.
+    if (!gameObject.IsActive() || popUpAnimation->IsClosing()) {
+        if (error == SocialError::None) Service<engine::SocialNetwork>().SignOut();
+        return;
+    }
     if (error != SocialError::None) {
         textError.SetText(core::LocalizationManager::GetTranslation(ErrorTerm(error)));
         return;
@@ -65,8 +70,6 @@ void SocialSignInView::OnClose() {
     if (popUpAnimation->IsClosing()) return;
     fieldPassword.SetText("");
     popUpAnimation->HideView();
-    // A sign-in still under way is dropped with the sheet.
-    isWaiting = false;
     FacebookManager::Instance->OnSignInCancelled();
 }
 
