@@ -120,6 +120,9 @@ TEST_F(Friends, LinkingATakenAccountOpensItAndLoggingOutLeavesNothingOfIt) {
     asha.Do("restart");
     party.WaitUntil([&] { return asha.Status().isIdleInMenu; }, "the login");
     EXPECT_EQ(TextOf(asha, "textGems"), "120");
+    // The friends permission outlives the run in which it was granted.
+    party.TapWhenReady(asha, "tabFriends");
+    party.Until(asha, "facebookInviteFriendsView");
 
     party.TapWhenReady(bimal, "buttonSettings");
     party.TapWhenReady(bimal, "buttonLogout");

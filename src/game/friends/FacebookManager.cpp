@@ -16,6 +16,14 @@ bool FacebookManager::IsLoggedIn() {
     return Service<SocialNetwork>().CurrentLogin().has_value();
 }
 
+void FacebookManager::Start() {
+    // A login kept from an earlier run keeps what it was granted.
+    if (const auto login = Service<SocialNetwork>().CurrentLogin()) {
+        userID = login->userId;
+        tempPerms = login->permissions;
+    }
+}
+
 void FacebookManager::Login(std::function<void(bool)> callback) {
     // TODO(services): isSetNotification of NotificationManager false until the sheet closes.
     OpenSheet(false, std::move(callback));

@@ -87,6 +87,7 @@ public:
 
 private:
     void Awake() override { Instance = this; }
+    void Start() override;
     void OpenSheet(bool asksFriends, std::function<void(bool)> onLogin);
     void OnLoginComplete(bool isSuccess);
     void OnGraphAnswer(int query, engine::SocialError error, const std::string& json);
