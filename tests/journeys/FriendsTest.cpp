@@ -52,10 +52,10 @@ protected:
         Invite(bimal, "Asha");
         EXPECT_EQ(TextOf(bimal, "textInviteStatus"),
                   "You are friends now. You will see each other at your next login.");
-        for (RemotePlayer& player : party.players) {
-            player.Do("restart");
-            party.TapWhenReady(player, "tabFriends");
-            party.Until(player, "FriendRow");
+        for (RemotePlayer* player : {&asha, &bimal}) {
+            player->Do("restart");
+            party.TapWhenReady(*player, "tabFriends");
+            party.Until(*player, "FriendRow");
         }
     }
 
@@ -172,11 +172,19 @@ TEST_F(Friends, ACloseAfterTheFriendAcceptedSendsHimBackToTheMenu) {
     EXPECT_FALSE(asha.Status().isInRoom || bimal.Status().isInRoom);
 }
 
-TEST_F(Friends, TakingAChallengeInTheMiddleOfAnOnlineMatchLosesItOnce) {
+/// In a match against an invented opponent, or against a person.
+class FriendsMidMatch : public Friends, public testing::WithParamInterface<bool> {};
+
+TEST_P(FriendsMidMatch, TakingAChallengeInTheMiddleOfAnOnlineMatchLosesItOnce) {
+    const bool isAgainstAPerson = GetParam();
+    RemotePlayer* stranger = isAgainstAPerson ? &party.Add() : nullptr;
+    if (stranger) stranger->Do("regular");
     Befriend();
     party.WaitUntil([&] { return TextOf(asha, "textFriendStatus") == "Online"; }, "the friend online");
     bimal.Do("search buttonDiscPool");
-    party.WaitUntil([&] { return bimal.Status().isPlaying; }, "a match with an invented opponent");
+    if (stranger) stranger->Do("search buttonDiscPool");
+    party.WaitUntil([&] { return bimal.Status().isPlaying; }, "a match");
+    EXPECT_EQ(bimal.Status().isAgainstPeople, isAgainstAPerson);
     const MatchStatus before = bimal.Status();
 
     Challenge(asha);
@@ -185,6 +193,27 @@ TEST_F(Friends, TakingAChallengeInTheMiddleOfAnOnlineMatchLosesItOnce) {
     party.WaitUntil([&] { return asha.Status().isPlaying && bimal.Status().isPlaying; }, "the friend match", 120);
     const MatchStatus after = bimal.Status();
     EXPECT_EQ(std::tuple(after.totalGames, after.totalWin), std::tuple(before.totalGames + 1, before.totalWin));
+}
+
+INSTANTIATE_TEST_SUITE_P(Opponents, FriendsMidMatch, testing::Bool());
+
+TEST_F(Friends, TakingAChallengeOnTheResultScreenBooksNothingMore) {
+    Befriend();
+    party.WaitUntil([&] { return TextOf(asha, "textFriendStatus") == "Online"; }, "the friend online");
+    bimal.Do("search buttonDiscPool");
+    party.WaitUntil([&] { return bimal.Status().isPlaying; }, "a match with an invented opponent");
+    const MatchStatus before = bimal.Status();
+    party.PlayToTheEnd();
+    party.Until(bimal, "buttonPlayAgain");
+    const MatchStatus ended = bimal.Status();
+    EXPECT_EQ(ended.totalGames, before.totalGames + 1);
+
+    Challenge(asha);
+    party.TapWhenReady(bimal, "buttonPlayNow");
+    party.TapWhenReady(asha, "buttonPlayNow");
+    party.WaitUntil([&] { return asha.Status().isPlaying && bimal.Status().isPlaying; }, "the friend match", 120);
+    const MatchStatus after = bimal.Status();
+    EXPECT_EQ(std::tuple(after.totalGames, after.totalWin), std::tuple(ended.totalGames, ended.totalWin));
 }
 
 }  // namespace
