@@ -8,6 +8,15 @@
 namespace game::core {
 namespace {
 
+TEST(LoadingOverlay, TheWindowOpensOnItAndNothingBehindItTakesATap) {
+    support::Player player;
+    EXPECT_TRUE(player.Sees("LoadingPercentage"));
+    EXPECT_FALSE(player.CanTap("buttonGuest"));
+    player.TapWhenReady("buttonGuest");
+    player.Until("LoadingPercentage");
+    player.UntilGone("LoadingPercentage");
+}
+
 struct MessageBox : testing::Test {
     MessageBox() { player.Wait(3); }
 

@@ -19,8 +19,11 @@
 #include "game/core/views/PopupManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/chests/ChestManager.h"
+#include "game/economy/free/FreeRewardManager.h"
 #include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/economy/offers/LimitedTimeOfferManager.h"
+#include "game/economy/premium/PremiumChestManager.h"
 #include "game/friends/FacebookManager.h"
 #include "game/friends/SocketManager.h"
 #include "game/online/room/NetworkManager.h"
@@ -56,6 +59,7 @@ void AddPersistentManagers(GameObject& root) {
     // Items and economy.
     Add<economy::StrikerAndPucksManager, economy::InventoryManager, economy::InventoryDataConverter>(root);
     Add<economy::ChestManager>(root);
+    Add<economy::PremiumChestManager, economy::FreeRewardManager, economy::LimitedTimeOfferManager>(root);
     Add<RoomManager>(root);
 
     // Matches.

@@ -11,7 +11,7 @@ std::int64_t GetCurrentSystemTickTime() {
 }
 
 std::int64_t GetRemainingTime(std::string_view timeString, int resetTime) {
-    const auto since = base::ParseNumber<std::int32_t>(timeString);
+    const auto since = base::ParseNumber<std::int64_t>(timeString);
     return since ? *since + std::int64_t{resetTime} * 60 - GetCurrentSystemTickTime() : 0;
 }
 

@@ -48,6 +48,7 @@ TEST_F(Flipping, TheDailyDealAloneKeepsItsPlaceWhateverTheButtonIsShownAgain) {
 }
 
 TEST_F(Flipping, OfflineTheButtonStandsStillAndWithNothingOnOfferItHides) {
+    data->serverDailyDeal.isOn = false;
     connection->isConnectedToInternet = false;
     button.SetActive(true);
     EXPECT_TRUE(dailyDeal.IsActive());

@@ -10,6 +10,10 @@
 #include "game/economy/catalogue/StrikerData.h"
 #include "game/economy/chests/ChestServerData.h"
 #include "game/economy/chests/KeyRewardData.h"
+#include "game/economy/deals/ServerDailyDeal.h"
+#include "game/economy/free/FreeRewardData.h"
+#include "game/economy/offers/LimitedTimeOfferServerData.h"
+#include "game/economy/premium/PremiumChestManager.h"
 
 namespace game::core {
 
@@ -35,6 +39,11 @@ struct ServerData {
     TwoVTwoDataModel twoVTwoDataModel;
 
     std::optional<economy::ServerStoreDeals> serverStoreDeals;
+
+    std::optional<economy::FreeRewardData> freeReward;
+    std::optional<economy::PremiumChestServerData> premiumChestServerData;
+    std::optional<economy::LimitedTimeOfferServerData> limitedTimeOfferServerData;
+    std::optional<economy::ServerDailyDeal> serverDailyDeal;
 };
 // clang-format off
 BOOST_DESCRIBE_STRUCT(ServerData, (), (
@@ -50,7 +59,12 @@ BOOST_DESCRIBE_STRUCT(ServerData, (), (
     aimAssistDataModel,
     twoVTwoDataModel,
 
-    serverStoreDeals))
+    serverStoreDeals,
+
+    freeReward,
+    premiumChestServerData,
+    limitedTimeOfferServerData,
+    serverDailyDeal))
 // clang-format on
 
 }  // namespace game::core

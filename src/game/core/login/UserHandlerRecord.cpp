@@ -3,6 +3,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/login/NotedResult.h"
 #include "game/core/login/UserHandler.h"
+#include "game/economy/free/FreeRewardManager.h"
 #include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/services/backend/APIManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
@@ -74,7 +75,7 @@ bool UserHandler::AdoptRecord(ZaridePlayerData record) {
     DataManager::Instance->zaridePlayerData = std::move(record);
     VavaduZozududManager::Instance->AllowSaves();
 
-    // TODO(economy): OnZarideDataFetched of FreeRewardManager.
+    economy::FreeRewardManager::Instance->OnZarideDataFetched();
 
     // TODO(challenge): OnPlayerDataAquired of SkillShotManager.
     return true;

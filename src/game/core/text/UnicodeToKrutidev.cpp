@@ -6,7 +6,6 @@ namespace game::core {
 namespace {
 
 using Characters = std::u32string;
-using Utf8 = std::wstring_convert<std::codecvt_utf8<char32_t>, char32_t>;
 
 constexpr size_t kNone = Characters::npos;
 constexpr char32_t kShortI = U'ि';

@@ -11,9 +11,10 @@ constexpr size_t kMostMarks = 3;
 
 std::string WithMarks(const std::string& text, size_t marks) {
     const std::string language = Service<Localization>().CurrentLanguage();
-    if (language == "English") return text + std::string(marks, '.');
-    if (language == "Hindi") return text + std::string(marks, '-');
-    return language == "Arabic" ? std::string(marks, '.') + text : text;
+    if (language != "English" && language != "Hindi" && language != "Arabic") return text;
+    // The legacy Hindi font draws its full stop at the hyphen's code. Arabic is kept in reading order, so its dots
+    // follow the text like any other language's, and the layout shows them on the left.
+    return text + std::string(marks, core::LocalizationManager::IsLegacyHindi() ? '-' : '.');
 }
 
 }  // namespace
