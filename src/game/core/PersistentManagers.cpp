@@ -25,6 +25,8 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/offers/LimitedTimeOfferManager.h"
 #include "game/economy/premium/PremiumChestManager.h"
+#include "game/friends/FacebookManager.h"
+#include "game/friends/SocketManager.h"
 #include "game/online/room/NetworkManager.h"
 #include "game/services/backend/APIManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
@@ -53,6 +55,7 @@ void AddPersistentManagers(GameObject& root) {
     Add<services::APIManager>(root);
     Add<services::FlurryManager>(root);
     Add<services::AppsFlyerManager>(root);
+    Add<friends::FacebookManager, friends::SocketManager>(root);
 
     // Items and economy.
     Add<economy::StrikerAndPucksManager, economy::InventoryManager, economy::InventoryDataConverter>(root);

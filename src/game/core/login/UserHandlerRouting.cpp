@@ -9,6 +9,7 @@
 #include "game/core/views/GameplayUIManager.h"
 #include "game/core/views/LoadingPercentage.h"
 #include "game/core/views/UIManager.h"
+#include "game/friends/ChallengeView.h"
 #include "game/online/room/NetworkManager.h"
 #include "game/online/room/PunNetwork.h"
 #include "game/online/views/ReconnectingView.h"
@@ -65,7 +66,7 @@ void UserHandler::OpenMenu() {
     GameManager& game = *GameManager::Instance;
     EventManager::RaiseOnUpdatePlayerData();
     if (game.isStartMatchMakingWithFriend) {
-        // TODO(online): StartFriendChallenge of CommonUIManager's panelChallengeView.
+        friends::ChallengeView::StartFriendChallenge();
     } else if (std::exchange(isPanelToEnable, false)) {
         game.OpenRoomSelectionScreen(carromGameMode, is2v2);
         if (!ShowPopups(false)) AskForRatingAfterWin();

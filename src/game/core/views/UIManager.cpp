@@ -6,6 +6,10 @@
 #include "game/core/login/UserHandler.h"
 #include "game/core/match/GameManager.h"
 #include "game/core/views/CommonUIManager.h"
+#include "game/friends/FacebookRewardView.h"
+#include "game/friends/FriendlyMatchView.h"
+#include "game/friends/FriendsView.h"
+#include "game/friends/RoomSelectionChallenge.h"
 #include "game/online/views/RejoinView.h"
 #include "game/screens/dialogs/QuitView.h"
 #include "game/screens/dialogs/RateUsView.h"
@@ -52,6 +56,11 @@ UIManager::UIManager(GameObject& object) : Component(object) {
 
     panelOnboardingView = object.Spawn<challenge::OnboardingView>();
     object.CreateChild("chestOnboarding").Add<challenge::ChestOnboarding>();
+    panelFriendsView = panelMainView->gameObject.Find("pageFriends").Spawn<friends::FriendsView>();
+    panelRoomSelectionChallengeView = object.Spawn<friends::RoomSelectionChallenge>();
+    panelFriendlyMatchView = object.Spawn<friends::FriendlyMatchView>();
+    panelFriendlyMatch2v2View = object.Spawn<friends::FriendlyMatchmaking2v2>();
+    panelFacebookRewardView = object.Spawn<friends::FacebookRewardView>();
 }
 
 void UIManager::Awake() {
@@ -107,7 +116,10 @@ void UIManager::ResetAllPanels() {
     challenge::ChestOnboarding::Instance->OnResetOnboarding();
     panelOnboardingView->HideView();
 
-    // TODO(screens): hide panelRoomSelectionChallengeView, both friend-match screens and panelFacebookRewardView.
+    panelRoomSelectionChallengeView->HideView();
+    panelFriendlyMatchView->HideView();
+    panelFriendlyMatch2v2View->HideView();
+    panelFacebookRewardView->gameObject.SetActive(false);
 
     panelRateUsView->HideView();
     panelQuitView->HideView();

@@ -37,6 +37,14 @@ namespace game::online {
 class RejoinView;
 }  // namespace game::online
 
+namespace game::friends {
+class FacebookRewardView;
+class FriendlyMatchView;
+class FriendlyMatchmaking2v2;
+class FriendsView;
+class RoomSelectionChallenge;
+}  // namespace game::friends
+
 namespace game::core {
 
 /// Holds the menu scene's views, and starts the login whenever that scene opens.
@@ -72,9 +80,12 @@ public:
     Ref<screens::FindingOpponentAnimationFx> panelFindingOpponentView;
     Ref<screens::FindingOpponentAnimationFx2v2> panelFindingOpponentView2v2;
 
-    // TODO(screens): panelFriendsView, panelRoomSelectionChallengeView and panelFacebookRewardView.
+    Ref<friends::FriendsView> panelFriendsView;
+    Ref<friends::RoomSelectionChallenge> panelRoomSelectionChallengeView;
+    Ref<friends::FacebookRewardView> panelFacebookRewardView;
 
-    // TODO(online): panelFriendlyMatchView and panelFriendlyMatch2v2View.
+    Ref<friends::FriendlyMatchView> panelFriendlyMatchView;
+    Ref<friends::FriendlyMatchmaking2v2> panelFriendlyMatch2v2View;
 
     Ref<challenge::OnboardingView> panelOnboardingView;
 
