@@ -13,6 +13,7 @@
 #include "game/challenge/luckyshot/TargetZone.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/match/CameraManager.h"
+#include "player/MenuPlay.h"
 #include "player/Player.h"
 
 namespace game::challenge {
@@ -35,6 +36,7 @@ LuckyShotChallengeMode& Mode() {
 class LuckyShot : public testing::Test {
 protected:
     void SetUp() override {
+        support::SkipFirstTimeGuidance();
         player.TapWhenReady("buttonGuest");
         AwaitHome();
     }
