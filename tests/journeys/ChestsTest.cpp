@@ -54,6 +54,7 @@ bool IsEquipmentBadged() {
 class Chests : public testing::Test {
 protected:
     void SetUp() override {
+        support::SkipFirstTimeGuidance();
         player.TapWhenReady("buttonGuest");
         AwaitHome();
     }

@@ -23,6 +23,7 @@ int Gems() {
 class DailyDealsTest : public testing::Test {
 protected:
     void SetUp() override {
+        support::SkipFirstTimeGuidance();
         player.TapWhenReady("buttonGuest");
         AwaitHome();
     }

@@ -1,5 +1,7 @@
 #include "player/MenuPlay.h"
 
+#include "game/core/data/DataManager.h"
+
 namespace support {
 
 void AwaitHome(Player& player) {
@@ -9,6 +11,12 @@ void AwaitHome(Player& player) {
     if (player.CanTap("buttonSettings")) return;
     player.Back();
     player.Wait(0.5);
+}
+
+void SkipFirstTimeGuidance() {
+    game::core::DataManager& data = *game::core::DataManager::Instance;
+    data.TutorialState = 1;
+    data.OnboardingState = 1;
 }
 
 }  // namespace support

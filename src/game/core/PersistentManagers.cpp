@@ -4,6 +4,7 @@
 #include "game/ai/matches/FakeBotManager.h"
 #include "game/ai/matches/RankCalculator.h"
 #include "game/board/assist/AimAssistManager.h"
+#include "game/challenge/luckyshot/SkillShotManager.h"
 #include "game/core/AssetManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Utility.h"
@@ -24,6 +25,8 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/offers/LimitedTimeOfferManager.h"
 #include "game/economy/premium/PremiumChestManager.h"
+#include "game/friends/FacebookManager.h"
+#include "game/friends/SocketManager.h"
 #include "game/online/room/NetworkManager.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/backend/APIManager.h"
@@ -59,6 +62,7 @@ void AddPersistentManagers(GameObject& root) {
     Add<services::LocalNotificationManager, services::NotificationManager>(root);
     Add<services::IAPManager>(root);
     Add<services::AdManager>(root);
+    Add<friends::FacebookManager, friends::SocketManager>(root);
 
     // Items and economy.
     Add<economy::StrikerAndPucksManager, economy::InventoryManager, economy::InventoryDataConverter>(root);
@@ -72,6 +76,7 @@ void AddPersistentManagers(GameObject& root) {
     Add<board::AimAssistManager>(root);
     Add<ai::RankCalculator, ai::FakeBotManager, ai::BotAssigner>(root);
     Add<online::NetworkManager>(root);
+    Add<challenge::SkillShotManager>(root);
 
     // Shared views.
     Add<CommonUIManager>(root);

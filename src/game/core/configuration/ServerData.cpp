@@ -70,7 +70,7 @@ void ServerData::SetServerData() const {
     if (premiumChestServerData)
         premiumChestServerData->SetPremiumChestServerData(*economy::PremiumChestManager::Instance);
 
-    // TODO(challenge): skillShotServerData applies itself.
+    if (skillShotServerData) skillShotServerData->SetSkillShotServerData();
 
     if (limitedTimeOfferServerData)
         economy::LimitedTimeOfferManager::Instance->SetLimitedTimeOfferServerData(*limitedTimeOfferServerData);

@@ -2,6 +2,7 @@
 
 #include "game/ai/matches/RankData.h"
 #include "game/board/assist/AimAssistDataModel.h"
+#include "game/challenge/luckyshot/LuckyShotRecords.h"
 #include "game/core/configuration/InitialDataModel.h"
 #include "game/core/configuration/RoomModel.h"
 #include "game/core/configuration/TwoVTwoDataModel.h"
@@ -53,6 +54,7 @@ struct ServerData {
     std::optional<services::NoAdsPack> noAdsPack;
     std::optional<std::vector<services::ZarideIAPData>> IAPItems;
     std::optional<std::vector<services::ContextualIAPData>> contextualIAPPack;
+    std::optional<challenge::SkillShotServerData> skillShotServerData;
 };
 // clang-format off
 BOOST_DESCRIBE_STRUCT(ServerData, (), (
@@ -80,7 +82,8 @@ BOOST_DESCRIBE_STRUCT(ServerData, (), (
     starterPack,
     noAdsPack,
     IAPItems,
-    contextualIAPPack))
+    contextualIAPPack,
+    skillShotServerData))
 // clang-format on
 
 }  // namespace game::core

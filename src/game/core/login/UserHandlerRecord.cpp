@@ -1,4 +1,5 @@
 #include "game/ai/matches/RankCalculator.h"
+#include "game/challenge/luckyshot/SkillShotManager.h"
 #include "game/core/Utility.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/login/NotedResult.h"
@@ -77,7 +78,7 @@ bool UserHandler::AdoptRecord(ZaridePlayerData record) {
 
     economy::FreeRewardManager::Instance->OnZarideDataFetched();
 
-    // TODO(challenge): OnPlayerDataAquired of SkillShotManager.
+    challenge::SkillShotManager::Instance->OnPlayerDataAquired(DataManager::Instance->zaridePlayerData);
     return true;
 }
 

@@ -5,6 +5,10 @@
 #include "game/core/views/OnlineProcessView.h"
 #include "game/core/views/ProcessView.h"
 #include "game/core/views/ToastMessageView.h"
+#include "game/friends/ChallengeView.h"
+#include "game/friends/FriendOnlineView.h"
+#include "game/friends/InviteView.h"
+#include "game/friends/SocialSignInView.h"
 #include "game/screens/dialogs/NoInternetConnectionView.h"
 #include "game/screens/profile/PlayerProfileView.h"
 #include "game/services/house/HouseAdCard.h"
@@ -29,6 +33,10 @@ CommonUIManager::CommonUIManager(GameObject& object) : Component(object) {
     panelCommonCoinsAndGemRewardAnimation = object.Spawn<shop::CommonCoinsAndGemRewardAnimation>();
     testStoreSheet = object.Spawn<services::TestStoreSheet>();
     houseAdCard = object.Spawn<services::HouseAdCard>();
+    panelChallengeView = object.Spawn<friends::ChallengeView>();
+    panelFriendOnlineView = object.Spawn<friends::FriendOnlineView>();
+    panelSocialSignInView = object.Spawn<friends::SocialSignInView>();
+    panelInviteView = object.Spawn<friends::InviteView>();
 
     const GameObject& status = object.Load("core/StatusNotices");
     status.Find("developerStatus").SetActive(Utility::IsDeveloperMode());

@@ -17,6 +17,12 @@ namespace game::shop {
 class CommonCoinsAndGemRewardAnimation;
 }
 
+namespace game::friends {
+class ChallengeView;
+class FriendOnlineView;
+class InviteView;
+class SocialSignInView;
+}  // namespace game::friends
 namespace game::services {
 class HouseAdCard;
 class TestStoreSheet;
@@ -65,7 +71,10 @@ public:
 
     Ref<shop::ContextualOfferPopUp> contextualOfferPopUp;
 
-    // TODO(online): panelChallengeView and panelFriendOnlineView.
+    Ref<friends::ChallengeView> panelChallengeView;
+    Ref<friends::FriendOnlineView> panelFriendOnlineView;
+    Ref<friends::SocialSignInView> panelSocialSignInView;
+    Ref<friends::InviteView> panelInviteView;
 
     // The stand-ins' own screens, for a build without a real store or advertisement network.
     Ref<services::TestStoreSheet> testStoreSheet;
