@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Application.h"
+#include "game/challenge/luckyshot/SkillShotManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/inventory/InventoryManager.h"
@@ -184,6 +185,16 @@ TEST_F(Purchases, AShopChestOpensAtTheOkAndALimitedOfferGivesItsItem) {
     player.WaitUntil([] { return economy::InventoryManager::Instance->FindStriker(striker) != nullptr; },
                      "the striker");
     player.WaitUntil([] { return !HasUnsavedPurchases(); }, "the save");
+}
+
+TEST_F(Purchases, PlatinumShotsBoughtOutsideTheChallengeWaitInTheSavedRecord) {
+    player.App().store.autoAnswer = true;
+    Store().OnItemPurchase(challenge::SkillShotManager::PLATINUM_IAP_INDEX);
+    player.WaitUntil([this] { return player.Reads("Platinum shots purchased Successfully"); }, "the message");
+    player.WaitUntil([] { return !HasUnsavedPurchases(); }, "the save");
+    player.Restart();
+    AwaitMenu();
+    EXPECT_TRUE(challenge::SkillShotManager::Instance->IsPlatinumShotAvailable());
 }
 
 class DeadStore : public Purchases {
