@@ -10,12 +10,11 @@
 #include "game/core/match/GameManager.h"
 #include "game/core/player/ZaridePlayerData.h"
 #include "game/core/text/LocalizationManager.h"
-#include "game/core/views/CommonUIManager.h"
 #include "game/core/views/PopupManager.h"
-#include "game/core/views/ProcessView.h"
 #include "game/screens/match/MatchReports.h"
 #include "game/screens/match/SeatLook.h"
 #include "game/services/ads/AdManager.h"
+#include "game/services/ads/VideoSearch.h"
 #include "game/shop/results/GameoverAnimation.h"
 
 namespace game::screens {
@@ -26,7 +25,6 @@ using core::LocalizationManager;
 
 constexpr float kWalletDelaySeconds = 1;
 constexpr float kWalletCountSeconds = 2;
-constexpr float kVideoWaitSeconds = 5;
 
 const core::ZaridePlayerData& Record() {
     return core::DataManager::Instance->zaridePlayerData;
@@ -37,14 +35,13 @@ int WinCoins() {
     return room ? room->GetWinCoins() : 0;
 }
 
-bool IsVideoLoaded() {
-    return services::AdManager::Instance && services::AdManager::Instance->IsVideoLoaded();
-}
-
 }  // namespace
 
 BaseGameOverType::BaseGameOverType(GameObject& object, shop::GameoverAnimation& animation, int playersPerTeam)
-    : Component(object), gameOverAnimation(animation), playersPerTeam(playersPerTeam) {
+    : Component(object),
+      gameOverAnimation(animation),
+      videoSearch(&object.Add<services::VideoSearch>()),
+      playersPerTeam(playersPerTeam) {
     for (const auto& block : object.FindAll("teamBlock")) playerItem.emplace_back(*block);
     buttonExtraReward.OnClick(this, &BaseGameOverType::OnExtraReward);
     ClipPlayer(object).OnEvent("OnAnimationComplete", this, &BaseGameOverType::OnAnimationComplete);
@@ -143,30 +140,10 @@ void BaseGameOverType::OnExtraReward() {
     extraReward = room->reward;
     core::SoundManager::PlayButtonSFX();
     MatchReports::LogExtraCoins("Ad_earn_coin_click", extraReward);
-    ShowVideoAd(true);
-}
-
-void BaseGameOverType::ShowVideoAd(bool isFirstAttempt) {
-    if (IsVideoLoaded()) {
-        services::AdManager::LogEvent_TotalAds("pull", true, "earn_coins");
-        services::AdManager::Instance->ShowRewardVideo(Bind(this, &BaseGameOverType::OnVideoCompleted));
-    } else if (isFirstAttempt) {
-        Restart(videoWait, WaitForVideo());
-        if (services::AdManager::Instance) services::AdManager::Instance->LoadRewardAd();
-    } else {
-        services::AdManager::LogEvent_TotalAds("pull", false, "earn_coins");
-        MatchReports::LogExtraCoins("Ad_earn_coin_no_found", extraReward);
-        core::ShowMessage("No Ads Found!", "Please Try Again Later.");
-    }
-}
-
-Routine BaseGameOverType::WaitForVideo() {
-    const Ref<core::ProcessView> overlay = core::CommonUIManager::Instance->processView;
-    overlay->ShowView(LocalizationManager::GetTranslation("Finding Ad..."));
-    const double deadline = Time::Scaled() + kVideoWaitSeconds;
-    co_await Until([&] { return IsVideoLoaded() || Time::Scaled() >= deadline; });
-    overlay->HideView();
-    ShowVideoAd(false);
+    videoSearch->ShowVideoAd(
+        true, {.place = "earn_coins",
+               .onComplete = Bind(this, &BaseGameOverType::OnVideoCompleted),
+               .onNotFound = [this] { MatchReports::LogExtraCoins("Ad_earn_coin_no_found", extraReward); }});
 }
 
 void BaseGameOverType::OnVideoCompleted(bool isCompleted) {

@@ -6,6 +6,10 @@ namespace game::shop {
 class GameoverAnimation;
 }
 
+namespace game::services {
+class VideoSearch;
+}
+
 namespace game::screens {
 
 /// A result panel: both teams, the wallet, the prize and the way on.
@@ -41,10 +45,9 @@ private:
     Routine CoinLerp(int from, int to);
 
     void OnExtraReward();
-    void ShowVideoAd(bool isFirstAttempt);
-    Routine WaitForVideo();
 
     Ref<shop::GameoverAnimation> gameOverAnimation;
+    Ref<services::VideoSearch> videoSearch;
     Widget topBarParent{Find("topBarParent")};
     Text textCoins{Find("textCoins")};
     Text textGems{Find("textGems")};
@@ -55,7 +58,6 @@ private:
     bool isPrizeCounted = false;
     int extraReward = 0;
     DateTime onTime;
-    RoutineHandle videoWait;
     RoutineHandle walletCount;
 };
 
