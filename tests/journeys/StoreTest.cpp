@@ -70,17 +70,25 @@ TEST_F(Purchases, GemsArePaidForOnTheSheetAndSavedAndACancelChangesNothing) {
 /// Where the game is stopped on the way from the payment to the saved goods.
 enum class Moment { BeforeTheGameHears, BeforeTheRedemption, BeforeTheSave, AfterTheSave };
 
-class KilledPurchases : public Purchases, public testing::WithParamInterface<Moment> {};
+/// A coin pack, and the starter pack, whose striker is in the inventory text before the save that holds its coins.
+constexpr std::array kKilledProducts{IAPManager::kFirstCoinsIndex + 2, IAPManager::kStarterPackIndex};
+
+class KilledPurchases : public Purchases, public testing::WithParamInterface<std::tuple<Moment, int>> {};
 
 TEST_P(KilledPurchases, DeliverTheGoodsOnceAtTheNextLogin) {
+    const auto [moment, index] = GetParam();
+    const bool isStarterPack = index == IAPManager::kStarterPackIndex;
     const int before = Record().coins;
-    const int index = IAPManager::kFirstCoinsIndex + 2;
-    const int value = Store().products[index].value;
+    const int value = isStarterPack ? Store().starterPack.coins : Store().products[index].value;
+    const int striker = Store().starterPack.strikerId;
+    const int unlockCards =
+        economy::StrikerAndPucksManager::Instance->strikerData.GetUpgradeInfo(economy::RarityType::EPIC)
+            .numberOfRequiredCardsToUnlockStriker;
     player.App().store.autoAnswer = true;
-    player.App().store.faults.keepsPurchasesOpen = GetParam() == Moment::BeforeTheGameHears;
+    player.App().store.faults.keepsPurchasesOpen = moment == Moment::BeforeTheGameHears;
 
     Store().OnItemPurchase(index);
-    switch (GetParam()) {
+    switch (moment) {
         case Moment::BeforeTheGameHears:
         case Moment::BeforeTheRedemption: player.Step(2); break;
         case Moment::BeforeTheSave:
@@ -95,20 +103,30 @@ TEST_P(KilledPurchases, DeliverTheGoodsOnceAtTheNextLogin) {
 
     player.WaitUntil([] { return !HasUnsavedPurchases() && Record().coins > 0; }, "the delivery", 20);
     player.Wait(2);
-    EXPECT_EQ(Record().coins, before + value);
+    const auto expectGoodsOnce = [&] {
+        EXPECT_EQ(Record().coins, before + value);
+        if (!isStarterPack) return;
+        const auto owned = economy::InventoryManager::Instance->FindStriker(striker);
+        ASSERT_TRUE(owned);
+        EXPECT_EQ(owned->totalStrikerCards, unlockCards);
+    };
+    expectGoodsOnce();
     player.Restart();
     AwaitMenu();
-    EXPECT_EQ(Record().coins, before + value);
+    expectGoodsOnce();
 }
 
-std::string NameOf(const testing::TestParamInfo<Moment>& moment) {
+std::string NameOf(const testing::TestParamInfo<std::tuple<Moment, int>>& info) {
     constexpr std::array names{"BeforeTheGameHears", "BeforeTheRedemption", "BeforeTheSave", "AfterTheSave"};
-    return names.at(static_cast<size_t>(moment.param));
+    const auto [moment, index] = info.param;
+    return std::string(names.at(static_cast<size_t>(moment))) +
+           (index == IAPManager::kStarterPackIndex ? "StarterPack" : "Coins");
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, KilledPurchases,
-                         testing::Values(Moment::BeforeTheGameHears, Moment::BeforeTheRedemption, Moment::BeforeTheSave,
-                                         Moment::AfterTheSave),
+                         testing::Combine(testing::Values(Moment::BeforeTheGameHears, Moment::BeforeTheRedemption,
+                                                          Moment::BeforeTheSave, Moment::AfterTheSave),
+                                          testing::ValuesIn(kKilledProducts)),
                          NameOf);
 
 TEST_F(Purchases, TheSpecialPacksDeliverTheirItemsAndFlagsOnce) {
