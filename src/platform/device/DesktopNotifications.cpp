@@ -5,6 +5,7 @@
 #include <QDBusReply>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include "base/Files.h"
 #include "base/Json.h"
@@ -137,6 +138,12 @@ void DesktopNotifications::OnActionInvoked(uint id, const QString&) {
     if (found == shown.end()) return;
     launchData = found->second;
     shown.erase(found);
+    // A reminder that is clicked brings the game back to the front.
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!window->isVisible()) continue;
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+        window->requestActivate();
+    }
 }
 
 void InstallPushMessages::Listen(Listener listener) {
