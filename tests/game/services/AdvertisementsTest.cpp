@@ -127,4 +127,25 @@ TEST_F(Advertisements, TheOptionalButtonsShowAsOftenAsTheSettingsSay) {
     EXPECT_FALSE(ads.IsShowExtraCoinButton());
 }
 
+TEST_F(Advertisements, PreloadAVideoOnlyWhileOneIsWatchedAndAnInterstitialOnlyWhereOneMayBeForced) {
+    using enum Advertisement::Notice;
+    for (int start = 0; start < 4; ++start) ads.LoadAds();
+    EXPECT_EQ(network.video->loads, 3);
+    EXPECT_EQ(network.interstitial->loads, 4);
+
+    // A video watched to its end lets the next menu starts preload again.
+    Notice(*network.video, Loaded);
+    ads.ShowRewardVideo([](bool) {});
+    Notice(*network.video, Closed);
+    ads.LoadAds();
+    EXPECT_EQ(network.video->loads, 5);
+
+    data.zaridePlayerData.iapPacks.isRemoveAdPurchased = true;
+    ads.LoadAds();
+    data.zaridePlayerData.iapPacks.isRemoveAdPurchased = false;
+    data.zaridePlayerData.totalGames = 9;
+    ads.LoadAds();
+    EXPECT_EQ(network.interstitial->loads, 5);
+}
+
 }  // namespace
