@@ -1,3 +1,6 @@
+#include <random>
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 
 #include "app/Application.h"
@@ -89,10 +92,23 @@ TEST(DeveloperPanel, SavesOnlySoundStatistics) {
 struct Login : testing::Test {
     Login() { LogInAsGuest(player); }
 
-    /// Always on the same ports, so that the game finds it again.
+    /// Always on the same ports, so that the game finds it again. They lie below the range that the system hands to
+    /// outgoing connections, so that no other test's connection can be holding one when the server comes back.
     std::string StartServer() {
-        server.emplace(options);
-        options.ports = server->Ports();
+        if (options.ports.game != 0) {
+            server.emplace(options);
+        } else {
+            std::mt19937 pick(std::random_device{}());
+            for (int attempt = 0; !server; ++attempt) {
+                const auto first = static_cast<std::uint16_t>(std::uniform_int_distribution(20000, 32000)(pick));
+                options.ports = {first, static_cast<std::uint16_t>(first + 1), static_cast<std::uint16_t>(first + 2)};
+                try {
+                    server.emplace(options);
+                } catch (const std::runtime_error&) {
+                    if (attempt == 50) throw;
+                }
+            }
+        }
         return fmt::format("127.0.0.1:{}", options.ports.game);
     }
 
