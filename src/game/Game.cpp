@@ -2,6 +2,8 @@
 
 #include "game/board/BoardScene.h"
 #include "game/board/input/InputManager.h"
+#include "game/challenge/luckyshot/ChallengeScene.h"
+#include "game/challenge/tutorial/TutorialScene.h"
 #include "game/core/Constants.h"
 #include "game/core/DDOL.h"
 #include "game/core/PersistentManagers.h"
@@ -32,7 +34,9 @@ void BuildGameplayScene(GameObject& root) {
 void Launch() {
     Scenes::Register({Constants::SCENE_UI, Constants::kMenuSceneIndex, BuildMenuScene});
     Scenes::Register({Constants::SCENE_GAME_PLAY, Constants::kGameplaySceneIndex, BuildGameplayScene});
-    // TODO(challenge): register the tutorial and Lucky Shot scenes.
+    Scenes::Register({Constants::SCENE_CHALLENGE_MODE, Constants::kChallengeSceneIndex,
+                      [](GameObject& root) { challenge::BuildChallengeScene(root); }});
+    Scenes::Register({Constants::SCENE_TUTORIAL, Constants::kTutorialSceneIndex, challenge::BuildTutorialScene});
     Scenes::Load(Constants::SCENE_UI);
 }
 

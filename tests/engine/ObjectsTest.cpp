@@ -6,6 +6,7 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -100,7 +101,7 @@ TEST_F(Objects, HandlesAndListenersDieWithTheirObjectAtTheEndOfTheFrame) {
 
     AddProbe(test.Root(), "b").whenUpdated = [&] { probe->SetEnabled(false); };
     test.Step();
-    EXPECT_THAT(test.faults.Take(), ElementsAre(HasSubstr("absent")));
+    EXPECT_THAT(test.faults.Take(), ElementsAre(AllOf(HasSubstr("used an absent"), HasSubstr("Probe*"))));
 }
 
 TEST_F(Objects, ASceneLoadKeepsOnlyThePersistent) {

@@ -19,6 +19,7 @@
 #include "game/shop/unlocks/DailyCardPurchaseAnimation.h"
 #include "game/shop/unlocks/NewCardAddAnimation.h"
 #include "player/MatchPlay.h"
+#include "player/MenuPlay.h"
 #include "player/Player.h"
 
 namespace game::economy {
@@ -53,19 +54,13 @@ bool IsEquipmentBadged() {
 class Chests : public testing::Test {
 protected:
     void SetUp() override {
+        support::SkipFirstTimeGuidance();
         player.TapWhenReady("buttonGuest");
         AwaitHome();
     }
 
     /// Also closes an offer that has opened over it.
-    void AwaitHome() {
-        player.Until("HomeView");
-        player.UntilGone("LoadingPercentage");
-        player.Wait(1.2);
-        if (player.CanTap("buttonSettings")) return;
-        player.Back();
-        player.Wait(0.5);
-    }
+    void AwaitHome() { support::AwaitHome(player); }
 
     void Kill(double secondsAway = 1) {
         player.Wait(0.1);

@@ -20,6 +20,7 @@
 #include "game/shop/rewards/CoinLerpAnimation.h"
 #include "game/shop/rewards/CommonCoinsAndGemRewardAnimation.h"
 #include "player/MatchPlay.h"
+#include "player/MenuPlay.h"
 #include "player/Player.h"
 
 namespace game::screens {
@@ -57,6 +58,7 @@ size_t Keys() {
 class Menu : public testing::Test {
 protected:
     void SetUp() override {
+        support::SkipFirstTimeGuidance();
         player.TapWhenReady("buttonGuest");
         AwaitScreen("HomeView");
     }

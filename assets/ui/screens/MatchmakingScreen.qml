@@ -56,6 +56,24 @@ View {
             Art { id: versus; x: -110; y: -110; width: 220; height: 220; sprite: "icons/versus"; scale: 0 }
         }
     }
+    // A friend match's tip while it waits, and the friend's answer when he cannot come.
+    Label {
+        objectName: "textTip"; visible: false
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 96 }
+        maxWidth: 940; wrap: true; size: 38; color: Theme.mist
+    }
+    Slab {
+        objectName: "friendMessage"; visible: false
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 300 }
+        width: friendMessageText.width + 120; height: Math.max(116, friendMessageText.height + 60); radius: 52
+        tone: Theme.ruby
+
+        Label {
+            id: friendMessageText
+            objectName: "textFriendMessage"
+            x: 60; y: (parent.height - 10 - height) / 2; maxWidth: 860; wrap: true; size: 44
+        }
+    }
     MenuBar {
         GameButton { objectName: "buttonCancelSearch"; x: Theme.margin; y: 26; icon: "icons/back" }
         Balance { x: 416; y: 44; width: 330; inset: 0; icon: "icons/coin"; amountName: "textWalletCoins" }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 
 namespace engine {
@@ -54,6 +55,16 @@ auto Bind(Owner* owner, Method method) {
 }
 
 [[noreturn]] void ThrowMissingReference(const std::type_info& pointerType);
+[[noreturn]] void ThrowMissingReference(std::string_view typeName);
+
+/// The name of T as the compiler spells it. Unlike `typeid`, it needs no type information of T at link time, so a
+/// handle may name a class whose virtual functions are defined elsewhere, or not yet.
+template <class T>
+constexpr std::string_view TypeName() {
+    const std::string_view signature = __PRETTY_FUNCTION__;
+    const auto start = signature.find("T = ") + 4;
+    return signature.substr(start, signature.find_first_of(";]", start) - start);
+}
 
 /// A weak handle: it reads as absent once its target is destroyed. Using an absent one throws, which ends the running
 /// callback and is reported as a fault. `T` may be incomplete where a `Ref<T>` is declared.
@@ -72,7 +83,7 @@ public:
     operator T*() const { return Get(); }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
-        if (!life.IsAlive()) ThrowMissingReference(typeid(T*));
+        if (!life.IsAlive()) ThrowMissingReference(TypeName<T>());
         return target;
     }
 

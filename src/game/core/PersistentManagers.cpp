@@ -4,6 +4,7 @@
 #include "game/ai/matches/FakeBotManager.h"
 #include "game/ai/matches/RankCalculator.h"
 #include "game/board/assist/AimAssistManager.h"
+#include "game/challenge/luckyshot/SkillShotManager.h"
 #include "game/core/AssetManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Utility.h"
@@ -19,8 +20,13 @@
 #include "game/core/views/PopupManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/chests/ChestManager.h"
+#include "game/economy/free/FreeRewardManager.h"
 #include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/economy/offers/LimitedTimeOfferManager.h"
+#include "game/economy/premium/PremiumChestManager.h"
+#include "game/friends/FacebookManager.h"
+#include "game/friends/SocketManager.h"
 #include "game/online/room/NetworkManager.h"
 #include "game/services/backend/APIManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
@@ -49,10 +55,12 @@ void AddPersistentManagers(GameObject& root) {
     Add<services::APIManager>(root);
     Add<services::FlurryManager>(root);
     Add<services::AppsFlyerManager>(root);
+    Add<friends::FacebookManager, friends::SocketManager>(root);
 
     // Items and economy.
     Add<economy::StrikerAndPucksManager, economy::InventoryManager, economy::InventoryDataConverter>(root);
     Add<economy::ChestManager>(root);
+    Add<economy::PremiumChestManager, economy::FreeRewardManager, economy::LimitedTimeOfferManager>(root);
     Add<RoomManager>(root);
 
     // Matches.
@@ -61,6 +69,7 @@ void AddPersistentManagers(GameObject& root) {
     Add<board::AimAssistManager>(root);
     Add<ai::RankCalculator, ai::FakeBotManager, ai::BotAssigner>(root);
     Add<online::NetworkManager>(root);
+    Add<challenge::SkillShotManager>(root);
 
     // Shared views.
     Add<CommonUIManager>(root);

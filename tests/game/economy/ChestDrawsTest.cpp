@@ -2,12 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "game/core/data/DataManager.h"
-#include "game/economy/catalogue/StrikerAndPucksManager.h"
-#include "game/economy/chests/ChestManager.h"
-#include "game/economy/inventory/InventoryDataConverter.h"
-#include "game/economy/inventory/InventoryManager.h"
-#include "support/TestWorld.h"
+#include "support/EconomyWorld.h"
 
 namespace game::economy {
 namespace {
@@ -33,14 +28,7 @@ auto Share(auto result, double percent) {
     return Pair(result, DoubleNear(percent, 0.45));
 }
 
-struct ChestDraws : testing::Test {
-    support::TestWorld world;
-    core::DataManager& data = world.Root().Add<core::DataManager>();
-    StrikerAndPucksManager& catalogue = world.Root().Add<StrikerAndPucksManager>();
-    InventoryManager& owned = world.Root().Add<InventoryManager>();
-    ChestManager& chests = world.Root().Add<ChestManager>();
-    InventoryDataConverter& converter = world.Root().Add<InventoryDataConverter>();
-};
+struct ChestDraws : testing::Test, support::EconomyWorld {};
 
 TEST_F(ChestDraws, TheFirstAmountGainsTheDrawOnItsEdgeAndWhatNoRowTakes) {
     const auto amounts = [](std::vector<AmountProbabilityData> rows) {

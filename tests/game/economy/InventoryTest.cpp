@@ -1,12 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "game/core/data/DataManager.h"
-#include "game/economy/catalogue/StrikerAndPucksManager.h"
-#include "game/economy/chests/ChestManager.h"
-#include "game/economy/inventory/InventoryDataConverter.h"
-#include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/InventoryText.h"
-#include "support/TestWorld.h"
+#include "support/EconomyWorld.h"
 
 namespace game::economy {
 namespace {
@@ -18,7 +13,7 @@ std::vector<int> Values(const StrikerStats& stats) {
     return {stats.stateValues[0].value, stats.stateValues[1].value, stats.stateValues[2].value};
 }
 
-struct Inventory : testing::Test {
+struct Inventory : testing::Test, support::EconomyWorld {
     // Striker 2 unlocks with 10 cards, needs 5 for each level and tops out at level 7.
     static constexpr int kStriker = 2;
 
@@ -28,13 +23,6 @@ struct Inventory : testing::Test {
         strikers.strikerInfos[kStriker].initialStats = StrikerStats::Of(3, 2, 4);
         strikers.strikerInfos[kStriker].finalStats = StrikerStats::Of(5, 5, 5);
     }
-
-    support::TestWorld world;
-    core::DataManager& data = world.Root().Add<core::DataManager>();
-    StrikerAndPucksManager& catalogue = world.Root().Add<StrikerAndPucksManager>();
-    InventoryManager& owned = world.Root().Add<InventoryManager>();
-    ChestManager& chests = world.Root().Add<ChestManager>();
-    InventoryDataConverter& converter = world.Root().Add<InventoryDataConverter>();
 };
 
 TEST_F(Inventory, EachLevelRaisesTheLowestStatThatHasRoom) {

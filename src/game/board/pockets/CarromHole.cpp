@@ -162,17 +162,21 @@ Routine CarromHole::PocketStriker(Ref<Striker> striker) {
 }
 
 Routine CarromHole::Sink(Ref<physics::Collider> piece, Ref<SpriteRenderer> picture) {
-    piece->isActive = false;
-    piece->rigidbodyOfObject.ResetToDefault();
-    StartCoroutine(Shrink(piece->gameObject, picture));
-    co_await Seconds(waitTime + kSinkSeconds);
+    return Sink(std::move(piece), std::move(picture), kSinkSeconds, waitTime);
 }
 
-Routine CarromHole::Shrink(Ref<GameObject> piece, Ref<SpriteRenderer> picture) {
+Routine CarromHole::Sink(Ref<physics::Collider> piece, Ref<SpriteRenderer> picture, float seconds, float pause) {
+    piece->isActive = false;
+    piece->rigidbodyOfObject.ResetToDefault();
+    StartCoroutine(Shrink(piece->gameObject, picture, seconds));
+    co_await Seconds(pause + seconds);
+}
+
+Routine CarromHole::Shrink(Ref<GameObject> piece, Ref<SpriteRenderer> picture, float seconds) {
     const Vec2 position = piece->Position();
     const Vec2 scale = piece->LocalScale();
     const Color color = picture->color;
-    co_await Tween(kSinkSeconds, [&](float t) {
+    co_await Tween(seconds, [&](float t) {
         if (!piece) return;
         piece->SetPosition(Lerp(position, gameObject.Position(), t));
         piece->SetLocalScale(Lerp(scale, Vec2(kSunkScale), t));

@@ -51,6 +51,8 @@ protected:
     void StartPocketing(Routine pocketing);
     /// Stops the piece at once, then centres, shrinks and dims it, and lasts until it is time to hide it.
     Routine Sink(Ref<physics::Collider> piece, Ref<SpriteRenderer> picture);
+    /// The same, with the shrinking lasting `seconds` and the pause after it `pause`.
+    Routine Sink(Ref<physics::Collider> piece, Ref<SpriteRenderer> picture, float seconds, float pause);
 
     void Awake() override;
     void OnEnable() override;
@@ -67,7 +69,7 @@ private:
     void Catch(GameObject& piece);
     Routine PocketCoin(Ref<Coin> coin);
     Routine PocketStriker(Ref<Striker> striker);
-    Routine Shrink(Ref<GameObject> piece, Ref<SpriteRenderer> picture);
+    Routine Shrink(Ref<GameObject> piece, Ref<SpriteRenderer> picture, float seconds);
     static void CheckForGameMode(core::CoinType coinType);
 
     Vec2 colliderPositionOfCarromHole{0};

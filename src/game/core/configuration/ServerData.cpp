@@ -8,6 +8,8 @@
 #include "game/core/match/GameManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/chests/ChestManager.h"
+#include "game/economy/free/FreeRewardManager.h"
+#include "game/economy/offers/LimitedTimeOfferManager.h"
 #include "game/rules/variants/BlackAndWhiteCarromGame.h"
 
 namespace game::core {
@@ -52,19 +54,22 @@ void ServerData::SetServerData() const {
 
     // TODO(services): adDataModalDefault and adDataModalIndia to AdManager's SetAdDataModel.
 
-    // TODO(economy): freeReward to FreeRewardManager.
+    if (freeReward) economy::FreeRewardManager::Instance->freeRewardData = *freeReward;
 
     // TODO(services): starterPack, noAdsPack, IAPItems and contextualIAPPack to IAPManager.
 
-    // TODO(economy): premiumChestServerData applies itself.
+    if (premiumChestServerData)
+        premiumChestServerData->SetPremiumChestServerData(*economy::PremiumChestManager::Instance);
 
-    // TODO(challenge): skillShotServerData applies itself.
+    if (skillShotServerData) skillShotServerData->SetSkillShotServerData();
 
-    // TODO(economy): limitedTimeOfferServerData applies itself; serverDailyDeal to DataManager.
+    if (limitedTimeOfferServerData)
+        economy::LimitedTimeOfferManager::Instance->SetLimitedTimeOfferServerData(*limitedTimeOfferServerData);
+    if (serverDailyDeal) DataManager::Instance->serverDailyDeal = *serverDailyDeal;
 
     if (serverStoreDeals) DataManager::Instance->serverStoreDeals = *serverStoreDeals;
 
-    // TODO(economy): OnServerDataAquired of LimitedTimeOfferManager.
+    economy::LimitedTimeOfferManager::Instance->OnServerDataAquired();
 
     // TODO(services): OnZarideDataReceived of IAPManager.
 }

@@ -2,6 +2,7 @@
 
 #include "game/ai/matches/RankData.h"
 #include "game/board/assist/AimAssistDataModel.h"
+#include "game/challenge/luckyshot/LuckyShotRecords.h"
 #include "game/core/configuration/InitialDataModel.h"
 #include "game/core/configuration/RoomModel.h"
 #include "game/core/configuration/TwoVTwoDataModel.h"
@@ -10,6 +11,10 @@
 #include "game/economy/catalogue/StrikerData.h"
 #include "game/economy/chests/ChestServerData.h"
 #include "game/economy/chests/KeyRewardData.h"
+#include "game/economy/deals/ServerDailyDeal.h"
+#include "game/economy/free/FreeRewardData.h"
+#include "game/economy/offers/LimitedTimeOfferServerData.h"
+#include "game/economy/premium/PremiumChestManager.h"
 
 namespace game::core {
 
@@ -35,6 +40,13 @@ struct ServerData {
     TwoVTwoDataModel twoVTwoDataModel;
 
     std::optional<economy::ServerStoreDeals> serverStoreDeals;
+
+    std::optional<economy::FreeRewardData> freeReward;
+    std::optional<economy::PremiumChestServerData> premiumChestServerData;
+    std::optional<economy::LimitedTimeOfferServerData> limitedTimeOfferServerData;
+    std::optional<economy::ServerDailyDeal> serverDailyDeal;
+
+    std::optional<challenge::SkillShotServerData> skillShotServerData;
 };
 // clang-format off
 BOOST_DESCRIBE_STRUCT(ServerData, (), (
@@ -50,7 +62,14 @@ BOOST_DESCRIBE_STRUCT(ServerData, (), (
     aimAssistDataModel,
     twoVTwoDataModel,
 
-    serverStoreDeals))
+    serverStoreDeals,
+
+    freeReward,
+    premiumChestServerData,
+    limitedTimeOfferServerData,
+    serverDailyDeal,
+
+    skillShotServerData))
 // clang-format on
 
 }  // namespace game::core

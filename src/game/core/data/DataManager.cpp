@@ -16,7 +16,8 @@ DataManager::DataManager(GameObject& object)
       chatData(Utility::LoadSettings<ChatData>("chat")),
       xpData(Utility::LoadSettings<ExperienceConfig>("levels")),
       initialData(BuiltInRecord<InitialDataModel>("initialData")),
-      serverStoreDeals(BuiltInRecord<economy::ServerStoreDeals>("serverStoreDeals")) {}
+      serverStoreDeals(BuiltInRecord<economy::ServerStoreDeals>("serverStoreDeals")),
+      serverDailyDeal(BuiltInRecord<economy::ServerDailyDeal>("serverDailyDeal")) {}
 
 int DataManager::DefaultAimAssists() {
     return Instance->zaridePlayerData.aimAssists;

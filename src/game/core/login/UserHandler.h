@@ -3,6 +3,12 @@
 #include "engine/services/Backend.h"
 #include "game/Game.h"
 #include "game/core/Enums.h"
+#include "game/friends/FriendRecords.h"
+#include "game/services/backend/ZarideFacebookFriend.h"
+
+namespace game::friends {
+struct GetMeResponse;
+}
 
 namespace game::core {
 
@@ -50,6 +56,18 @@ public:
     void SaveDefaultData();
     void SaveCurrentData();
 
+    // UserHandlerFriends.cpp
+    /// Links the guest's account to the social account that has just signed in.
+    void LinkFacebookAccount();
+    /// The social friends who play, and their levels. Raises onFacebookFriendsFetched once, whatever the outcome.
+    void FetchFacebookFriends();
+    /// The social profile: the player's picture.
+    void OnGetMeComplete(const std::optional<friends::GetMeResponse>& profile);
+    /// Forgets the friends of the account that is leaving.
+    void ForgetFriends();
+    /// The one friend with that social id, or null.
+    const services::ZarideFacebookFriend* FindFriend(const std::string& facebookId) const;
+
     // UserHandlerRouting.cpp
     /// Decides what the player sees after a login, and whenever the menu opens again.
     void OnGetRoomDataResult();
@@ -67,6 +85,15 @@ public:
     /// The game counts at which these offers are queued.
     std::vector<int> starterPackShowList{2, 15};
     std::vector<int> limitedPackShowList{9, 21};
+
+    // Friends, for the friends tab and the friends socket.
+    std::vector<services::ZarideFacebookFriend> facebookFriends;
+    /// The social ids of `facebookFriends`, in the same order.
+    std::vector<std::string> friendIds;
+    /// Those of them who are on the friends server now.
+    friends::FriendSocketData onlineFriendIds;
+    /// The challenge being answered or played.
+    friends::ChallengerModel challengerModel;
 
 private:
     void Awake() override { Instance = this; }
@@ -90,6 +117,15 @@ private:
     }
     void OnRequestFail(const BackendError& error) { OnErrorOccured(error.description); }
     void OnErrorOccured(std::string_view reason);
+
+    // UserHandlerFriends.cpp
+    void OnLinkWithFacebookSuccess(const Backend::SocialIdentity& identity);
+    void OnLinkWithFacebookFail(const BackendError& error);
+    void OnFetchFacebookFriendsSuccess(const std::vector<Backend::Friend>& reply);
+    void OnFetchFacebookFriendsDataSuccess(const std::vector<Backend::FriendEntry>& entries);
+    void OnFetchFacebookFriendsFail(const BackendError& error);
+    /// Answers of an older fetch are dropped, so that a logout or a new account is not given old friends.
+    int friendsFetch = 0;
 
     // UserHandlerRecord.cpp
     void RequestRecord();

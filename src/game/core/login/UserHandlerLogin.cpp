@@ -11,6 +11,8 @@
 #include "game/core/views/LoadingPercentage.h"
 #include "game/core/views/PopupManager.h"
 #include "game/core/views/UIManager.h"
+#include "game/friends/FacebookManager.h"
+#include "game/friends/FacebookRewardView.h"
 #include "game/rules/modes/BaseGameMode.h"
 #include "game/screens/login/LoginView.h"
 #include "game/screens/menu/HomeView.h"
@@ -59,7 +61,7 @@ void ShowFacebookLoginPopup() {
     if (data.playerData.loginType != LoginType::GUEST ||
         !std::ranges::count(kSocialOfferLogins, data.UserSession.Get()))
         return;
-    // TODO(screens): show UIManager's panelFacebookRewardView.
+    UIManager::Instance->panelFacebookRewardView->ShowView();
 }
 
 }  // namespace
@@ -136,8 +138,8 @@ void UserHandler::OnLogInWithFacebookSuccess(const Backend::Login& login) {
     data.playerData.loginType = LoginType::FB;
     data.playerData.SetPlayerName(login.socialName);
     data.playerData.facebookId = login.socialId;
-    // TODO(services): FacebookManager's GetMe and FetchFacebookFriends, neither awaited. OnGetMeComplete sets
-    // spritePicture and imageURL (without a profile: the default avatar and GUEST_URL) and raises onUpdatePlayerData.
+    friends::FacebookManager::Instance->GetMe(Bind(this, &UserHandler::OnGetMeComplete));
+    FetchFacebookFriends();
     isLinkWithFacebook ? RequestRecord() : RequestVersion();
 }
 

@@ -1,8 +1,10 @@
 #include "game/ai/matches/RankCalculator.h"
+#include "game/challenge/luckyshot/SkillShotManager.h"
 #include "game/core/Utility.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/login/NotedResult.h"
 #include "game/core/login/UserHandler.h"
+#include "game/economy/free/FreeRewardManager.h"
 #include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/services/backend/APIManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
@@ -74,9 +76,9 @@ bool UserHandler::AdoptRecord(ZaridePlayerData record) {
     DataManager::Instance->zaridePlayerData = std::move(record);
     VavaduZozududManager::Instance->AllowSaves();
 
-    // TODO(economy): OnZarideDataFetched of FreeRewardManager.
+    economy::FreeRewardManager::Instance->OnZarideDataFetched();
 
-    // TODO(challenge): OnPlayerDataAquired of SkillShotManager.
+    challenge::SkillShotManager::Instance->OnPlayerDataAquired(DataManager::Instance->zaridePlayerData);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "game/ai/matches/OfflineAIGameMode.h"
 #include "game/ai/matches/RankCalculator.h"
+#include "game/challenge/tutorial/OnboardingView.h"
 #include "game/core/EventManager.h"
 #include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
@@ -8,6 +9,7 @@
 #include "game/core/views/GameplayUIManager.h"
 #include "game/core/views/LoadingPercentage.h"
 #include "game/core/views/UIManager.h"
+#include "game/friends/ChallengeView.h"
 #include "game/online/room/NetworkManager.h"
 #include "game/online/room/PunNetwork.h"
 #include "game/online/views/ReconnectingView.h"
@@ -64,7 +66,7 @@ void UserHandler::OpenMenu() {
     GameManager& game = *GameManager::Instance;
     EventManager::RaiseOnUpdatePlayerData();
     if (game.isStartMatchMakingWithFriend) {
-        // TODO(online): StartFriendChallenge of CommonUIManager's panelChallengeView.
+        friends::ChallengeView::StartFriendChallenge();
     } else if (std::exchange(isPanelToEnable, false)) {
         game.OpenRoomSelectionScreen(carromGameMode, is2v2);
         if (!ShowPopups(false)) AskForRatingAfterWin();
@@ -92,8 +94,10 @@ void UserHandler::StartFTUE() {
     LoadingPercentage::Shared().Finish();
     EventManager::RaiseOnUpdatePlayerData();
     UIManager::Instance->panelMainView->ShowView();
-    // TODO(challenge): show UIManager's panelOnboardingView, then its ShowDiscPoolModeParent, and ShowHandObjectAt the
-    // position of its pool-disk button.
+    challenge::OnboardingView& pointer = *UIManager::Instance->panelOnboardingView;
+    pointer.ShowView();
+    pointer.ShowDiscPoolModeParent();
+    pointer.ShowHandObjectAt(pointer.discpoolButton->Position());
 }
 
 void UserHandler::LoadTutorial() {

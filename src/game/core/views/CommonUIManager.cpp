@@ -5,6 +5,10 @@
 #include "game/core/views/OnlineProcessView.h"
 #include "game/core/views/ProcessView.h"
 #include "game/core/views/ToastMessageView.h"
+#include "game/friends/ChallengeView.h"
+#include "game/friends/FriendOnlineView.h"
+#include "game/friends/InviteView.h"
+#include "game/friends/SocialSignInView.h"
 #include "game/screens/dialogs/NoInternetConnectionView.h"
 #include "game/screens/profile/PlayerProfileView.h"
 #include "game/shop/chests/ChestInfoPopUp.h"
@@ -25,6 +29,10 @@ CommonUIManager::CommonUIManager(GameObject& object) : Component(object) {
     panelOnlineProcessView = object.Spawn<OnlineProcessView>();
     panelPlayerProfileView = object.Spawn<screens::PlayerProfileView>();
     panelCommonCoinsAndGemRewardAnimation = object.Spawn<shop::CommonCoinsAndGemRewardAnimation>();
+    panelChallengeView = object.Spawn<friends::ChallengeView>();
+    panelFriendOnlineView = object.Spawn<friends::FriendOnlineView>();
+    panelSocialSignInView = object.Spawn<friends::SocialSignInView>();
+    panelInviteView = object.Spawn<friends::InviteView>();
 
     const GameObject& status = object.Load("core/StatusNotices");
     status.Find("developerStatus").SetActive(Utility::IsDeveloperMode());

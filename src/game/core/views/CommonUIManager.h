@@ -17,6 +17,13 @@ namespace game::shop {
 class CommonCoinsAndGemRewardAnimation;
 }
 
+namespace game::friends {
+class ChallengeView;
+class FriendOnlineView;
+class InviteView;
+class SocialSignInView;
+}  // namespace game::friends
+
 namespace game::core {
 
 class LoadingPercentage;
@@ -60,7 +67,10 @@ public:
 
     Ref<shop::ContextualOfferPopUp> contextualOfferPopUp;
 
-    // TODO(online): panelChallengeView and panelFriendOnlineView.
+    Ref<friends::ChallengeView> panelChallengeView;
+    Ref<friends::FriendOnlineView> panelFriendOnlineView;
+    Ref<friends::SocialSignInView> panelSocialSignInView;
+    Ref<friends::InviteView> panelInviteView;
 
 private:
     void Awake() override { Instance = this; }

@@ -1,9 +1,15 @@
 #include "game/core/views/UIManager.h"
 
+#include "game/challenge/tutorial/ChestOnboarding.h"
+#include "game/challenge/tutorial/OnboardingView.h"
 #include "game/core/SoundManager.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/match/GameManager.h"
 #include "game/core/views/CommonUIManager.h"
+#include "game/friends/FacebookRewardView.h"
+#include "game/friends/FriendlyMatchView.h"
+#include "game/friends/FriendsView.h"
+#include "game/friends/RoomSelectionChallenge.h"
 #include "game/online/views/RejoinView.h"
 #include "game/screens/dialogs/QuitView.h"
 #include "game/screens/dialogs/RateUsView.h"
@@ -47,6 +53,14 @@ UIManager::UIManager(GameObject& object) : Component(object) {
     panelQuitView = object.Spawn<screens::QuitView>(screens::QuitView::Leaves::Game);
     panelRateUsView = object.Spawn<screens::RateUsView>();
     rejoinView = object.Spawn<online::RejoinView>();
+
+    panelOnboardingView = object.Spawn<challenge::OnboardingView>();
+    object.CreateChild("chestOnboarding").Add<challenge::ChestOnboarding>();
+    panelFriendsView = panelMainView->gameObject.Find("pageFriends").Spawn<friends::FriendsView>();
+    panelRoomSelectionChallengeView = object.Spawn<friends::RoomSelectionChallenge>();
+    panelFriendlyMatchView = object.Spawn<friends::FriendlyMatchView>();
+    panelFriendlyMatch2v2View = object.Spawn<friends::FriendlyMatchmaking2v2>();
+    panelFacebookRewardView = object.Spawn<friends::FacebookRewardView>();
 }
 
 void UIManager::Awake() {
@@ -99,9 +113,13 @@ void UIManager::ResetAllPanels() {
     equipmentView->HideStrikerInfoPanel();
     CommonUIManager::Instance->chestInfoPopUp->HideView();
 
-    // TODO(challenge): OnResetOnboarding of ChestOnboarding; hide panelOnboardingView.
+    challenge::ChestOnboarding::Instance->OnResetOnboarding();
+    panelOnboardingView->HideView();
 
-    // TODO(screens): hide panelRoomSelectionChallengeView, both friend-match screens and panelFacebookRewardView.
+    panelRoomSelectionChallengeView->HideView();
+    panelFriendlyMatchView->HideView();
+    panelFriendlyMatch2v2View->HideView();
+    panelFacebookRewardView->gameObject.SetActive(false);
 
     panelRateUsView->HideView();
     panelQuitView->HideView();

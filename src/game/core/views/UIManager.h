@@ -2,6 +2,10 @@
 
 #include "game/Game.h"
 
+namespace game::challenge {
+class OnboardingView;
+}
+
 namespace game::screens {
 class FindingOpponentAnimationFx;
 class FindingOpponentAnimationFx2v2;
@@ -32,6 +36,14 @@ class StarterPackPopupView;
 namespace game::online {
 class RejoinView;
 }  // namespace game::online
+
+namespace game::friends {
+class FacebookRewardView;
+class FriendlyMatchView;
+class FriendlyMatchmaking2v2;
+class FriendsView;
+class RoomSelectionChallenge;
+}  // namespace game::friends
 
 namespace game::core {
 
@@ -68,11 +80,14 @@ public:
     Ref<screens::FindingOpponentAnimationFx> panelFindingOpponentView;
     Ref<screens::FindingOpponentAnimationFx2v2> panelFindingOpponentView2v2;
 
-    // TODO(screens): panelFriendsView, panelRoomSelectionChallengeView and panelFacebookRewardView.
+    Ref<friends::FriendsView> panelFriendsView;
+    Ref<friends::RoomSelectionChallenge> panelRoomSelectionChallengeView;
+    Ref<friends::FacebookRewardView> panelFacebookRewardView;
 
-    // TODO(online): panelFriendlyMatchView and panelFriendlyMatch2v2View.
+    Ref<friends::FriendlyMatchView> panelFriendlyMatchView;
+    Ref<friends::FriendlyMatchmaking2v2> panelFriendlyMatch2v2View;
 
-    // TODO(challenge): panelOnboardingView.
+    Ref<challenge::OnboardingView> panelOnboardingView;
 
     Ref<shop::EquipmentView> equipmentView;
     Ref<shop::NewItemUnlockAnimation> panelNewItemUnlockedAnimation;

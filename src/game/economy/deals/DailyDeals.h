@@ -44,6 +44,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Routine Init();
+    /// For good, until the panel opens again.
+    void Hide();
     void OnTimeTick();
     void RefreshDealData();
     void GenerateDeal();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Game.h"
 #include "game/economy/deals/Deal.h"
 
 namespace game::economy {

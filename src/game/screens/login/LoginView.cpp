@@ -7,6 +7,7 @@
 #include "game/core/login/UserHandler.h"
 #include "game/core/views/LoadingPercentage.h"
 #include "game/core/views/PopupManager.h"
+#include "game/friends/FacebookManager.h"
 #include "game/services/telemetry/FlurryManager.h"
 
 namespace game::screens {
@@ -56,8 +57,7 @@ void LoginView::OnFacebook() {
     BeginSignIn();
     SetAppleUser("", "");
     services::FlurryManager::LogEvent("On_Login", {{"login_type", "FACEBOOK"}});
-    // TODO(services): FacebookManager's Login with OnLoginComplete, in place of this refusal.
-    OnLoginComplete(false);
+    friends::FacebookManager::Instance->Login(Bind(this, &LoginView::OnLoginComplete));
 }
 
 void LoginView::OnLoginComplete(bool isSuccess) {

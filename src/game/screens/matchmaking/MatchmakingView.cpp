@@ -6,7 +6,10 @@
 #include "game/core/configuration/RoomModel.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/match/GameManager.h"
+#include "game/core/views/CommonUIManager.h"
 #include "game/core/views/UIManager.h"
+#include "game/friends/ChallengeView.h"
+#include "game/friends/FriendOnlineView.h"
 #include "game/screens/matchmaking/MatchMakingAnimation.h"
 #include "game/screens/matchmaking/MatchmakingStakeAnimation.h"
 #include "game/screens/menu/TopbarView.h"
@@ -36,7 +39,9 @@ MatchmakingView::MatchmakingView(GameObject& object)
 }
 
 void MatchmakingView::OnEnable() {
-    // TODO(friends): hide CommonUIManager's panelChallengeView and panelFriendOnlineView.
+    const core::CommonUIManager& common = *core::CommonUIManager::Instance;
+    common.panelChallengeView->HideView();
+    common.panelFriendOnlineView->HideView();
     const core::ZaridePlayerData& record = DataManager::Instance->zaridePlayerData;
     textCoins.SetNumber(record.coins);
     textGems.SetNumber(record.gems);

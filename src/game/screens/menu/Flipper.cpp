@@ -2,6 +2,7 @@
 
 #include "game/core/data/DataManager.h"
 #include "game/core/match/GameManager.h"
+#include "game/economy/offers/LimitedTimeOfferManager.h"
 
 namespace game::screens {
 namespace {
@@ -9,6 +10,15 @@ namespace {
 constexpr float kTimeToChange = 4;
 constexpr float kFlipTime = 0.5f;
 constexpr float kEdgeOn = 90;
+
+bool IsDailyDealOn() {
+    return core::DataManager::Instance->serverDailyDeal.isOn;
+}
+
+bool IsLimitedOfferOn() {
+    const auto& offer = economy::LimitedTimeOfferManager::Instance;
+    return offer && offer->isOn;
+}
 
 }  // namespace
 
@@ -22,20 +32,30 @@ Flipper::Flipper(GameObject& object, GameObject& dailyDeal, GameObject& limitedO
 
 void Flipper::OnEnable() {
     if (!core::GameManager::Instance->isConnectedToInternet) return;
-    // TODO(shop): OnLimitedOfferState listens to LimitedTimeOfferManager's on/off event, until OnDisable.
-    // Remove(*dailyDealButton) unless serverDailyDeal.isOn, and Remove(*limitedOfferButton) unless the offer is on.
+    economy::LimitedTimeOfferManager::onOfferStateChange.Add(this, &Flipper::OnLimitedOfferState);
+    // Each enabling tests the switches again, so an entry is dropped by what it is, never by where it stands.
+    if (!IsDailyDealOn()) Remove(dailyDealButton);
+    if (!IsLimitedOfferOn()) {
+        // The offer keeps its entry while nothing shows, in case it is on when the scene shows this again.
+        if (!IsDailyDealOn()) return gameObject.SetActive(false);
+        Remove(limitedOfferButton);
+    }
     ShowCurrent();
-    StartCoroutine(Flip());
+    if (!objects.empty()) StartCoroutine(Flip());
 }
 
 void Flipper::OnDisable() {
+    economy::LimitedTimeOfferManager::onOfferStateChange.RemoveAll(this);
     StopAllCoroutines();
     gameObject.SetLocalScale(1);
 }
 
-void Flipper::Remove(GameObject& entry) {
-    entry.SetActive(false);
-    std::erase_if(objects, [&](const GameObject* listed) { return listed == &entry; });
+void Flipper::Remove(const Ref<GameObject>& entry) {
+    GameObject* object = entry.Get();
+    const auto listed = std::ranges::find(objects, object, &Ref<GameObject>::Get);
+    if (!object || listed == objects.end()) return;
+    object->SetActive(false);
+    objects.erase(listed);
 }
 
 Routine Flipper::Flip() {
@@ -55,7 +75,7 @@ Routine Flipper::Turn(float fromDegrees, float toDegrees) {
 }
 
 void Flipper::Swap() {
-    if (std::exchange(limitedDealsState, false)) Remove(*limitedOfferButton);
+    if (std::exchange(limitedDealsState, false)) Remove(limitedOfferButton);
     ++currentIndex;
     ShowCurrent();
 }

@@ -15,7 +15,7 @@ private:
     void OnDisable() override;
 
     void OnLimitedOfferState(bool isOn) { limitedDealsState = !isOn; }
-    void Remove(GameObject& entry);
+    void Remove(const Ref<GameObject>& entry);
     Routine Flip();
     Routine Turn(float fromDegrees, float toDegrees);
     void Swap();

@@ -1,5 +1,7 @@
 #include "game/screens/menu/HomeView.h"
 
+#include "game/challenge/luckyshot/SkillShotUIButton.h"
+#include "game/challenge/tutorial/ChestOnboarding.h"
 #include "game/core/EventManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Utility.h"
@@ -45,7 +47,7 @@ HomeView::HomeView(GameObject& object) : BaseView(object) {
         Find("chestRow").Spawn<shop::ChestUI>(type);
     chestUIPanel = Find("chestTimerSlot").Spawn<shop::ChestUIPanel>();
 
-    // TODO(challenge): the Lucky Shot button in "luckyShotSlot".
+    Find("luckyShotSlot").Spawn<challenge::SkillShotUIButton>();
 
     // TODO(shop): the free-reward button (OnDailyReward) in "freeRewardSlot", the starter-pack button
     // (OnStaterPackClick) in "starterPackSlot", and the two offer buttons with their Flipper in flipperButton.
@@ -59,14 +61,14 @@ void HomeView::OnEnable() {
 }
 
 void HomeView::Start() {
-    // TODO(challenge): ChestOnboarding's CheckForOnboardingState.
+    challenge::ChestOnboarding::Instance->CheckForOnboardingState();
     Invoke(kFirstRefreshDelay, [this] { OnFirstRefresh(); });
 }
 
 void HomeView::OnFirstRefresh() {
     EventManager::RaiseOnHomePanelUpdate();
     InitTimer();
-    // TODO(challenge): ChestOnboarding's CheckForOnboarding.
+    challenge::ChestOnboarding::Instance->CheckForOnboarding();
 }
 
 void HomeView::OnDisable() {

@@ -11,6 +11,8 @@
 #include "game/core/views/OnlineProcessView.h"
 #include "game/core/views/PopupManager.h"
 #include "game/core/views/UIManager.h"
+#include "game/friends/FriendsView.h"
+#include "game/friends/RoomSelectionChallenge.h"
 #include "game/rules/variants/FreeStyleCarromGame.h"
 #include "game/screens/menu/TopbarView.h"
 #include "game/screens/rooms/KeyChances.h"
@@ -109,7 +111,10 @@ void RoomItemView::OnCheckComplete(bool isSuccess) {
 
 void RoomItemView::ChallengeFriend() {
     UIManager::Instance->panelTopbarView->ShowView();
-    // TODO(friends): hide panelRoomSelectionChallengeView, and OnRoomSelected(roomData) of the selected friend.
+    UIManager::Instance->panelRoomSelectionChallengeView->HideView();
+    if (friends::Friend* challenged = UIManager::Instance->panelFriendsView->selectedFriend) {
+        challenged->OnRoomSelected(*roomData);
+    }
 }
 
 void RoomItemView::StartMatchmaking() {

@@ -14,6 +14,9 @@
 #include "game/core/views/PopUpAnimation.h"
 #include "game/core/views/PopupManager.h"
 #include "game/core/views/UIManager.h"
+#include "game/friends/FacebookManager.h"
+#include "game/friends/FriendsView.h"
+#include "game/friends/SocketManager.h"
 #include "game/screens/rooms/Scroller.h"
 
 namespace game::screens {
@@ -27,12 +30,11 @@ using core::UIManager;
 using core::UserHandler;
 
 bool IsSocialUser() {
-    // TODO(friends): FacebookManager's IsLoggedIn.
-    return false;
+    return friends::FacebookManager::IsLoggedIn();
 }
 
 void MarkFriendsForRebuilding() {
-    // TODO(friends): clear isInit of UIManager's panelFriendsView.
+    UIManager::Instance->panelFriendsView->isInit = false;
 }
 
 void ForgetAccount() {
@@ -105,14 +107,13 @@ void SettingsView::OnSound() {
 void SettingsView::OnFacebook() {
     LoadingPercentage::Shared().StartLoadAnimation();
     MarkFriendsForRebuilding();
-    // TODO(friends): FacebookManager's Login with OnLoginComplete, in place of this refusal.
-    OnLoginComplete(false);
+    friends::FacebookManager::Instance->Login(Bind(this, &SettingsView::OnLoginComplete));
 }
 
 void SettingsView::OnLoginComplete(bool isSuccess) {
     if (!isSuccess) return FailSignIn("Facebook Login", "Failed To connect with Facebook");
     DataManager::Instance->FCMToken = "";
-    // TODO(friends): UserHandler's LinkFacebookAccount.
+    UserHandler::Instance->LinkFacebookAccount();
 }
 
 void SettingsView::OnSignInWithApple() {
@@ -135,8 +136,11 @@ void SettingsView::OnLogout() {
     DataManager& data = *DataManager::Instance;
     LoadingPercentage::Shared().StartLoadAnimation();
     MarkFriendsForRebuilding();
-    // TODO(friends): empty UserHandler's facebookFriends and friendIds; when IsSocialUser(), NotificationManager's
-    // RemoveFacebookId and then FacebookManager's OnLogout.
+    UserHandler::Instance->ForgetFriends();
+    if (IsSocialUser()) {
+        // TODO(services): RemoveFacebookId of NotificationManager.
+        friends::FacebookManager::Instance->OnLogout();
+    }
     data.FCMToken = "";
     UIManager::Instance->ResetAllPanels();
     data.DailyDeal = "";
@@ -144,7 +148,7 @@ void SettingsView::OnLogout() {
     ForgetAccount();
     data.playerData.imageURL.clear();
     UserHandler::Instance->Initialize();
-    // TODO(friends): SocketManager's Disconnect.
+    friends::SocketManager::Instance->Disconnect();
 }
 
 }  // namespace game::screens

@@ -1,0 +1,82 @@
+import QtQuick
+import Tovenmark
+
+// First-time guidance over the home screen: a spotlight on the pool-disk entry, and the first chest's pointer.
+View {
+    z: Layer.panel; visible: false
+
+    Item {
+        objectName: "discpoolModeParent"; visible: false
+        anchors.fill: parent
+
+        // Everything but the entry is dimmed and ignores presses.
+        Touchable { anchors.fill: parent }
+        Art {
+            id: entryGlow
+            anchors.centerIn: entry
+            width: entry.width * 1.5; height: entry.height * 1.5; sprite: "effects/glow-cool"
+
+            Clip {
+                autoPlay: true; loops: Animation.Infinite
+                NumberAnimation { target: entryGlow; property: "opacity"; from: 0.4; to: 1; duration: 650; easing.type: Easing.InOutSine }
+                NumberAnimation { target: entryGlow; property: "opacity"; from: 1; to: 0.4; duration: 650; easing.type: Easing.InOutSine }
+            }
+        }
+        Rectangle { x: 0; y: 0; width: parent.width; height: entry.y; color: "#B8020F16" }
+        Rectangle { x: 0; y: entry.y + entry.height; width: parent.width; height: parent.height - y; color: "#B8020F16" }
+        Rectangle { x: 0; y: entry.y; width: entry.x; height: entry.height; color: "#B8020F16" }
+        Rectangle { x: entry.x + entry.width; y: entry.y; width: parent.width - x; height: entry.height; color: "#B8020F16" }
+
+        Touchable {
+            id: entry
+            objectName: "discpoolButton"
+            x: 36; y: 800; width: 492; height: 330
+
+            Highlight {}
+        }
+        Pane {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: entry.top; bottomMargin: 40 }
+            width: hint.width + 96; height: 96; radius: 48
+            color: "#F2041C27"; borderColor: Theme.brass; borderWidth: 3
+
+            Label { id: hint; anchors.centerIn: parent; term: "New here? Learn to play in a minute"; size: Theme.body; color: Theme.gold; maxWidth: 900 }
+        }
+    }
+
+    Item {
+        objectName: "chestModeFTUE"; visible: false
+        anchors.fill: parent
+
+        Pane {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 540 }
+            width: chestHint.width + 96; height: 96; radius: 48
+            color: "#F2041C27"; borderColor: Theme.gold; borderWidth: 3
+
+            Label { id: chestHint; anchors.centerIn: parent; term: "Your first chest is ready!"; size: Theme.body; color: Theme.gold; maxWidth: 900 }
+        }
+    }
+
+    // The finger tip lies on the item's place.
+    Item {
+        objectName: "handObject"; visible: false
+
+        Art {
+            id: hand
+            x: -51; y: -14; width: 170; height: 170; sprite: "icons/hand"
+            transformOrigin: Item.TopLeft
+
+            Clip {
+                autoPlay: true; loops: Animation.Infinite
+                ParallelAnimation {
+                    NumberAnimation { target: hand; property: "y"; from: -14; to: 26; duration: 420; easing.type: Easing.OutQuad }
+                    NumberAnimation { target: hand; property: "scale"; from: 1; to: 0.9; duration: 420 }
+                }
+                ParallelAnimation {
+                    NumberAnimation { target: hand; property: "y"; from: 26; to: -14; duration: 420; easing.type: Easing.InQuad }
+                    NumberAnimation { target: hand; property: "scale"; from: 0.9; to: 1; duration: 420 }
+                }
+                PauseAnimation { duration: 300 }
+            }
+        }
+    }
+}

@@ -1,0 +1,246 @@
+#include "game/challenge/luckyshot/SkillShotManager.h"
+
+#include <charconv>
+#include <numeric>
+#include <ranges>
+
+#include "game/challenge/luckyshot/ChallengeSceneManager.h"
+#include "game/core/Constants.h"
+#include "game/core/Utility.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/login/UserHandler.h"
+#include "game/core/match/GameManager.h"
+
+namespace game::challenge {
+namespace {
+
+using core::DataManager;
+
+constexpr int kRingCount = 3;
+/// What the pack costs where the store has not said.
+constexpr float kPackDefaultPrice = 0.99f;
+
+/// Whether the server clock runs, which it does once the login has learnt the time.
+bool IsClockRunning() {
+    return DataManager::Instance && !DataManager::Instance->serverTime.empty();
+}
+
+DateTime ServerNow() {
+    return DataManager::Instance->serverDateTime;
+}
+
+}  // namespace
+
+const LuckyShotSettings& LuckyShotSettings::Get() {
+    static const auto settings = core::Utility::LoadSettings<LuckyShotSettings>("lucky-shot");
+    return settings;
+}
+
+void SkillShotServerData::SetSkillShotServerData() const {
+    SkillShotManager& manager = *SkillShotManager::Instance;
+    manager.skillShotDataModel = skillShotDataModel;
+    manager.skillShotRewards = skillShotRewards;
+    manager.platinumShotRewards = platinumShotRewards;
+}
+
+SkillShotManager::SkillShotManager(GameObject& object) : Component(object) {
+    const LuckyShotSettings& settings = LuckyShotSettings::Get();
+    ownPlayerData = settings.skillShotPlayerData;
+    skillShotDataModel = settings.serverData.skillShotDataModel;
+    skillShotRewards = settings.serverData.skillShotRewards;
+    platinumShotRewards = settings.serverData.platinumShotRewards;
+    luckyShotChallengeDatas = settings.luckyShotChallengeDatas;
+}
+
+core::SkillShotPlayerData& SkillShotManager::skillShotPlayerData() {
+    auto& stored = DataManager::Instance->zaridePlayerData.skillShotPlayerData;
+    return stored ? *stored : ownPlayerData;
+}
+
+const core::SkillShotPlayerData& SkillShotManager::skillShotPlayerData() const {
+    return const_cast<SkillShotManager*>(this)->skillShotPlayerData();
+}
+
+// ---- The free shot's clock
+
+bool SkillShotManager::IsFreeSkillShotAvailable() const {
+    // Before the clock runs there is no time to start a cool-down from.
+    if (!IsClockRunning()) return false;
+    if (!isTapDateTimeParsed) return true;
+    const auto elapsed = ServerNow() - skillshotTapDateTime;
+    return elapsed >= std::chrono::minutes(skillShotDataModel.freeSkillShotResetTime);
+}
+
+LuckyShotChallengeType SkillShotManager::GetChallengeType() const {
+    if (IsPlatinumShotAvailable()) return LuckyShotChallengeType::PLATINUM_SHOT;
+    if (IsFreeSkillShotAvailable()) return LuckyShotChallengeType::SKILL_SHOT;
+    return LuckyShotChallengeType::NONE;
+}
+
+double SkillShotManager::GetRemainingSeconds() const {
+    if (!isTapDateTimeParsed || !IsClockRunning()) return 0;
+    const auto due = skillshotTapDateTime + std::chrono::minutes(skillShotDataModel.freeSkillShotResetTime);
+    return std::chrono::duration<double>(due - ServerNow()).count();
+}
+
+void SkillShotManager::TryToParseTime() {
+    const auto parsed = ParseDate(skillShotPlayerData().skillShotPlayTime);
+    isTapDateTimeParsed = parsed.has_value();
+    if (parsed) skillshotTapDateTime = *parsed;
+}
+
+// ---- Scene and record
+
+void SkillShotManager::StartSkillShotChallenge() {
+    core::GameManager::Instance->LoadScene(
+        core::Constants::SCENE_CHALLENGE_MODE, [] { Instance->InitLuckyShotChallenge(); }, true);
+}
+
+void SkillShotManager::InitLuckyShotChallenge() {
+    if (ChallengeSceneManager::Instance) ChallengeSceneManager::Instance->StartLuckyShotChallengeMode();
+}
+
+void SkillShotManager::OnPlayerDataAquired(core::ZaridePlayerData& record) {
+    // A record without a part of its own must not inherit the shots of the account before it.
+    if (!record.skillShotPlayerData) record.skillShotPlayerData = LuckyShotSettings::Get().skillShotPlayerData;
+    TryToParseTime();
+    core::SkillShotPlayerData& part = *record.skillShotPlayerData;
+    if (part.numberOfPlatinumShots <= 0 && IsFreeSkillShotAvailable()) part.platinumShotTargetInfo.clear();
+}
+
+void SkillShotManager::Save() {
+    auto& record = DataManager::Instance->zaridePlayerData;
+    if (!record.skillShotPlayerData) record.skillShotPlayerData = ownPlayerData;
+    // Tests of the challenge run without the login.
+    if (core::UserHandler::Instance) core::UserHandler::Instance->SaveZarideData();
+}
+
+// ---- Layouts
+
+int SkillShotManager::CurrentSkillShotChallengeIndex() const {
+    return DataManager::Instance->CurrentSkillShotChallengeIndex;
+}
+
+void SkillShotManager::CurrentSkillShotChallengeIndex(int value) {
+    DataManager::Instance->CurrentSkillShotChallengeIndex = value;
+}
+
+void SkillShotManager::Init() {
+    GenerateChallengeIndexes();
+    if (!IsOrderUsable() || IsCurrentIndexOutOfRange()) GenerateRandomChallengeIndexArray();
+    GetPlatinumShotPrice();
+}
+
+bool SkillShotManager::IsOrderUsable() const {
+    // An order written for another set of layouts would play some twice and others never.
+    std::vector<int> sorted = challengeIndexes;
+    std::ranges::sort(sorted);
+    for (int i = 0; i < std::ssize(sorted); ++i)
+        if (sorted[i] != i) return false;
+    return !sorted.empty() && sorted.size() == luckyShotChallengeDatas.size();
+}
+
+bool SkillShotManager::IsCurrentIndexOutOfRange() const {
+    return CurrentSkillShotChallengeIndex() < 0 ||
+           CurrentSkillShotChallengeIndex() >= std::ssize(luckyShotChallengeDatas);
+}
+
+void SkillShotManager::GenerateRandomChallengeIndexArray() {
+    CurrentSkillShotChallengeIndex(0);
+    const int count = static_cast<int>(luckyShotChallengeDatas.size());
+    challengeIndexes.resize(count);
+    std::iota(challengeIndexes.begin(), challengeIndexes.end(), 0);
+    for (int i = 0; i < count; ++i) std::swap(challengeIndexes[i], challengeIndexes[Random::Range(0, count)]);
+    DataManager::Instance->RandomSkillShotChallengeIndexArray = GetStringOfList(challengeIndexes);
+}
+
+void SkillShotManager::GenerateChallengeIndexes() {
+    challengeIndexes.clear();
+    const std::string text = DataManager::Instance->RandomSkillShotChallengeIndexArray;
+    for (const auto part : std::views::split(text, ',')) {
+        const std::string_view digits(part.begin(), part.end());
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty())
+            challengeIndexes.push_back(value);
+    }
+}
+
+std::string SkillShotManager::GetStringOfList(const std::vector<int>& list) {
+    return fmt::format("{}", fmt::join(list, ","));
+}
+
+int SkillShotManager::GetIndex(int position) const {
+    if (position < 0 || position >= std::ssize(challengeIndexes)) return 0;
+    return challengeIndexes[position];
+}
+
+const LuckyShotChallengeData& SkillShotManager::GetLuckyShotChallengeData() const {
+    return GetLuckyShotChallengeData(GetIndex(CurrentSkillShotChallengeIndex()));
+}
+
+const LuckyShotChallengeData& SkillShotManager::GetLuckyShotChallengeData(int index) const {
+    if (index < 0 || index >= std::ssize(luckyShotChallengeDatas)) index = 0;
+    return luckyShotChallengeDatas.at(index);
+}
+
+void SkillShotManager::RefreshChallengeData() {
+    CurrentSkillShotChallengeIndex(CurrentSkillShotChallengeIndex() + 1);
+    if (IsCurrentIndexOutOfRange()) GenerateRandomChallengeIndexArray();
+}
+
+// ---- Paid shots
+
+void SkillShotManager::OnBuyPlatinumShots() {
+    skillShotPlayerData().numberOfPlatinumShots = kShotsInPack;
+    Save();
+}
+
+void SkillShotManager::OnBuyPlatinumShotsNow() {
+    skillShotPlayerData().platinumShotTargetInfo = kFreshTargetInfo;
+    OnBuyPlatinumShots();
+}
+
+// TODO(services): IAPManager's OnPurchaseComplete for Skill_Shot01 grants the pack at once through
+// OnBuyPlatinumShotsNow, in the scene or not; in the scene its "Purchase Success" box's OK then runs
+// LuckyShotView's OnPlayPlatinumShots and the paid-shot popup closes.
+
+bool SkillShotManager::IsStartSkillShotOnLaunch() {
+    const bool isFirst = std::exchange(isFirstTimeLaunchSkillShot, false);
+    DataManager& data = *DataManager::Instance;
+    if (!data.CanLaunchSkillShot || !IsFreeSkillShotAvailable() || !isFirst ||
+        core::GameManager::Instance->isFromTutorialScene)
+        return false;
+    data.CanLaunchSkillShot = false;
+    return true;
+}
+
+const std::vector<BaseLuckyShotReward>& SkillShotManager::GetRewards(LuckyShotChallengeType type) const {
+    const bool isFree = type == LuckyShotChallengeType::SKILL_SHOT;
+    const auto& inForce = isFree ? skillShotRewards : platinumShotRewards;
+    if (inForce.size() >= kRingCount) return inForce;
+    const SkillShotServerData& builtIn = LuckyShotSettings::Get().serverData;
+    return isFree ? builtIn.skillShotRewards : builtIn.platinumShotRewards;
+}
+
+// ---- Price
+
+std::string SkillShotManager::FormatPrice(std::string_view localizedPrice) {
+    // A sign is anything that is neither a digit nor a blank: "$", "₹" (several bytes), "US$".
+    size_t digits = 0;
+    while (digits < localizedPrice.size() && !std::isdigit(static_cast<unsigned char>(localizedPrice[digits])) &&
+           localizedPrice[digits] != ' ')
+        ++digits;
+    if (digits == 0 || digits == localizedPrice.size() || localizedPrice[digits] == ' ')
+        return std::string(localizedPrice);
+    return fmt::format("{} {}", localizedPrice.substr(0, digits), localizedPrice.substr(digits));
+}
+
+void SkillShotManager::GetPlatinumShotPrice() {
+    // TODO(services): the default price of IAPManager's product PLATINUM_IAP_INDEX in place of this one; then, once
+    // Purchaser::IsInitialized, the store's localized price of that product's productId, when not empty, through
+    // FormatPrice.
+    platinumShotPrice = fmt::format("$ {}", kPackDefaultPrice);
+}
+
+}  // namespace game::challenge

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/core/views/BaseView.h"
+
+namespace game::challenge {
+
+/// The overlay of first-time guidance on the home screen: the pointer to the tutorial and the first chest's hand.
+class OnboardingView final : public core::BaseView {
+public:
+    static constexpr auto kLayout = "tutorial/OnboardingView";
+
+    explicit OnboardingView(GameObject& object);
+
+    /// Lays the pointer over the home screen's "POOL DISK" entry and shows it.
+    void ShowDiscPoolModeParent();
+    void ShowChestFTUEParent() { chestModeFTUE.SetActive(true); }
+    /// The finger tip goes to that point of the canvas.
+    void ShowHandObjectAt(Vec2 position);
+    void HideHandObject() { handObject.SetActive(false); }
+
+    Widget handObject{Find("handObject")};
+    Widget discpoolModeParent{Find("discpoolModeParent")};
+    Button discpoolButton{Find("discpoolButton")};
+    Widget chestModeFTUE{Find("chestModeFTUE")};
+
+private:
+    void OnEnable() override;
+    void OnClickOnDiscpoolMode();
+};
+
+}  // namespace game::challenge

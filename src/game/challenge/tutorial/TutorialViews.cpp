@@ -1,0 +1,72 @@
+#include "game/challenge/tutorial/TutorialViews.h"
+
+#include "game/board/input/InputButtonUI.h"
+#include "game/board/input/StrikerPowerView.h"
+#include "game/challenge/tutorial/TutorialManager.h"
+#include "game/core/SoundManager.h"
+#include "game/core/text/LocalizationManager.h"
+#include "game/core/views/PopUpAnimation.h"
+#include "game/screens/match/GamePlayBackground.h"
+
+namespace game::challenge {
+
+TutorialPopUp::TutorialPopUp(GameObject& object)
+    : Component(object), popUpAnimation(object.Add<core::PopUpAnimation>(core::PopUpMotion{.canBeBack = false})) {
+    button.OnClick(this, &TutorialPopUp::OnClick);
+}
+
+void TutorialPopUp::ShowPopup(std::string_view title, std::string_view description, std::string_view buttonText,
+                              Action action, bool canShowParticles) {
+    popUpTitle.SetText(title);
+    popUpDescription.SetText(description);
+    buttonName.SetText(buttonText);
+    clickListeners.push_back(std::move(action));
+    clickListeners.emplace_back([this] { HidePopUp(); });
+    tutorialCompleteParticles.SetActive(canShowParticles);
+    popUpAnimation->CancelHide();
+    popUpAnimation->ShowView();
+}
+
+void TutorialPopUp::HidePopUp() {
+    clickListeners.clear();
+    popUpAnimation->HideView();
+}
+
+// The closing listener empties the list, so the walk runs over a copy.
+void TutorialPopUp::OnClick() {
+    if (clickListeners.empty()) return;
+    core::SoundManager::PlayButtonSFX();
+    for (const Action& listener : std::vector(clickListeners)) Call(listener);
+}
+
+void TutorialMessageView::ShowView(std::string_view top, std::string_view mid, std::string_view bottom) {
+    gameObject.SetActive(true);
+    for (const auto& [line, term] : {std::pair{topMessage, top}, {midMessage, mid}, {bottomMessage, bottom}}) {
+        line.SetActive(!term.empty());
+        if (!term.empty()) line.SetText(core::LocalizationManager::GetTranslation(term));
+    }
+    midPanel.SetActive(!mid.empty());
+}
+
+void TutorialMessageView::HideView() {
+    gameObject.SetActive(false);
+}
+
+TutorialView::TutorialView(GameObject& object) : Component(object) {
+    inputButton = Find("inputButton").Add<board::InputButtonUI>();
+    strikerPowerView = Find("controls").Spawn<board::StrikerPowerView>();
+    tutorialPopUp = Find("tutorialPopUp").Add<TutorialPopUp>();
+    tutorialMessageView = Find("tutorialMessageView").Add<TutorialMessageView>();
+}
+
+void TutorialView::ResetAnimationSprites() {
+    for (const Image& image : {handImage, fingerImage, handleImage}) image.SetActive(false);
+    if (TutorialManager* lesson = TutorialManager::Instance) lesson->HideDemonstrationAimLine();
+}
+
+TutorialUIManager::TutorialUIManager(GameObject& object) : Component(object) {
+    object.Spawn<screens::GamePlayBackground>();
+    tutorialView = object.Spawn<TutorialView>();
+}
+
+}  // namespace game::challenge

@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Camera.h"
+#include "game/board/Carrom.h"
+#include "game/board/Coin.h"
+#include "game/board/striker/Striker.h"
+#include "game/board/striker/StrikerSettings.h"
+#include "game/challenge/luckyshot/ChallengeSceneManager.h"
+#include "game/challenge/luckyshot/ChallengeScenePlayer.h"
+#include "game/challenge/luckyshot/ChallengeUIManager.h"
+#include "game/challenge/luckyshot/LuckyShotView.h"
+#include "game/challenge/luckyshot/SkillShotManager.h"
+#include "game/challenge/luckyshot/TargetZone.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/match/CameraManager.h"
+#include "player/MenuPlay.h"
+#include "player/Player.h"
+
+namespace game::challenge {
+namespace {
+
+using core::DataManager;
+
+DataManager& Data() {
+    return *DataManager::Instance;
+}
+
+SkillShotManager& Manager() {
+    return *SkillShotManager::Instance;
+}
+
+LuckyShotChallengeMode& Mode() {
+    return *ChallengeSceneManager::Instance->luckyShotChallengeMode;
+}
+
+class LuckyShot : public testing::Test {
+protected:
+    void SetUp() override {
+        support::SkipFirstTimeGuidance();
+        player.TapWhenReady("buttonGuest");
+        AwaitHome();
+    }
+
+    void AwaitHome() {
+        player.Until("HomeView");
+        player.UntilGone("LoadingPercentage");
+        player.Wait(1);
+        if (!player.CanTap("buttonSettings")) player.Back();
+        player.Wait(0.6);
+    }
+
+    /// From the home screen to the popup that opens the visit.
+    void Enter(std::string_view popup) {
+        player.TapWhenReady("skillShotButton");
+        player.TapWhenReady(fmt::format("{}/button", popup), 30);
+    }
+
+    void Leave() {
+        player.TapWhenReady("backButton");
+        AwaitHome();
+    }
+
+    /// Pulls straight back from the queen by that share of the pull, and lets go.
+    void Shoot(float share) {
+        player.WaitUntil([] { return Mode().targetZone->gameObject.IsActive(); }, "the aiming");
+        player.Wait(0.5);
+        const Camera& camera = *core::CameraManager::Instance->mainCamera;
+        const Vec2 striker = ChallengeSceneManager::Instance->playerStriker->gameObject.Position();
+        const Vec2 queen = board::Carrom::Instance->coinKing->gameObject.Position();
+        const Vec2 range = board::StrikerSettings::Get().distanceRangeFromStrikerForPower;
+        const Vec2 pull = -Normalized(queen - striker) * Lerp(range.x, range.y, share);
+        player.Press(support::Player::FromCanvas(camera.WorldToScreenPoint(striker)));
+        player.MoveTo(support::Player::FromCanvas(camera.WorldToScreenPoint(striker + pull)));
+        player.Wait(0.3);
+        player.Release();
+        player.WaitUntil([] { return Mode().ChallengeResult() != -1 || IsIdle(); }, "the rest", 30);
+    }
+
+    static bool IsIdle() {
+        return ChallengeSceneManager::Instance->challengeScenePlayer->actionHandler->currentAction ==
+               ChallengeSceneManager::Instance->challengeScenePlayer->actionHandler->nullAction.Get();
+    }
+
+    /// How far past the rings' centre the queen stopped, along the shot.
+    static float Overshoot() {
+        const Vec2 target = Mode().targetZone->gameObject.Position();
+        const Vec2 from = Mode().currentChallengeData.strikerPos.GetVector3();
+        const Vec2 queen = board::Carrom::Instance->coinKing->gameObject.Position();
+        return glm::dot(queen - target, Normalized(target - from));
+    }
+
+    /// The free shot is due again, on the same layout as the last one.
+    void AnotherFreeShot(int cursor) {
+        Data().serverDateTime += std::chrono::hours(5);
+        Manager().CurrentSkillShotChallengeIndex(cursor);
+    }
+
+    /// Shoots free shots on one layout until one rests the queen in a ring, and returns its pull.
+    float FindAWinningPull() {
+        const int cursor = Manager().CurrentSkillShotChallengeIndex();
+        float low = board::StrikerSettings::Get().minPowerOffset;
+        float high = 1;
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            const float share = (low + high) / 2;
+            Enter("SkillShotPopUp");
+            Shoot(share);
+            if (Mode().ChallengeResult() >= 0) return share;
+            (Overshoot() > 0 ? high : low) = share;
+            player.Until("PlatinumShotPopUp/button");
+            Leave();
+            AnotherFreeShot(cursor);
+        }
+        throw std::runtime_error("no pull rests the queen in a ring");
+    }
+
+    support::Player player;
+};
+
+TEST_F(LuckyShot, AMissPaysNothingAndTheQueenInARingPaysItsReward) {
+    const int coins = Data().zaridePlayerData.coins;
+    const int gems = Data().zaridePlayerData.gems;
+    Enter("SkillShotPopUp");
+    Shoot(board::StrikerSettings::Get().minPowerOffset + 0.01f);
+    EXPECT_EQ(Mode().ChallengeResult(), -1);
+    player.WaitUntil([&] { return player.Reads("Oops !"); }, "the banner", 5);
+    player.Until("PlatinumShotPopUp/button");
+    EXPECT_EQ(Data().zaridePlayerData.coins, coins);
+    EXPECT_EQ(Data().zaridePlayerData.gems, gems);
+    EXPECT_FALSE(Manager().IsFreeSkillShotAvailable());
+    Leave();
+
+    AnotherFreeShot(Manager().CurrentSkillShotChallengeIndex() - 1);
+    FindAWinningPull();
+    const int ring = Mode().ChallengeResult();
+    const BaseLuckyShotReward reward = Manager().GetRewards(LuckyShotChallengeType::SKILL_SHOT).at(ring);
+    player.WaitUntil([&] { return player.Reads("Nice Shot !"); }, "the banner", 5);
+    const bool isCoins = reward.rewardType == core::RewardType::COINS;
+    EXPECT_EQ(Data().zaridePlayerData.coins, coins + (isCoins ? reward.amountOfReward : 0));
+    EXPECT_EQ(Data().zaridePlayerData.gems, gems + (isCoins ? 0 : reward.amountOfReward));
+    // The balance shows the reward only as it is collected, counting up to the record's.
+    player.Until("textCoins");
+    EXPECT_EQ(player.TextOf("textCoins"),
+              std::to_string(Data().zaridePlayerData.coins - (isCoins ? reward.amountOfReward : 0)));
+    player.TapWhenReady("collectButton");
+    player.Wait(2.7);
+    EXPECT_EQ(player.TextOf(isCoins ? "textCoins" : "textGems"),
+              std::to_string(isCoins ? Data().zaridePlayerData.coins : Data().zaridePlayerData.gems));
+    // The result card ticks the ring that has paid, and then the pack is offered.
+    player.Until(fmt::format("SkillShotPopUp/ring{}/correctImage", ring), 10);
+    EXPECT_EQ(player.Sees(fmt::format("SkillShotPopUp/ring{}/correctImage", (ring + 1) % 3)), false);
+    player.Until("PlatinumShotPopUp/button", 20);
+}
+
+TEST_F(LuckyShot, TheHomeButtonCountsDownToTheNextFreeShotAcrossARestart) {
+    ASSERT_TRUE(player.Sees("availableText"));
+    Enter("SkillShotPopUp");
+    Shoot(board::StrikerSettings::Get().minPowerOffset + 0.01f);
+    player.Until("PlatinumShotPopUp/button");
+    Leave();
+    ASSERT_TRUE(player.Sees("resetTimeText"));
+    const std::string before = player.TextOf("resetTimeText");
+    EXPECT_THAT(before, testing::MatchesRegex("0[34]:[0-5][0-9]:[0-5][0-9]"));
+    player.Wait(3);
+    EXPECT_LT(player.TextOf("resetTimeText"), before);
+
+    player.Restart();
+    AwaitHome();
+    EXPECT_FALSE(player.Sees("availableText"));
+    ASSERT_TRUE(player.Sees("resetTimeText"));
+    EXPECT_THAT(player.TextOf("resetTimeText"), testing::MatchesRegex("0[34]:[0-5][0-9]:[0-5][0-9]"));
+}
+
+TEST_F(LuckyShot, PaidShotsCountDownAndKeepTheirRingsAndLayoutWhenLeft) {
+    const float pull = FindAWinningPull();
+    player.TapWhenReady("collectButton");
+    player.Until("PlatinumShotPopUp/button", 20);
+    // The purchase's message box starts the first shot of the pack, and starts nothing without one.
+    ChallengeUIManager::Instance->panelLuckyShotView->OnPlayPlatinumShots();
+    EXPECT_EQ(Manager().skillShotPlayerData().numberOfPlatinumShots, 0);
+    EXPECT_TRUE(IsIdle());
+    Leave();
+    const int layout = Manager().skillShotPlayerData().platinumShotChallengeIndex;
+
+    // What the store's purchase hands over.
+    Manager().OnBuyPlatinumShotsNow();
+    Enter("PlatinumShotPopUp");
+    EXPECT_EQ(player.TextOf("buttonAmount"), " 3");
+    Shoot(pull);
+    const int ring = Mode().ChallengeResult();
+    ASSERT_GE(ring, 0);
+    player.TapWhenReady("collectButton");
+    player.Until("PlatinumShotPopUp/button", 20);
+    EXPECT_EQ(player.TextOf("buttonAmount"), " 2");
+    Leave();
+
+    const core::SkillShotPlayerData& part = *Data().zaridePlayerData.skillShotPlayerData;
+    EXPECT_EQ(part.numberOfPlatinumShots, 2);
+    EXPECT_EQ(part.platinumShotTargetInfo[2 * ring], '0');
+    EXPECT_EQ(part.platinumShotChallengeIndex, layout);
+
+    Enter("PlatinumShotPopUp");
+    EXPECT_EQ(player.TextOf("buttonAmount"), " 2");
+    EXPECT_FALSE(Mode().targetZone->zones[ring]->gameObject.IsActive());
+    EXPECT_EQ(Mode().currentChallengeData.mainTargetPos.x, Manager().GetLuckyShotChallengeData(layout).mainTargetPos.x);
+}
+
+}  // namespace
+}  // namespace game::challenge
