@@ -3,7 +3,7 @@ import Tovenmark
 
 // The countdown and the two items of the limited-time offer.
 Item {
-    width: 1008; height: 720
+    width: 1008; height: 750
 
     Label { anchors.horizontalCenter: parent.horizontalCenter; y: 48 - height / 2; term: "Limited Offer"; maxWidth: 700; size: Theme.title; color: Theme.gold; edge: Theme.night; outline: 4 }
     Slab {

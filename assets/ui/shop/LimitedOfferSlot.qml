@@ -36,10 +36,10 @@ Item {
         }
         Label {
             objectName: "textName"
-            anchors.horizontalCenter: parent.horizontalCenter; y: 336 - height / 2
+            anchors.horizontalCenter: parent.horizontalCenter; y: 330 - height / 2
             maxWidth: 440; size: 38; color: Theme.gold; edge: Theme.violet[3]; outline: 3
         }
-        StrikerFigures { objectName: "strikerInfo"; x: 100; y: 372; barWidth: 270; spacing: 2 }
+        StrikerFigures { objectName: "strikerInfo"; x: 100; y: 354; barWidth: 270; spacing: 0 }
         Label {
             objectName: "puckClassText"
             anchors.horizontalCenter: parent.horizontalCenter; y: 404 - height / 2

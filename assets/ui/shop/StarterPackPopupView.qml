@@ -3,7 +3,7 @@ import Tovenmark
 
 Popup {
     term: "Special Offer"
-    sheetWidth: 1060; sheetHeight: 640
+    sheetWidth: 1040; sheetHeight: 600
 
-    StarterPackView { objectName: "starterPack"; x: 8; y: 110 }
+    StarterPackView { objectName: "starterPack"; x: 1; y: 100 }
 }

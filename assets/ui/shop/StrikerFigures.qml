@@ -13,7 +13,7 @@ Column {
             spacing: 10
             required property string modelData
 
-            Art { width: 36; height: 36; sprite: parent.modelData }
+            Art { width: 32; height: 32; sprite: parent.modelData }
             Bar { objectName: "statBar"; anchors.verticalCenter: parent.verticalCenter; width: barWidth; height: 22; tone: Theme.saffron; fullTone: Theme.green }
         }
     }

@@ -43,7 +43,7 @@ void PackFace::Show(const services::ProductData& product) const {
     imageCurrencyIcon.SetSprite(isGems ? "icons/gem" : "icons/coin");
     textCurrentValue.SetNumber(product.value);
     textOldValue.SetNumber(product.oldValue);
-    textOldValue.SetActive(product.oldValue > product.value);
+    textOldValue.SetActive(product.oldValue > 0 && product.oldValue != product.value);
     ShowOfferBadge(textOffer, product.offer);
     price->Show(product);
 }

@@ -5,6 +5,7 @@
 #include "game/core/login/UserHandler.h"
 #include "game/core/text/LocalizationManager.h"
 #include "game/core/views/UIManager.h"
+#include "game/economy/deals/DailyDeals.h"
 #include "game/economy/offers/LimitedTimeOfferManager.h"
 #include "game/screens/menu/HomeView.h"
 #include "game/screens/menu/MainView.h"
@@ -42,14 +43,12 @@ ShopView::ShopView(GameObject& object) : Component(object) {
     goIapStarterPack = list.Spawn<StarterPackView>([] { OnItemPurchase(IAPManager::kStarterPackIndex); }).gameObject;
     goIapRemoveAds = list.Spawn<RemoveAdsView>().gameObject;
     panelLimitedTimeOffer = list.Spawn<LimitedTimeOfferView>("SHOP");
-    // TODO(economy): the daily-deal panel, `panelDailyDealView = list.Spawn<economy::DailyDeals>()`, in this place.
-    GameObject& dailyDeals = list.CreateChild("dailyDealsPending");
-    dailyDeals.SetActive(false);
+    panelDailyDealView = list.Spawn<economy::DailyDeals>();
     GameObject& chests = list.Spawn<PremiumChestUI>().gameObject;
     iapItems = {goIapStarterPack,
                 goIapRemoveAds,
                 panelLimitedTimeOffer->gameObject,
-                dailyDeals,
+                panelDailyDealView->gameObject,
                 chests,
                 AddPackSection("Gems", IAPManager::kFirstGemsIndex),
                 AddPackSection("Coins", IAPManager::kFirstCoinsIndex)};
@@ -172,11 +171,15 @@ void ShopView::OnScrollChange(float position) {
     }
 }
 
+bool ShopView::IsStarterPackForSale() {
+    const core::DataManager& data = *core::DataManager::Instance;
+    return !data.zaridePlayerData.iapPacks.isStarterPackPurchased && data.CanShowStarterPack;
+}
+
 void ShopView::InitSpecialPacks() const {
     if (!core::UserHandler::IsUIScene()) return;
-    const core::OneTimePurchaseModel& bought = core::DataManager::Instance->zaridePlayerData.iapPacks;
-    goIapRemoveAds.SetActive(!bought.isRemoveAdPurchased);
-    ShowStarterPack(!bought.isStarterPackPurchased && core::DataManager::Instance->CanShowStarterPack);
+    goIapRemoveAds.SetActive(!core::DataManager::Instance->zaridePlayerData.iapPacks.isRemoveAdPurchased);
+    ShowStarterPack(IsStarterPackForSale());
 }
 
 void ShopView::ShowStarterPack(bool isShown) const {

@@ -42,6 +42,8 @@ public:
     /// How far down the list the entry begins. Entries that are switched off take no room.
     float GetPosition(int entry) const;
 
+    /// Whether the starter pack has been offered, and not bought.
+    static bool IsStarterPackForSale();
     /// Shows the packs that can be bought only once to a player who has not.
     void InitSpecialPacks() const;
     void HideStarterPack() const { ShowStarterPack(false); }
