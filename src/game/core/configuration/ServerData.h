@@ -15,6 +15,8 @@
 #include "game/economy/free/FreeRewardData.h"
 #include "game/economy/offers/LimitedTimeOfferServerData.h"
 #include "game/economy/premium/PremiumChestManager.h"
+#include "game/services/ads/AdDataModal.h"
+#include "game/services/store/Packs.h"
 
 namespace game::core {
 
@@ -47,6 +49,12 @@ struct ServerData {
     std::optional<economy::ServerDailyDeal> serverDailyDeal;
 
     std::optional<challenge::SkillShotServerData> skillShotServerData;
+    std::optional<services::AdDataModal> adDataModalDefault;
+    std::optional<services::AdDataModal> adDataModalIndia;
+    std::optional<services::StarterPack> starterPack;
+    std::optional<services::NoAdsPack> noAdsPack;
+    std::optional<std::vector<services::ZarideIAPData>> IAPItems;
+    std::optional<std::vector<services::ContextualIAPData>> contextualIAPPack;
 };
 // clang-format off
 BOOST_DESCRIBE_STRUCT(ServerData, (), (
@@ -69,7 +77,13 @@ BOOST_DESCRIBE_STRUCT(ServerData, (), (
     limitedTimeOfferServerData,
     serverDailyDeal,
 
-    skillShotServerData))
+    skillShotServerData,
+    adDataModalDefault,
+    adDataModalIndia,
+    starterPack,
+    noAdsPack,
+    IAPItems,
+    contextualIAPPack))
 // clang-format on
 
 }  // namespace game::core

@@ -9,6 +9,7 @@
 #include "game/core/views/PopupManager.h"
 #include "game/core/views/ProcessView.h"
 #include "game/core/views/UIManager.h"
+#include "game/economy/deals/DailyDeals.h"
 #include "game/friends/FacebookManager.h"
 #include "game/friends/SocketManager.h"
 #include "game/screens/settings/SettingsView.h"
@@ -58,7 +59,11 @@ void UserHandler::OnLinkWithFacebookFail(const BackendError& error) {
     LoadingPercentage::Shared().StartLoadAnimation();
     data.InventoryString = "";
     data.DailyDeal = "";
-    // TODO(shop): ResetAllData of the shop's DailyDeals, and clear its isInit and isDealGenerated.
+    if (economy::DailyDeals* deals = economy::DailyDeals::OfMenu()) {
+        deals->ResetAllData();
+        deals->isInit = false;
+        deals->isDealGenerated = false;
+    }
     UIManager::Instance->ResetAllPanels();
     isLinkWithFacebook = true;
     ForgetFriends();

@@ -11,6 +11,7 @@ namespace game::shop {
 class ChestInfoPopUp;
 class ContextualOfferPopUp;
 class RewardsClaimView;
+class WatchAdRewardView;
 }  // namespace game::shop
 
 namespace game::shop {
@@ -23,6 +24,11 @@ class FriendOnlineView;
 class InviteView;
 class SocialSignInView;
 }  // namespace game::friends
+
+namespace game::services {
+class HouseAdCard;
+class TestStoreSheet;
+}  // namespace game::services
 
 namespace game::core {
 
@@ -63,7 +69,7 @@ public:
     Ref<shop::RewardsClaimView> rewardsClaimView;
     Ref<shop::ChestInfoPopUp> chestInfoPopUp;
 
-    // TODO(shop): panelWatchAdRewardView.
+    Ref<shop::WatchAdRewardView> panelWatchAdRewardView;
 
     Ref<shop::ContextualOfferPopUp> contextualOfferPopUp;
 
@@ -71,6 +77,10 @@ public:
     Ref<friends::FriendOnlineView> panelFriendOnlineView;
     Ref<friends::SocialSignInView> panelSocialSignInView;
     Ref<friends::InviteView> panelInviteView;
+
+    // The stand-ins' own screens, for a build without a real store or advertisement network.
+    Ref<services::TestStoreSheet> testStoreSheet;
+    Ref<services::HouseAdCard> houseAdCard;
 
 private:
     void Awake() override { Instance = this; }

@@ -5,7 +5,10 @@
 #include "game/core/views/PopupManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/services/store/IAPManager.h"
 #include "game/services/telemetry/FlurryManager.h"
+#include "game/shop/offers/LimitedTimeOfferView.h"
+#include "game/shop/tab/ShopView.h"
 
 namespace game::economy {
 
@@ -27,8 +30,11 @@ void LimitedTimeOfferManager::SetLimitedTimeOfferServerData(LimitedTimeOfferServ
 
 void LimitedTimeOfferManager::OnServerDataAquired() const {
     if (!isOn) return;
-    // TODO(shop): in the menu, when the shop's limitedTimeOfferView is not active, show it and switch on HomeView's
-    // offer button.
+    shop::ShopView* shop = shop::ShopView::OfMenu();
+    if (!shop || !shop->panelLimitedTimeOffer || shop->panelLimitedTimeOffer->gameObject.IsActive()) return;
+    shop->panelLimitedTimeOffer->ShowView();
+    // The home screen's offer button comes back with it.
+    RaiseOnOfferStateChange(true);
 }
 
 void LimitedTimeOfferManager::OnEnable() {
@@ -64,8 +70,11 @@ void LimitedTimeOfferManager::OnOfferPurchaseSuccessful(std::string_view id, boo
                           isStriker ? "New Striker Purchased Successfully" : "New Puck Purchased Successfully");
     }
     LogPurchase(*offer);
-    // TODO(services): IAPManager's OnStartPackPurchaseSuccess for a striker, OnLimitedOfferPuckPurchaseComplete for a
-    // puck, with offerId.
+    if (isStriker) {
+        services::IAPManager::OnStartPackPurchaseSuccess(offer->offerId);
+    } else {
+        services::IAPManager::OnLimitedOfferPuckPurchaseComplete(offer->offerId);
+    }
     onOfferRefresh.Raise();
 }
 

@@ -14,6 +14,7 @@
 #include "game/core/views/PopUpAnimation.h"
 #include "game/core/views/PopupManager.h"
 #include "game/core/views/UIManager.h"
+#include "game/economy/deals/DailyDeals.h"
 #include "game/friends/FacebookManager.h"
 #include "game/friends/FriendsView.h"
 #include "game/friends/SocketManager.h"
@@ -144,7 +145,11 @@ void SettingsView::OnLogout() {
     data.FCMToken = "";
     UIManager::Instance->ResetAllPanels();
     data.DailyDeal = "";
-    // TODO(shop): ResetAllData of the shop's DailyDeals, and clear its isDealGenerated.
+    if (economy::DailyDeals* deals = economy::DailyDeals::OfMenu()) {
+        deals->ResetAllData();
+        deals->isInit = false;
+        deals->isDealGenerated = false;
+    }
     ForgetAccount();
     data.playerData.imageURL.clear();
     UserHandler::Instance->Initialize();
