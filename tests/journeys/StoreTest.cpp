@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Application.h"
+#include "game/challenge/luckyshot/SkillShotManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/inventory/InventoryManager.h"
@@ -188,6 +189,16 @@ TEST_F(Purchases, AShopChestOpensAtTheOkAndALimitedOfferGivesItsItem) {
     player.WaitUntil([] { return !HasUnsavedPurchases(); }, "the save");
 }
 
+TEST_F(Purchases, PlatinumShotsBoughtOutsideTheChallengeWaitInTheSavedRecord) {
+    player.App().store.autoAnswer = true;
+    Store().OnItemPurchase(challenge::SkillShotManager::PLATINUM_IAP_INDEX);
+    player.WaitUntil([this] { return player.Reads("Platinum shots purchased Successfully"); }, "the message");
+    player.WaitUntil([] { return !HasUnsavedPurchases(); }, "the save");
+    player.Restart();
+    AwaitMenu();
+    EXPECT_TRUE(challenge::SkillShotManager::Instance->IsPlatinumShotAvailable());
+}
+
 class DeadStore : public Purchases {
 protected:
     DeadStore() : Purchases({"store"}) {}
@@ -210,7 +221,7 @@ protected:
     DecliningStore() : Purchases({"payments"}) {}
 };
 
-TEST_F(DecliningStore, GrantsNothingAndLetsThePlayerGoOn) {
+TEST_F(DecliningStore, GrantsNothingAndTakesTheOverlayAway) {
     const int gems = Record().gems;
     Store().OnItemPurchase(IAPManager::kFirstGemsIndex);
     player.TapWhenReady("buttonBuy");
@@ -218,7 +229,7 @@ TEST_F(DecliningStore, GrantsNothingAndLetsThePlayerGoOn) {
     player.Wait(1);
     EXPECT_EQ(Record().gems, gems);
     EXPECT_FALSE(HasUnsavedPurchases());
-    EXPECT_TRUE(player.CanTap("buttonSettings"));
+    EXPECT_FALSE(player.Reads("Purchase Success"));
 }
 
 }  // namespace

@@ -59,10 +59,10 @@ void AddPersistentManagers(GameObject& root) {
     Add<services::APIManager>(root);
     Add<services::FlurryManager>(root);
     Add<services::AppsFlyerManager>(root);
-    Add<friends::FacebookManager, friends::SocketManager>(root);
     Add<services::LocalNotificationManager, services::NotificationManager>(root);
     Add<services::IAPManager>(root);
     Add<services::AdManager>(root);
+    Add<friends::FacebookManager, friends::SocketManager>(root);
 
     // Items and economy.
     Add<economy::StrikerAndPucksManager, economy::InventoryManager, economy::InventoryDataConverter>(root);

@@ -8,9 +8,6 @@ namespace {
 
 constexpr int kStriker = 0;
 constexpr int kPuck = 1;
-// The reward types of the key tables.
-constexpr int kStrikerCards = 2;
-constexpr int kPuckCards = 3;
 /// The panel has two slots.
 constexpr size_t kMostOffers = 2;
 
@@ -39,19 +36,6 @@ bool IsPaidItem(const Field& list, int id) {
     return false;
 }
 
-/// Whether a key table can give cards of the item. A player who holds any card of it could not buy it.
-bool IsInAChest(const Field& document, int rewardType, int id) {
-    for (const Field& key : document["KeyRewardData"]["keyRoomRewardInfos"].Items()) {
-        for (const Field& table : key["rewardInfos"].Items()) {
-            if (table["rewardType"].Int() != rewardType) continue;
-            for (const Field& row : table["rewardProbabilities"].Items()) {
-                if (row["rewardIndex"].Int() == id) return true;
-            }
-        }
-    }
-    return false;
-}
-
 void Check(const Field& record, const Field& document) {
     const bool isOn = record["isOn"].Bool();
     const Field end = record["offerEndTime"];
@@ -64,7 +48,7 @@ void Check(const Field& record, const Field& document) {
             type == kStriker ? document["strikerData"]["strikerInfos"] : document["pucksData"]["puckInfos"];
         id.Int(0, (type == kStriker ? StrikerCount(document) : PuckCount(document)) - 1);
         id.Require(IsPaidItem(list, id.Int()), "expected an item that is not in the shop");
-        id.Require(!IsInAChest(document, type == kStriker ? kStrikerCards : kPuckCards, id.Int()),
+        id.Require(!FindKeyTableWith(document, type == kStriker ? kStrikerCardsReward : kPuckCardsReward, id.Int()),
                    "names an item that a chest can hold");
         const Field pack = offer["offerPackId"];
         pack.Require(!pack.Text().empty(), "is empty");

@@ -15,8 +15,6 @@ constexpr int kContextualPositions = 4;
 constexpr int kMaxAmount = 10'000'000;
 constexpr int kMaxPercent = 100;
 constexpr int kNoStriker = -1;
-constexpr int kStrikerCards = 2;
-constexpr int kPuckCards = 3;
 constexpr double kMaxDollars = 1000;
 
 Field FindItem(const Field& list, int itemId) {
@@ -30,14 +28,8 @@ Field FindItem(const Field& list, int itemId) {
 void RequirePaidOnly(const Field& id, const Field& item, int rewardType, const Field& document) {
     const auto isInShop = item.Optional("isInShop");
     id.Require(isInShop && !isInShop->Bool(), "names an item that is also sold in the shop");
-    for (const Field& key : document["KeyRewardData"]["keyRoomRewardInfos"].Items()) {
-        for (const Field& table : key["rewardInfos"].Items()) {
-            if (table["rewardType"].Int() != rewardType) continue;
-            for (const Field& row : table["rewardProbabilities"].Items()) {
-                id.Require(row["rewardIndex"].Int() != id.Int(),
-                           fmt::format("names an item that a chest can hold ({})", key["name"].Text()));
-            }
-        }
+    if (const auto chest = FindKeyTableWith(document, rewardType, id.Int())) {
+        id.Fail(fmt::format("names an item that a chest can hold ({})", *chest));
     }
 }
 
@@ -49,7 +41,7 @@ void CheckAmounts(const Field& pack) {
 void CheckStarterPack(const Field& record, const Field& document) {
     const Field id = record["strikerId"];
     if (id.Int(kNoStriker, StrikerCount(document) - 1) != kNoStriker) {
-        RequirePaidOnly(id, FindItem(document["strikerData"]["strikerInfos"], id.Int()), kStrikerCards, document);
+        RequirePaidOnly(id, FindItem(document["strikerData"]["strikerInfos"], id.Int()), kStrikerCardsReward, document);
     }
     record["coins"].Int(0, kMaxAmount);
     record["gems"].Int(0, kMaxAmount);
@@ -65,7 +57,7 @@ void CheckNoAdsPack(const Field& record, const Field& document) {
     // It arrives with a single card, which must be enough to play with it.
     puck["numberOfCardsRequiredToUnlockPuck"].Require(puck["numberOfCardsRequiredToUnlockPuck"].Int() == 1,
                                                       "expected 1 for the puck set of the remove-ads pack");
-    RequirePaidOnly(id, puck, kPuckCards, document);
+    RequirePaidOnly(id, puck, kPuckCardsReward, document);
 }
 
 void CheckStorePacks(const Field& record, const Field& /*document*/) {

@@ -48,13 +48,13 @@ struct ServerData {
     std::optional<economy::LimitedTimeOfferServerData> limitedTimeOfferServerData;
     std::optional<economy::ServerDailyDeal> serverDailyDeal;
 
-    std::optional<challenge::SkillShotServerData> skillShotServerData;
     std::optional<services::AdDataModal> adDataModalDefault;
     std::optional<services::AdDataModal> adDataModalIndia;
     std::optional<services::StarterPack> starterPack;
     std::optional<services::NoAdsPack> noAdsPack;
     std::optional<std::vector<services::ZarideIAPData>> IAPItems;
     std::optional<std::vector<services::ContextualIAPData>> contextualIAPPack;
+    std::optional<challenge::SkillShotServerData> skillShotServerData;
 };
 // clang-format off
 BOOST_DESCRIBE_STRUCT(ServerData, (), (
@@ -77,13 +77,13 @@ BOOST_DESCRIBE_STRUCT(ServerData, (), (
     limitedTimeOfferServerData,
     serverDailyDeal,
 
-    skillShotServerData,
     adDataModalDefault,
     adDataModalIndia,
     starterPack,
     noAdsPack,
     IAPItems,
-    contextualIAPPack))
+    contextualIAPPack,
+    skillShotServerData))
 // clang-format on
 
 }  // namespace game::core

@@ -14,6 +14,7 @@
 #include "game/friends/SocketManager.h"
 #include "game/screens/settings/SettingsView.h"
 #include "game/services/backend/VavaduZozududManager.h"
+#include "game/services/notifications/NotificationManager.h"
 
 namespace game::core {
 namespace {
@@ -42,7 +43,7 @@ void UserHandler::OnLinkWithFacebookSuccess(const Backend::SocialIdentity& ident
     FacebookManager::Instance->GetMe(Bind(this, &UserHandler::OnGetMeComplete));
     FetchFacebookFriends();
     VavaduZozududManager::Instance->UnlinkWithDeviceId();
-    // TODO(services): UserLogin of NotificationManager.
+    services::NotificationManager::Instance->UserLogin();
 }
 
 void UserHandler::OnLinkWithFacebookFail(const BackendError& error) {

@@ -24,7 +24,6 @@ class FriendOnlineView;
 class InviteView;
 class SocialSignInView;
 }  // namespace game::friends
-
 namespace game::services {
 class HouseAdCard;
 class TestStoreSheet;

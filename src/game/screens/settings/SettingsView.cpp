@@ -19,6 +19,7 @@
 #include "game/friends/FriendsView.h"
 #include "game/friends/SocketManager.h"
 #include "game/screens/rooms/Scroller.h"
+#include "game/services/notifications/NotificationManager.h"
 
 namespace game::screens {
 namespace {
@@ -139,7 +140,7 @@ void SettingsView::OnLogout() {
     MarkFriendsForRebuilding();
     UserHandler::Instance->ForgetFriends();
     if (IsSocialUser()) {
-        // TODO(services): RemoveFacebookId of NotificationManager.
+        services::NotificationManager::Instance->RemoveFacebookId(data.playerData.facebookId);
         friends::FacebookManager::Instance->OnLogout();
     }
     data.FCMToken = "";

@@ -1,5 +1,8 @@
 #include "game/services/store/IAPManager.h"
 
+#include "game/challenge/luckyshot/ChallengeUIManager.h"
+#include "game/challenge/luckyshot/LuckyShotView.h"
+#include "game/challenge/luckyshot/SkillShotManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/Utility.h"
 #include "game/core/data/DataManager.h"
@@ -77,6 +80,21 @@ void OpenShopChest(const std::string& productId) {
     const economy::BaseShopChest* chest = chests ? chests->FindChest(productId) : nullptr;
     if (!chest) return Log::Error("No shop chest is sold as {}", productId);
     chests->OnPurchaseChestIAP(productId, chest->chestRewardGenerationData.GetRewardsData());
+}
+
+/// The shots are saved by the challenge; in its scene they start at the OK, and elsewhere wait for the next visit.
+void GrantPlatinumShots() {
+    challenge::ChallengeUIManager* scene = challenge::ChallengeUIManager::Instance;
+    Action onOK;
+    if (scene)
+        onOK = [] {
+            if (challenge::ChallengeUIManager::Instance) {
+                challenge::ChallengeUIManager::Instance->panelLuckyShotView->OnPlayPlatinumShots();
+            }
+        };
+    core::ShowMessage("Purchase Success", "Platinum shots purchased Successfully", onOK);
+    if (scene) scene->panelLuckyShotView->platinumShotPopUp->HidePopUp();
+    if (challenge::SkillShotManager::Instance) challenge::SkillShotManager::Instance->OnBuyPlatinumShotsNow();
 }
 
 /// A new puck set with one card; false when any card of it is owned, or the catalogue lacks it.
@@ -286,11 +304,8 @@ void IAPManager::OnPurchaseComplete() {
                     user.UpdateCoinsAndGemsData(0, 0, true);
                     break;
                 case ProductType::Skill_Shot01:
-                    core::ShowMessage("Purchase Success", "Platinum shots purchased Successfully");
-                    // TODO(challenge): in the challenge scene the box's OK starts LuckyShotView's OnPlayPlatinumShots
-                    // and the platinum-shot popup hides at once; elsewhere SkillShotManager's OnBuyPlatinumShotsNow
-                    // now. The shots are saved by the challenge, which must call NoteGranted of PurchaseDelivery before
-                    // it saves.
+                    delivery->NoteGranted();
+                    GrantPlatinumShots();
                     break;
                 case ProductType::Premium_Chest:
                     // Nothing is granted before the OK, and a run that ends first leaves the chest to the next login.

@@ -27,14 +27,15 @@ protected:
         Scenes::Register({"Challenge", 1, [](GameObject& root) { BuildChallengeScene(root, {.isDrawn = false}); }});
         Scenes::Load("Challenge");
         world.Step(2);
+        counter = &Scenes::Root().CreateChild("counter");
 
         Seat().actionHandler->Init(Seat());
         Seat().SetStriker();
         Striker().myCollider->isActive = true;
         Striker().Show(kStrikerSpot);
         Seat().actionHandler->ActivateAction(Seat().actionHandler->strikerAimAction);
-        Aim().pointerDownActions.Add(&counter, [this] { ++presses; });
-        Aim().pointerUpActions.Add(&counter, [this] { ++weakReleases; });
+        Aim().pointerDownActions.Add(counter, [this] { ++presses; });
+        Aim().pointerUpActions.Add(counter, [this] { ++weakReleases; });
         Power().onActivate = [this] { ++releases; };
         Power().onAllCoinStopAction = [this] { ++rests; };
     }
@@ -53,7 +54,8 @@ protected:
         return static_cast<ChallengeStrikerPowerAction&>(*Seat().actionHandler->strikerPowerAction);
     }
 
-    GameObject& counter = world.Root().CreateChild("counter");
+    /// Made after the load, which would destroy it.
+    GameObject* counter = nullptr;
     int presses = 0;
     int weakReleases = 0;
     int releases = 0;
