@@ -85,6 +85,27 @@ TEST_F(ShopTab, TheRemoveAdsPackShowsItsPuckSetAndLeavesTheList) {
     EXPECT_FALSE(player.Sees("buttonBuyRemoveAds"));
 }
 
+TEST_F(ShopTab, TheLimitedOfferAndAShopChestDeliverAndTheBoughtItemIsCovered) {
+    OpenShop();
+    Shop().ShowSpecialDeal(ShopView::kLimitedOfferEntry);
+    player.Wait(0.6);
+    const economy::OfferInfo offer = economy::LimitedTimeOfferManager::Instance->ActiveOffers().at(0);
+    player.Tap("buttonBuyOffer#0");
+    Pay();
+    player.TapWhenReady("buttonOK");
+    player.Wait(0.6);
+    EXPECT_TRUE(economy::LimitedTimeOfferManager::IsEquipmentBought(offer.offerId, offer.offerType));
+    EXPECT_TRUE(player.Sees("offerSlot#0/ownedCover"));
+    EXPECT_FALSE(player.CanTap("buttonBuyOffer#0"));
+
+    Shop().ShowSpecialDeal(ShopView::kChestsEntry);
+    player.Wait(0.6);
+    player.Tap("buttonBuyChest#0");
+    Pay();
+    player.TapWhenReady("buttonOK");
+    player.Until("RewardsClaimView");
+}
+
 TEST_F(ShopTab, SectionsAreMarkedAsTheListScrollsAndTheJumpsLandOnTheirEntries) {
     OpenShop();
     ShopView& shop = Shop();

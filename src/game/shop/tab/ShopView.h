@@ -24,6 +24,7 @@ public:
     static constexpr int kTopEntry = 0;
     static constexpr int kLimitedOfferEntry = 2;
     static constexpr int kDailyDealEntry = 3;
+    static constexpr int kChestsEntry = 4;
     static constexpr int kGemsEntry = 5;
     static constexpr int kCoinsEntry = 6;
 
