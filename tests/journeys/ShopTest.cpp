@@ -106,6 +106,23 @@ TEST_F(ShopTab, TheLimitedOfferAndAShopChestDeliverAndTheBoughtItemIsCovered) {
     player.Until("RewardsClaimView");
 }
 
+TEST_F(ShopTab, TheStarterPackOnceOfferedIsSoldOnceAndLeavesTheList) {
+    core::DataManager::Instance->CanShowStarterPack = true;
+    OpenShop();
+    Shop().InitSpecialPacks();
+    Shop().ShowSpecialDeal(ShopView::kTopEntry);
+    player.Wait(0.6);
+    const services::StarterPack& pack = IAPManager::Instance->starterPack;
+    const int coins = Record().coins;
+    player.Tap("buttonBuyStarterPack");
+    Pay();
+    player.TapWhenReady("buttonOK");
+    player.Wait(0.6);
+    EXPECT_EQ(Record().coins, coins + pack.coins);
+    EXPECT_TRUE(economy::InventoryManager::Instance->FindStriker(pack.strikerId));
+    EXPECT_FALSE(player.Sees("buttonBuyStarterPack"));
+}
+
 TEST_F(ShopTab, SectionsAreMarkedAsTheListScrollsAndTheJumpsLandOnTheirEntries) {
     OpenShop();
     ShopView& shop = Shop();
