@@ -45,8 +45,17 @@ struct Loopback {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     static Loopback loopback;
     tcp::socket client(loopback.io);
-    client.connect(loopback.acceptor.local_endpoint());
-    server::ServeConnection(loopback.acceptor.accept(), loopback.router, std::chrono::seconds(1));
+    tcp::socket accepted(loopback.io);
+    // The fuzzer's clock interrupts system calls.
+    boost::system::error_code error;
+    do client.connect(loopback.acceptor.local_endpoint(), error);
+    while (error == asio::error::interrupted || error == asio::error::already_started);
+    if (error == asio::error::already_connected) error = {};
+    if (error) throw boost::system::system_error(error);
+    do loopback.acceptor.accept(accepted, error);
+    while (error == asio::error::interrupted);
+    if (error) throw boost::system::system_error(error);
+    server::ServeConnection(std::move(accepted), loopback.router, std::chrono::seconds(1));
     asio::write(client, asio::buffer(data, size));
     client.shutdown(tcp::socket::shutdown_send);
 
