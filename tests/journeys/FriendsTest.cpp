@@ -156,6 +156,15 @@ TEST_F(Friends, AnswersOtherThanYesComeBackAsTheirMessage) {
         party.TapWhenReady(asha, "buttonClose");
         party.Wait(1);
     }
+
+    // Too poor for the tier: the one challenged is told why, and the challenger hears a refusal.
+    bimal.Do("spend " + std::to_string(bimal.Status().coins - 1));
+    Challenge(asha);
+    party.TapWhenReady(bimal, "buttonPlayNow");
+    EXPECT_TRUE(bimal.Reads("Not Enough Coins"));
+    party.Until(asha, "ChallengeView");
+    EXPECT_EQ(TextOf(asha, "textChallengeMessage"), "Can't Play Right Now!");
+    EXPECT_FALSE(bimal.Status().isInRoom);
 }
 
 TEST_F(Friends, ACloseAfterTheFriendAcceptedSendsHimBackToTheMenu) {
