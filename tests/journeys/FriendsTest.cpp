@@ -108,6 +108,16 @@ TEST_F(Friends, MeetSeeEachOtherOnlineAndPlayAChallenge) {
     EXPECT_TRUE(asha.Status().isAgainstPeople && bimal.Status().isAgainstPeople);
 }
 
+TEST_F(Friends, ARowThatTheSearchHidKnowsWhoLeftMeanwhile) {
+    Befriend();
+    party.WaitUntil([&] { return TextOf(bimal, "textFriendStatus") == "Online"; }, "the friend online");
+    bimal.Do("hide FriendRow");
+    asha.Kill();
+    bimal.Do("wait 3");
+    bimal.Do("show FriendRow");
+    EXPECT_EQ(TextOf(bimal, "textFriendStatus"), "Offline");
+}
+
 TEST_F(Friends, LinkingATakenAccountOpensItAndLoggingOutLeavesNothingOfIt) {
     SignUp(asha, "Asha");
     EXPECT_EQ(TextOf(asha, "textGems"), "120");

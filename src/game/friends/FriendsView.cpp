@@ -82,6 +82,8 @@ Friend::Friend(GameObject& object, FriendsView& list) : Component(object), list(
 
 void Friend::OnEnable() {
     core::EventManager::onFriendStatusFetched.Add(this, &Friend::OnFriendStatusFetched);
+    // A row that the search hid has missed the friend coming or going.
+    if (!data.FacebookID.empty()) OnFriendStatusFetched();
 }
 
 void Friend::OnDisable() {
