@@ -12,6 +12,7 @@
 #include "base/Strings.h"
 #include "player/MatchPlay.h"
 #include "player/MatchStatus.h"
+#include "player/MenuPlay.h"
 #include "player/OnlinePlay.h"
 #include "player/Player.h"
 
@@ -110,7 +111,11 @@ const std::map<std::string, Command> kCommands{
     {"hide", SetActive(false)},
     {"pause", Silent(&Player::Pause)},
     {"resume", Silent(&Player::Resume)},
-    {"restart", Silent([](Player& player) { player.Restart(); })},
+    // Back to the home screen, past the offer that the new run opens.
+    {"restart", Silent([](Player& player) {
+         player.Restart();
+         support::AwaitHome(player);
+     })},
     {"quit", Silent([](Player&) {})},
 };
 

@@ -17,6 +17,7 @@
 #include "game/screens/menu/MainView.h"
 #include "game/screens/rooms/RoomSelection.h"
 #include "game/screens/rooms/Scroller.h"
+#include "player/MenuPlay.h"
 #include "support/MatchTable.h"
 
 namespace support {
@@ -62,6 +63,7 @@ void BecomeRegular(Player& player) {
     ai::RankCalculator::Instance->CalculateRankData();
     core::UserHandler::Instance->UpdateCoinsAndGemsData(0, 0, true);
     CountCorrections();
+    CloseStartOfRunOffer(player);
 }
 
 void Spend(const std::string& coins) {
