@@ -52,6 +52,26 @@ protected:
     support::Player player;
 };
 
+// Runs take turns: an odd one offers the day's deals and an even one a premium chest. Each closes onto the home screen.
+TEST(StartOfRun, RunsTakeTurnsToOfferTheDaysDealsAndAPremiumChest) {
+    support::Player player;
+    support::SkipFirstTimeGuidance();
+    core::DataManager::Instance->UserSession = 1;
+    player.TapWhenReady("buttonGuest");
+    for (const std::string popup : {"DailyDealPopupView", "PremiumChestInfoPopUp"}) {
+        SCOPED_TRACE(popup);
+        player.Until(popup);
+        EXPECT_EQ(player.Sees("DailyDealPopupView"), popup == "DailyDealPopupView");
+        EXPECT_EQ(player.Sees("PremiumChestInfoPopUp"), popup == "PremiumChestInfoPopUp");
+        player.TapWhenReady(popup + "/buttonClose");
+        player.UntilGone(popup);
+        player.WaitUntil([&] { return player.CanTap("buttonSettings"); }, "the home screen");
+        // A run begins with a new data manager.
+        core::DataManager::Instance->UserSession = 2;
+        player.Restart();
+    }
+}
+
 TEST_F(ShopTab, AGemPackIsPaidForThroughItsTileAndArrives) {
     OpenShop();
     player.Tap("buttonGems");
