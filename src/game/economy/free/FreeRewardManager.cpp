@@ -65,6 +65,14 @@ std::int64_t FreeRewardManager::RemainingSeconds(const std::optional<DateTime>& 
 }
 
 void FreeRewardManager::OnZarideDataFetched() {
+    // The record may be another player's than the last one restored, so nothing of that one's times stays.
+    EventManager::onTimeTick.Remove(this, &FreeRewardManager::OnFreeCoinsTick);
+    EventManager::onTimeTick.Remove(this, &FreeRewardManager::OnLadderTick);
+    isFreeCoinsAvailable = false;
+    freeCoinsTapDateTime.reset();
+    overAllTapDateTime.reset();
+    freeCoinsTapTime.clear();
+    overAllTapTime.clear();
     const std::string& text = DataManager::Instance->zaridePlayerData.freeRewardTimeData;
     if (text.empty()) {
         isFreeCoinsAvailable = true;
