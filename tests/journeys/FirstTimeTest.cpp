@@ -20,6 +20,7 @@
 #include "game/core/views/PopUpAnimation.h"
 #include "game/core/views/UIManager.h"
 #include "game/economy/chests/ChestManager.h"
+#include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/physics/Rigidbody.h"
 #include "game/rules/modes/BaseGameMode.h"
@@ -163,7 +164,7 @@ TEST_F(FirstTime, TheHandOnPoolDiskLeadsThroughTheLessonIntoTheFirstMatchAndItsC
     EXPECT_FALSE(player.Sees("OnboardingView"));
 
     player.Restart();
-    player.WaitUntil([this] { return player.CanTap("buttonSettings"); }, "the home screen", 30);
+    support::AwaitHome(player);
     player.Wait(1);
     EXPECT_FALSE(player.Sees("OnboardingView"));
 }
@@ -171,6 +172,7 @@ TEST_F(FirstTime, TheHandOnPoolDiskLeadsThroughTheLessonIntoTheFirstMatchAndItsC
 TEST_F(FirstTime, ReplayedFromTheSettingsTheLessonReturnsToTheMenu) {
     support::SkipFirstTimeGuidance();
     player.TapWhenReady("buttonGuest");
+    support::AwaitHome(player);
     Tap("buttonSettings");
     Tap("buttonTutorial");
     PlayTheLesson(true);
@@ -186,7 +188,7 @@ TEST_F(FirstTime, ReplayedFromTheSettingsTheLessonReturnsToTheMenu) {
 TEST_F(FirstTime, AnAbortedChestWalkthroughUnlocksTheHomeScreenAndComesBack) {
     Data().TutorialState = 1;
     player.TapWhenReady("buttonGuest");
-    player.WaitUntil([this] { return player.CanTap("buttonSettings"); }, "the home screen");
+    support::AwaitHome(player);
     for (const core::KeyType key : {core::KeyType::BRONZE, core::KeyType::SILVER})
         economy::InventoryManager::Instance->AddKey({key, 0});
     GameManager::Instance->LoadUIScene();
@@ -212,6 +214,14 @@ TEST_F(FirstTime, AnAbortedChestWalkthroughUnlocksTheHomeScreenAndComesBack) {
 
     GameManager::Instance->LoadUIScene();
     player.WaitUntil([this] { return player.Sees("handObject"); }, "the walkthrough again");
+
+    // The next run's offer waits for the walkthrough rather than cover it.
+    economy::InventoryDataConverter::Instance->SetInventoryData();
+    player.Restart();
+    player.WaitUntil([this] { return player.Sees("handObject"); }, "the walkthrough in the next run");
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees("DailyDealPopupView"));
+    EXPECT_FALSE(player.Sees("PremiumChestInfoPopUp"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ FreeRewardManager& Rewards() {
 class FreeRewards : public testing::Test {
 protected:
     void SetUp() override {
+        support::SkipFirstTimeGuidance();
         player.TapWhenReady("buttonGuest");
         AwaitHome();
     }
@@ -109,6 +110,20 @@ TEST_F(FreeRewards, TheLadderGoesInOrderAndStartsAgainWithTheCycle) {
     Later(Rewards().freeRewardData.adRewardCycleResetTime);
     EXPECT_EQ(Rewards().currentAdRewardClaimStatus, 0);
     EXPECT_TRUE(Rewards().IsAnyRewardAvailable());
+}
+
+TEST_F(FreeRewards, AnotherAccountKeepsNoneOfTheLastOnesTimes) {
+    CollectCoins();
+    ASSERT_FALSE(Rewards().isFreeCoinsAvailable);
+    // The record of a player who never collected, as after a switch of account.
+    Data().zaridePlayerData.freeRewardTimeData = "";
+    Rewards().OnZarideDataFetched();
+    EXPECT_TRUE(Rewards().isFreeCoinsAvailable);
+    EXPECT_EQ(Data().zaridePlayerData.freeRewardTimeData, "!");
+
+    // A video begins this player's cycle, with no cool-down beside it.
+    Rewards().OnAdsRewardSuccessfull(0);
+    EXPECT_EQ(Data().zaridePlayerData.freeRewardTimeData.front(), FreeRewardManager::TIME_SEPERATOR);
 }
 
 }  // namespace

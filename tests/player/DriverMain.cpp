@@ -12,6 +12,7 @@
 #include "base/Strings.h"
 #include "player/MatchPlay.h"
 #include "player/MatchStatus.h"
+#include "player/MenuPlay.h"
 #include "player/OnlinePlay.h"
 #include "player/Player.h"
 
@@ -99,6 +100,7 @@ const std::map<std::string, Command> kCommands{
     {"status", [](Player&, const std::string&) { return base::ToJson(support::MatchStatus::Current()); }},
     {"regular", Silent(support::BecomeRegular)},
     {"search", Silent(support::Search)},
+    {"spend", Silent([](Player&, const std::string& coins) { support::Spend(coins); })},
     {"shoot", Shoot(support::PlanDecentShot)},
     {"nudge", Shoot(support::PlanNudge)},
     {"pull", Silent([](Player& player) { support::PullBack(player, support::PlanDecentShot()); })},
@@ -109,7 +111,11 @@ const std::map<std::string, Command> kCommands{
     {"hide", SetActive(false)},
     {"pause", Silent(&Player::Pause)},
     {"resume", Silent(&Player::Resume)},
-    {"restart", Silent([](Player& player) { player.Restart(); })},
+    // Back to the home screen, past the offer that the new run opens.
+    {"restart", Silent([](Player& player) {
+         player.Restart();
+         support::AwaitHome(player);
+     })},
     {"quit", Silent([](Player&) {})},
 };
 

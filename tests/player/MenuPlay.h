@@ -6,8 +6,10 @@
 
 namespace support {
 
-/// Waits for the home screen after a login, and closes an offer that has opened over it.
+/// Waits for the home screen after a login, and closes the offer that the start of a run opens over it.
 void AwaitHome(Player& player);
+/// Closes the day's deals or the premium chest that the start of a run offers over the home screen, if it has.
+void CloseStartOfRunOffer(Player& player);
 /// Before the login: a player who has finished the tutorial and been shown round the first chest, whom no first-time
 /// guidance leads.
 void SkipFirstTimeGuidance();

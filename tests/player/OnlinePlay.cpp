@@ -1,5 +1,6 @@
 #include "player/OnlinePlay.h"
 
+#include "base/Strings.h"
 #include "engine/services/Realtime.h"
 #include "game/ai/matches/RankCalculator.h"
 #include "game/board/result/ShotInfo.h"
@@ -16,6 +17,7 @@
 #include "game/screens/menu/MainView.h"
 #include "game/screens/rooms/RoomSelection.h"
 #include "game/screens/rooms/Scroller.h"
+#include "player/MenuPlay.h"
 #include "support/MatchTable.h"
 
 namespace support {
@@ -61,6 +63,12 @@ void BecomeRegular(Player& player) {
     ai::RankCalculator::Instance->CalculateRankData();
     core::UserHandler::Instance->UpdateCoinsAndGemsData(0, 0, true);
     CountCorrections();
+    CloseStartOfRunOffer(player);
+}
+
+void Spend(const std::string& coins) {
+    const int amount = base::ParseNumber<int>(coins).value();
+    core::UserHandler::Instance->UpdateCoinsAndGemsData(-amount, 0, true);
 }
 
 void Search(Player& player, std::string_view modeButton) {

@@ -1,8 +1,17 @@
+#include "game/challenge/tutorial/ChestOnboarding.h"
+#include "game/challenge/tutorial/OnboardingView.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/views/UIManager.h"
+#include "game/economy/chests/ChestManager.h"
+#include "game/economy/deals/DailyDeals.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/economy/offers/LimitedTimeOfferManager.h"
+#include "game/economy/premium/PremiumChestManager.h"
 #include "game/services/store/IAPManager.h"
+#include "game/shop/offers/LimitedTimeOfferPopUp.h"
+#include "game/shop/packs/StarterPackPopupView.h"
+#include "game/shop/premium/PremiumChestInfoPopUp.h"
 
 namespace game::core {
 namespace {
@@ -10,21 +19,57 @@ namespace {
 constexpr double kLongPauseSeconds = 4 * 60 * 60;
 
 void ShowStarterPackPopUp() {
-    // TODO(shop): when IAPManager's starterPack is visible and the record has not bought it, set CanShowStarterPack and
-    // show UIManager's panelStarterPackPopup.
+    const services::IAPManager* store = services::IAPManager::Instance;
+    if (!store || !store->starterPack.isVisible ||
+        DataManager::Instance->zaridePlayerData.iapPacks.isStarterPackPurchased)
+        return;
+    DataManager::Instance->CanShowStarterPack = true;
+    UIManager::Instance->panelStarterPackPopup->ShowView();
 }
 
 void ShowLimitedTimeOfferPopUp() {
-    // TODO(shop): when LimitedTimeOfferManager isOn and CanBuyStrikers, show UIManager's limitedTimeOfferPopUp.
+    const economy::LimitedTimeOfferManager* offer = economy::LimitedTimeOfferManager::Instance;
+    if (offer && offer->isOn && offer->CanBuyStrikers()) UIManager::Instance->limitedTimeOfferPopUp->ShowView();
 }
 
+/// The pointer to the lesson or the first chest's walkthrough is up, or the walkthrough is due and about to start.
+/// An offer over either would hide what a new player is asked to tap.
+bool IsFirstTimeGuidanceShowing() {
+    const UIManager* menu = UIManager::Instance;
+    if (menu && menu->panelOnboardingView && menu->panelOnboardingView->gameObject.IsActiveInHierarchy()) return true;
+    const challenge::ChestOnboarding* walkthrough = challenge::ChestOnboarding::Instance;
+    if (!walkthrough) return false;
+    return walkthrough->isOnboardingOn ||
+           (economy::ChestManager::Instance && challenge::ChestOnboarding::IsOnboarding());
+}
+
+Routine ShowPremiumChestAfterGuidance() {
+    co_await Until([] { return !IsFirstTimeGuidanceShowing(); });
+    const economy::PremiumChestManager* chests = economy::PremiumChestManager::Instance;
+    if (!chests || !chests->isOn || chests->shopChests.empty()) co_return;
+    const int drawn = Random::Range(0, static_cast<int>(chests->shopChests.size()));
+    UIManager::Instance->premiumChestInfoPopUp->ShowChestInfoPopUp(chests->shopChests[drawn]);
+}
+
+Routine ShowDailyDealsOnceGenerated() {
+    if (!DataManager::Instance->serverDailyDeal.isOn) co_return;
+    co_await Until([] {
+        const economy::DailyDeals* deals = economy::DailyDeals::OfMenu();
+        return deals && deals->isDealGenerated && !IsFirstTimeGuidanceShowing();
+    });
+    economy::DailyDeals::OfMenu()->ShowPopup();
+}
+
+// Both wait on the menu's holder, so that they end with the menu.
 void ShowRandomPremiumChestPopUp() {
-    // TODO(shop): when PremiumChestManager isOn, UIManager's premiumChestInfoPopUp shows a random one of shopChests.
+    const economy::PremiumChestManager* chests = economy::PremiumChestManager::Instance;
+    if (UIManager::Instance && chests && chests->isOn)
+        UIManager::Instance->StartCoroutine(ShowPremiumChestAfterGuidance());
 }
 
 bool HasNewDailyDeal() {
-    // TODO(shop): isNewDeal of the shop's DailyDeals.
-    return false;
+    const economy::DailyDeals* deals = economy::DailyDeals::OfMenu();
+    return deals && deals->isNewDeal;
 }
 
 }  // namespace
@@ -55,8 +100,7 @@ bool UserHandler::ShowPopups(bool isAtSessionStart) {
 }
 
 void UserHandler::ShowDailyDealPopup() {
-    // TODO(shop): when serverDailyDeal isOn, a routine of UIManager (so that it ends with the menu) waits for the
-    // shop's DailyDeals to have isDealGenerated and calls its ShowPopup.
+    if (UIManager::Instance) UIManager::Instance->StartCoroutine(ShowDailyDealsOnceGenerated());
 }
 
 void UserHandler::CheckForNoADSPopUp() {

@@ -10,11 +10,13 @@
 #include "game/core/match/GameManager.h"
 #include "game/core/player/ZaridePlayerData.h"
 #include "game/core/text/LocalizationManager.h"
+#include "game/core/views/CommonUIManager.h"
 #include "game/core/views/PopupManager.h"
 #include "game/screens/match/MatchReports.h"
 #include "game/screens/match/SeatLook.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/VideoSearch.h"
+#include "game/shop/free/WatchAdRewardView.h"
 #include "game/shop/results/GameoverAnimation.h"
 
 namespace game::screens {
@@ -92,7 +94,7 @@ void BaseGameOverType::OnAnimationComplete() {
     buttonBack.SetInteractable(true);
     if (!GameManager::Instance->IsOnlineGame()) return;
     if (Record().coins < core::RoomManager::Instance->rooms.at(0)->GetEntryCoins()) {
-        // TODO(shop): open CommonUIManager's panelWatchAdRewardView.
+        core::CommonUIManager::Instance->panelWatchAdRewardView->ShowView();
     }
 }
 
