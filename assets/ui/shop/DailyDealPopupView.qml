@@ -4,7 +4,7 @@ import Tovenmark
 // The daily deals over the home screen.
 Popup {
     term: "Daily Deals"
-    sheetWidth: 1040; sheetHeight: 760
+    sheetWidth: 1040; sheetHeight: 830
 
     Slab {
         anchors.horizontalCenter: parent.horizontalCenter; y: 100; width: 420; height: 70; radius: 35; lip: 5; tone: Theme.teal; shadow: false

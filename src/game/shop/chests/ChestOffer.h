@@ -9,7 +9,7 @@ class Chest;
 
 namespace game::shop {
 
-/// A chest type's name as sprites and analytics spell it: "gold" for "GOLD".
+/// A type's name as sprites and analytics spell it: "gold" for "GOLD".
 std::string LowerCaseName(std::string_view typeName);
 
 /// Offers the gems that a chest costs to a player who has too few.

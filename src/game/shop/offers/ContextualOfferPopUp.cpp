@@ -4,6 +4,7 @@
 #include "game/core/SoundManager.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/telemetry/FlurryManager.h"
+#include "game/shop/chests/ChestOffer.h"
 
 namespace game::shop {
 
@@ -56,8 +57,7 @@ void ContextualOfferPopUp::FireEvent(std::string_view result) const {
     const std::vector<services::ProductData>& products = IAPManager::Instance->products;
     if (eventPlace.empty() || !productIndex || *productIndex < 0 || *productIndex >= std::ssize(products)) return;
     const services::ProductData& pack = products[static_cast<std::size_t>(*productIndex)];
-    std::string currency = base::EnumName(pack.currencyType);
-    std::ranges::transform(currency, currency.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string currency = LowerCaseName(base::EnumName(pack.currencyType));
     // The dashboards know the event by this spelling.
     services::FlurryManager::LogEvent(fmt::format("Contexual_offer_{}_{}", pack.value, currency),
                                       {{"Place", eventPlace}, {"Result", std::string(result)}});

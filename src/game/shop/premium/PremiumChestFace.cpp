@@ -3,6 +3,7 @@
 #include "game/core/text/LocalizationManager.h"
 #include "game/economy/premium/BaseShopChest.h"
 #include "game/services/store/IAPManager.h"
+#include "game/shop/chests/ChestOffer.h"
 #include "game/shop/tab/StorePrice.h"
 
 namespace game::shop {
@@ -15,9 +16,7 @@ PremiumChestFace::PremiumChestFace(const GameObject& root, GameObject& name, Gam
 
 void PremiumChestFace::Show(const economy::BaseShopChest& chest) const {
     const std::string type = base::EnumName(chest.shopChestType);
-    std::string sprite = "chests/" + type;
-    std::ranges::transform(sprite, sprite.begin(), [](unsigned char c) { return std::tolower(c); });
-    imageChestType.SetSprite(sprite);
+    imageChestType.SetSprite("chests/" + LowerCaseName(type));
     textChestType.SetText(core::LocalizationManager::GetTranslation(type + " CHEST"));
     const services::ProductData* product = services::IAPManager::Instance->GetProductData(chest.iapProductId);
     ShowOfferBadge(textOfferPercentage, product != nullptr ? product->offer : 0);
