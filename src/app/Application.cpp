@@ -16,7 +16,16 @@ Application::Application(const Options& options, const engine::Clock& clock, boo
     world.Provide<engine::Keyboard>(keyboard);
     world.Provide<engine::Audio>(sound);
     world.Provide<engine::Telemetry>(telemetry);
+    world.Provide<engine::Notifications>(notifications);
+    world.Provide<engine::PushMessages>(pushMessages);
+    world.Provide<engine::Store>(store);
+    world.Provide<engine::Advertisements>(advertisements);
     network.ProvideTo(world);
+    const auto fails = [&](std::string_view standIn) {
+        return std::ranges::count(options.failingStandIns, standIn) > 0;
+    };
+    store.faults = {.failsToStart = fails("store"), .isDeclined = fails("payments")};
+    advertisements.hasFill = !fails("ads");
     game::Launch();
 }
 

@@ -27,6 +27,10 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--data-dir", options.dataDir, "Keep the profiles in this folder");
     commandLine.add_flag("--developer", options.isDeveloper, "Show the debug panels and cheats");
     commandLine
+        .add_option("--fail", options.failingStandIns,
+                    "Make a stand-in fail: the store never starts, it declines payments, or no advertisement is found")
+        ->check(CLI::IsMember({"store", "payments", "ads"}));
+    commandLine
         .add_option_function<std::pair<int, int>>(
             "--size", [&options](std::pair<int, int> size) { std::tie(options.width, options.height) = size; },
             "The window's size, as WIDTHxHEIGHT")

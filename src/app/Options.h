@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -15,6 +16,8 @@ struct Options {
     /// Empty for the user's data folder.
     std::string dataDir;
     bool isDeveloper = false;
+    /// Stand-ins that fail from the start, for trying the game's answers: "store", "payments" or "ads".
+    std::vector<std::string> failingStandIns;
     int width = 540;
     int height = 960;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Application.h"
 #include "game/core/Constants.h"
 #include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
@@ -19,6 +20,7 @@
 #include "game/screens/match/PopupGameplayMassage.h"
 #include "game/screens/offline/OfflineModesView.h"
 #include "game/screens/offline/OfflineView.h"
+#include "game/services/ads/AdManager.h"
 #include "game/shop/results/CommonWinLoseAnimation.h"
 #include "game/shop/results/GameWinningScreenFX.h"
 #include "player/Player.h"
@@ -219,17 +221,31 @@ TEST_F(MatchScreens, OnlyAVideoWatchedToItsEndPaysTheExtraCoins) {
     OpenResult(*StartOnlineMatch(GameType::OneVsOne).teams[1]);
     player.Until("buttonHome");
     const int before = Record().coins;
-    screens::BaseGameOverType& panel = *Views().gameOverView->gameOverType;
-    panel.gameObject.Find("buttonExtraReward").SetActive(true);
+    const int reward = GameManager::Instance->currentSelectedRoom->reward;
+    GameObject& button = Views().gameOverView->gameOverType->gameObject.Find("buttonExtraReward");
+    const auto watch = [&](std::string_view end) {
+        button.SetActive(true);
+        player.TapWhenReady("buttonExtraReward");
+        player.TapWhenReady(end, 15);
+        player.UntilGone("HouseAdCard");
+    };
+
+    player.App().advertisements.hasFill = false;
+    services::AdManager::Instance->isVideoLoaded = false;
+    button.SetActive(true);
     player.TapWhenReady("buttonExtraReward");
     player.WaitUntil([this] { return player.Reads("No Ads Found!"); }, "the search to give up", 6);
+    player.Tap("buttonOK");
 
-    panel.OnVideoCompleted(false);
+    player.App().advertisements.hasFill = true;
+    watch("buttonLeave");
+    player.Wait(1);
     EXPECT_EQ(Record().coins, before);
-    panel.OnVideoCompleted(true);
+
+    watch("buttonClose");
     player.Wait(3.5);
-    EXPECT_EQ(player.TextOf("GameOverView/textCoins"),
-              std::to_string(before + GameManager::Instance->currentSelectedRoom->reward));
+    EXPECT_EQ(Record().coins, before + reward);
+    EXPECT_EQ(player.TextOf("GameOverView/textCoins"), std::to_string(before + reward));
 }
 
 TEST_F(MatchScreens, TheClockWarnsOnlyTheLocalTeamAndOnlyInsideItsWindow) {

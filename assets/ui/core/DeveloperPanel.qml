@@ -33,7 +33,7 @@ View {
         Dimmer {}
         Slab {
             anchors.centerIn: parent
-            width: 980; height: 1500; radius: Theme.radiusPopup
+            width: 980; height: 1640; radius: Theme.radiusPopup
 
             Label { x: 50; y: 40; term: "Rank and statistics"; size: Theme.title; color: Theme.gold }
             GameButton { objectName: "buttonCloseDeveloper"; x: 840; y: 30; icon: "icons/close"; tone: Theme.ruby }
@@ -76,6 +76,14 @@ View {
 
                 GameButton { objectName: "buttonMaxOut"; width: 428; term: "Max out items"; size: Theme.body }
                 GameButton { objectName: "buttonExport"; width: 428; term: "Export configuration"; size: Theme.body }
+            }
+            Row {
+                objectName: "testAds"
+                x: 50; y: 1480; spacing: Theme.gap
+
+                GameButton { objectName: "buttonTestInterstitial"; width: 277; text: "Interstitial"; size: Theme.body }
+                GameButton { objectName: "buttonTestVideo"; width: 277; text: "Video"; size: Theme.body }
+                GameButton { objectName: "buttonTestWin"; width: 277; text: "After a win"; size: Theme.body }
             }
         }
     }

@@ -28,8 +28,12 @@
 #include "game/friends/FacebookManager.h"
 #include "game/friends/SocketManager.h"
 #include "game/online/room/NetworkManager.h"
+#include "game/services/ads/AdManager.h"
 #include "game/services/backend/APIManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
+#include "game/services/notifications/LocalNotificationManager.h"
+#include "game/services/notifications/NotificationManager.h"
+#include "game/services/store/IAPManager.h"
 #include "game/services/telemetry/AppsFlyerManager.h"
 #include "game/services/telemetry/FlurryManager.h"
 
@@ -55,6 +59,9 @@ void AddPersistentManagers(GameObject& root) {
     Add<services::APIManager>(root);
     Add<services::FlurryManager>(root);
     Add<services::AppsFlyerManager>(root);
+    Add<services::LocalNotificationManager, services::NotificationManager>(root);
+    Add<services::IAPManager>(root);
+    Add<services::AdManager>(root);
     Add<friends::FacebookManager, friends::SocketManager>(root);
 
     // Items and economy.

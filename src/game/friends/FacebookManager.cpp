@@ -6,6 +6,7 @@
 #include "game/core/views/CommonUIManager.h"
 #include "game/friends/InviteView.h"
 #include "game/friends/SocialSignInView.h"
+#include "game/services/notifications/LocalNotificationManager.h"
 
 namespace game::friends {
 
@@ -25,7 +26,7 @@ void FacebookManager::Start() {
 }
 
 void FacebookManager::Login(std::function<void(bool)> callback) {
-    // TODO(services): isSetNotification of NotificationManager false until the sheet closes.
+    services::LocalNotificationManager::AllowReminders(false);
     OpenSheet(false, std::move(callback));
 }
 
@@ -54,7 +55,7 @@ void FacebookManager::OnSignInCancelled() {
 }
 
 void FacebookManager::OnLoginComplete(bool isSuccess) {
-    // TODO(services): isSetNotification of NotificationManager true again.
+    services::LocalNotificationManager::AllowReminders(true);
     if (auto callback = std::exchange(onLogin, {})) callback(isSuccess);
 }
 

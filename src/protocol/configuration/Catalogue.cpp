@@ -25,6 +25,18 @@ int PuckCount(const Field& document) {
     return static_cast<int>(document["pucksData"]["puckInfos"].Items(1).size());
 }
 
+std::optional<std::string> FindKeyTableWith(const Field& document, int rewardType, int itemId) {
+    for (const Field& key : document["KeyRewardData"]["keyRoomRewardInfos"].Items()) {
+        for (const Field& table : key["rewardInfos"].Items()) {
+            if (table["rewardType"].Int() != rewardType) continue;
+            for (const Field& row : table["rewardProbabilities"].Items()) {
+                if (row["rewardIndex"].Int() == itemId) return key["name"].Text();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 int RoomCount(const Field& document) {
     return static_cast<int>(document["roomData"].Items(1).size());
 }

@@ -18,4 +18,11 @@ int StrikerCount(const Field& document);
 int PuckCount(const Field& document);
 int RoomCount(const Field& document);
 
+// The reward types of the key tables.
+inline constexpr int kStrikerCardsReward = 2;
+inline constexpr int kPuckCardsReward = 3;
+
+/// The key chest that can give cards of the item, if one can. Whoever holds any card of an item cannot buy it.
+std::optional<std::string> FindKeyTableWith(const Field& document, int rewardType, int itemId);
+
 }  // namespace protocol

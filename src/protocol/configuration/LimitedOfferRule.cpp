@@ -48,6 +48,8 @@ void Check(const Field& record, const Field& document) {
             type == kStriker ? document["strikerData"]["strikerInfos"] : document["pucksData"]["puckInfos"];
         id.Int(0, (type == kStriker ? StrikerCount(document) : PuckCount(document)) - 1);
         id.Require(IsPaidItem(list, id.Int()), "expected an item that is not in the shop");
+        id.Require(!FindKeyTableWith(document, type == kStriker ? kStrikerCardsReward : kPuckCardsReward, id.Int()),
+                   "names an item that a chest can hold");
         const Field pack = offer["offerPackId"];
         pack.Require(!pack.Text().empty(), "is empty");
         anyActive |= offer["isActive"].Bool();

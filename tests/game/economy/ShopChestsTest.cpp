@@ -133,7 +133,7 @@ TEST_F(ShopChests, TheConfigurationReplacesRecipesInOrderAndIgnoresExtras) {
     EXPECT_FALSE(manager.isOn);
     EXPECT_EQ(manager.shopChests[0].chestRewardGenerationData.guaranteedCardData.rarityTypeOfCard, RarityType::EPIC);
     EXPECT_EQ(manager.shopChests.size(), 3);
-    EXPECT_EQ(manager.FindChest("tovenmark_chest_master"), &manager.GetChest(ShopChestType::MASTER));
+    EXPECT_EQ(manager.FindChest("qzchest02"), &manager.GetChest(ShopChestType::MASTER));
     EXPECT_EQ(manager.FindChest("Tovenmark_chest_master"), nullptr);
 }
 

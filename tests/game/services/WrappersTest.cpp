@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/services/Notifications.h"
 #include "engine/services/Telemetry.h"
 #include "game/core/data/DataManager.h"
 #include "game/services/backend/APIManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
+#include "game/services/notifications/NotificationManager.h"
 #include "game/services/telemetry/FlurryManager.h"
 #include "support/TestWorld.h"
 
@@ -196,6 +198,45 @@ TEST_F(Wrappers, AnalyticsAreSafeBeforeTheStartAndSpellValuesForTheDashboards) {
     FlurryManager::LogEvent("Chest", {{"n", -2}, {"type", core::ChestType::GOLD}, {"again", true}, {"at", "Home"}});
     FlurryManager::LogEvent("One", {{"result", "win"}});
     EXPECT_THAT(telemetry.events, ElementsAre("Chest n=-2 type=GOLD again=True at=Home", "One result=win"));
+}
+
+class TokenSource final : public engine::PushMessages {
+public:
+    void Listen(Listener subscriber) override { listener = std::move(subscriber); }
+
+    Listener listener;
+};
+
+TEST_F(Wrappers, OnlyASocialPlayersPushTokenIsRegisteredOnceAndRetriedThreeTimesARun) {
+    // Outlives the world, which lets go of it as it ends.
+    static TokenSource tokens;
+    test.world.Provide<engine::PushMessages>(tokens);
+    NotificationManager& manager = test.Root().Add<NotificationManager>();
+    const auto requests = [&] {
+        test.Step(10);
+        return std::exchange(http.requests, {});
+    };
+    http.reply = {200, R"({"response": {"status": true, "message": "Token set"}})"};
+
+    data.playerData.loginType = core::LoginType::GUEST;
+    tokens.listener.onToken("token-1");
+    EXPECT_THAT(requests(), IsEmpty());
+
+    data.playerData.loginType = core::LoginType::FB;
+    data.playerData.facebookId = "F1";
+    manager.UserLogin();
+    EXPECT_THAT(requests(),
+                ElementsAre("/notification/setToken deviceId=test-device facebookId=F1 firebaseToken=token-1"));
+    EXPECT_EQ(data.FCMToken.Get(), "token-1");
+    manager.UserLogin();
+    EXPECT_THAT(requests(), IsEmpty());
+
+    http.reply = {200, R"({"response": {"status": false}})"};
+    tokens.listener.onToken("token-2");
+    EXPECT_EQ(requests().size(), 4u);
+    tokens.listener.onToken("token-3");
+    EXPECT_EQ(requests().size(), 1u);
+    EXPECT_EQ(data.FCMToken.Get(), "token-1");
 }
 
 }  // namespace

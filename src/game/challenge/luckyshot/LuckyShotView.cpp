@@ -10,6 +10,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/text/LocalizationManager.h"
 #include "game/core/views/PopUpAnimation.h"
+#include "game/services/store/IAPManager.h"
 #include "game/shop/rewards/CoinCollectAnimation.h"
 
 namespace game::challenge {
@@ -186,7 +187,7 @@ void PlatinumShotPopUp::HidePopUp() {
 }
 
 void PlatinumShotPopUp::OnPurchasePlatinumShots() {
-    // TODO(services): IAPManager's OnItemPurchase with SkillShotManager::PLATINUM_IAP_INDEX.
+    services::IAPManager::Instance->OnItemPurchase(SkillShotManager::PLATINUM_IAP_INDEX);
 }
 
 void PlatinumShotPopUp::OnPlatinumShotsPlay() {

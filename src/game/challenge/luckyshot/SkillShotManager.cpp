@@ -10,6 +10,8 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/match/GameManager.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/Purchaser.h"
 
 namespace game::challenge {
 namespace {
@@ -201,10 +203,6 @@ void SkillShotManager::OnBuyPlatinumShotsNow() {
     OnBuyPlatinumShots();
 }
 
-// TODO(services): IAPManager's OnPurchaseComplete for Skill_Shot01 grants the pack at once through
-// OnBuyPlatinumShotsNow, in the scene or not; in the scene its "Purchase Success" box's OK then runs
-// LuckyShotView's OnPlayPlatinumShots and the paid-shot popup closes.
-
 bool SkillShotManager::IsStartSkillShotOnLaunch() {
     const bool isFirst = std::exchange(isFirstTimeLaunchSkillShot, false);
     DataManager& data = *DataManager::Instance;
@@ -237,10 +235,12 @@ std::string SkillShotManager::FormatPrice(std::string_view localizedPrice) {
 }
 
 void SkillShotManager::GetPlatinumShotPrice() {
-    // TODO(services): the default price of IAPManager's product PLATINUM_IAP_INDEX in place of this one; then, once
-    // Purchaser::IsInitialized, the store's localized price of that product's productId, when not empty, through
-    // FormatPrice.
-    platinumShotPrice = fmt::format("$ {}", kPackDefaultPrice);
+    const services::IAPManager* store = services::IAPManager::Instance;
+    const services::ProductData* pack =
+        store && PLATINUM_IAP_INDEX < std::ssize(store->products) ? &store->products[PLATINUM_IAP_INDEX] : nullptr;
+    platinumShotPrice = fmt::format("$ {}", pack ? pack->defaultPrice : kPackDefaultPrice);
+    const engine::Store::Product* listed = pack ? services::Purchaser::FindProduct(pack->productId) : nullptr;
+    if (listed && !listed->localizedPriceString.empty()) platinumShotPrice = FormatPrice(listed->localizedPriceString);
 }
 
 }  // namespace game::challenge

@@ -11,6 +11,8 @@
 #include "game/economy/free/FreeRewardManager.h"
 #include "game/economy/offers/LimitedTimeOfferManager.h"
 #include "game/rules/variants/BlackAndWhiteCarromGame.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/store/IAPManager.h"
 
 namespace game::core {
 namespace {
@@ -52,11 +54,18 @@ void ServerData::SetServerData() const {
 
     GameManager::Instance->blackAndWhiteCarromGame->twoVTwoTurnTime = twoVTwoDataModel.twoVTwoTurnTime;
 
-    // TODO(services): adDataModalDefault and adDataModalIndia to AdManager's SetAdDataModel.
+    if (services::AdManager::Instance && adDataModalDefault && adDataModalIndia) {
+        services::AdManager::Instance->SetAdDataModel(*adDataModalDefault, *adDataModalIndia);
+    }
 
     if (freeReward) economy::FreeRewardManager::Instance->freeRewardData = *freeReward;
 
-    // TODO(services): starterPack, noAdsPack, IAPItems and contextualIAPPack to IAPManager.
+    if (services::IAPManager* store = services::IAPManager::Instance) {
+        if (starterPack) store->starterPack = *starterPack;
+        if (noAdsPack) store->noAdsPack = *noAdsPack;
+        if (IAPItems) store->IAPItems = *IAPItems;
+        if (contextualIAPPack) store->contextualIAPPack = *contextualIAPPack;
+    }
 
     if (premiumChestServerData)
         premiumChestServerData->SetPremiumChestServerData(*economy::PremiumChestManager::Instance);
@@ -71,7 +80,7 @@ void ServerData::SetServerData() const {
 
     economy::LimitedTimeOfferManager::Instance->OnServerDataAquired();
 
-    // TODO(services): OnZarideDataReceived of IAPManager.
+    if (services::IAPManager::Instance) services::IAPManager::Instance->OnZarideDataReceived();
 }
 
 }  // namespace game::core

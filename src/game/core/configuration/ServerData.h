@@ -15,6 +15,8 @@
 #include "game/economy/free/FreeRewardData.h"
 #include "game/economy/offers/LimitedTimeOfferServerData.h"
 #include "game/economy/premium/PremiumChestManager.h"
+#include "game/services/ads/AdDataModal.h"
+#include "game/services/store/Packs.h"
 
 namespace game::core {
 
@@ -46,6 +48,12 @@ struct ServerData {
     std::optional<economy::LimitedTimeOfferServerData> limitedTimeOfferServerData;
     std::optional<economy::ServerDailyDeal> serverDailyDeal;
 
+    std::optional<services::AdDataModal> adDataModalDefault;
+    std::optional<services::AdDataModal> adDataModalIndia;
+    std::optional<services::StarterPack> starterPack;
+    std::optional<services::NoAdsPack> noAdsPack;
+    std::optional<std::vector<services::ZarideIAPData>> IAPItems;
+    std::optional<std::vector<services::ContextualIAPData>> contextualIAPPack;
     std::optional<challenge::SkillShotServerData> skillShotServerData;
 };
 // clang-format off
@@ -69,6 +77,12 @@ BOOST_DESCRIBE_STRUCT(ServerData, (), (
     limitedTimeOfferServerData,
     serverDailyDeal,
 
+    adDataModalDefault,
+    adDataModalIndia,
+    starterPack,
+    noAdsPack,
+    IAPItems,
+    contextualIAPPack,
     skillShotServerData))
 // clang-format on
 

@@ -11,6 +11,7 @@
 #include "game/core/debug/TempPlayerRank.h"
 #include "game/core/debug/TempSetPlayerData.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/services/ads/TestAds.h"
 
 namespace game::core {
 namespace {
@@ -28,6 +29,7 @@ DeveloperPanel::DeveloperPanel(GameObject& object) : Component(object) {
     Find("rankFigures").Add<TempPlayerData>();
     Find("rankRow").Add<TempPlayerRank>();
     Find("statistics").Add<TempSetPlayerData>();
+    Find("testAds").Add<services::TestAds>();
 
     const Action toggle = [sheet = Widget(Find("developerSheet"))] { sheet.SetActive(!sheet.IsActive()); };
     Button(Find("buttonDeveloper")).OnClick(this, toggle);

@@ -9,10 +9,12 @@
 #include "game/core/views/PopupManager.h"
 #include "game/core/views/ProcessView.h"
 #include "game/core/views/UIManager.h"
+#include "game/economy/deals/DailyDeals.h"
 #include "game/friends/FacebookManager.h"
 #include "game/friends/SocketManager.h"
 #include "game/screens/settings/SettingsView.h"
 #include "game/services/backend/VavaduZozududManager.h"
+#include "game/services/notifications/NotificationManager.h"
 
 namespace game::core {
 namespace {
@@ -41,7 +43,7 @@ void UserHandler::OnLinkWithFacebookSuccess(const Backend::SocialIdentity& ident
     FacebookManager::Instance->GetMe(Bind(this, &UserHandler::OnGetMeComplete));
     FetchFacebookFriends();
     VavaduZozududManager::Instance->UnlinkWithDeviceId();
-    // TODO(services): UserLogin of NotificationManager.
+    services::NotificationManager::Instance->UserLogin();
 }
 
 void UserHandler::OnLinkWithFacebookFail(const BackendError& error) {
@@ -58,7 +60,11 @@ void UserHandler::OnLinkWithFacebookFail(const BackendError& error) {
     LoadingPercentage::Shared().StartLoadAnimation();
     data.InventoryString = "";
     data.DailyDeal = "";
-    // TODO(shop): ResetAllData of the shop's DailyDeals, and clear its isInit and isDealGenerated.
+    if (economy::DailyDeals* deals = economy::DailyDeals::OfMenu()) {
+        deals->ResetAllData();
+        deals->isInit = false;
+        deals->isDealGenerated = false;
+    }
     UIManager::Instance->ResetAllPanels();
     isLinkWithFacebook = true;
     ForgetFriends();

@@ -18,6 +18,8 @@
 #include "game/screens/menu/HomeView.h"
 #include "game/services/backend/APIManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
+#include "game/services/notifications/NotificationManager.h"
+#include "game/services/store/IAPManager.h"
 #include "game/services/telemetry/AppsFlyerManager.h"
 #include "game/services/telemetry/FlurryManager.h"
 
@@ -181,7 +183,8 @@ void UserHandler::OnZarideLoginComplete() {
     FlurryManager::LogEvent("Session_Start", {{"network_type", ConnectionChecker::NetworkType()}});
     DataManager::Instance->playerData._id = DataManager::Instance->VavaduZozududID;
     ShowFacebookLoginPopup();
-    // TODO(services): UserLogin of NotificationManager.
+    services::NotificationManager::Instance->UserLogin();
+    services::IAPManager::Instance->OnLoginComplete();
     StartCoroutine(services::APIManager::Instance->LoginUserDTS());
     screens::HomeView::isCallOnEnable = true;
     services::AppsFlyerManager::LogLoginEvent();

@@ -1,6 +1,8 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/views/UIManager.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/services/store/IAPManager.h"
 
 namespace game::core {
 namespace {
@@ -58,8 +60,11 @@ void UserHandler::ShowDailyDealPopup() {
 }
 
 void UserHandler::CheckForNoADSPopUp() {
-    // TODO(services): when the record has bought the remove-ads pack and the inventory lacks noAdsPack's puckId,
-    // IAPManager's OnRemoveAdsPurchaseComplete, then UpdateCoinsAndGemsData(0, 0, true).
+    const services::IAPManager* store = services::IAPManager::Instance;
+    if (!store || !DataManager::Instance->zaridePlayerData.iapPacks.isRemoveAdPurchased) return;
+    if (economy::InventoryManager::Instance->FindPuck(store->noAdsPack.puckId)) return;
+    store->OnRemoveAdsPurchaseComplete();
+    UpdateCoinsAndGemsData(0, 0, true);
 }
 
 void UserHandler::OnApplicationPause(bool isPaused) {

@@ -11,6 +11,8 @@
 #include "game/friends/SocialSignInView.h"
 #include "game/screens/dialogs/NoInternetConnectionView.h"
 #include "game/screens/profile/PlayerProfileView.h"
+#include "game/services/house/HouseAdCard.h"
+#include "game/services/house/TestStoreSheet.h"
 #include "game/shop/chests/ChestInfoPopUp.h"
 #include "game/shop/reveal/RewardsClaimView.h"
 #include "game/shop/rewards/CommonCoinsAndGemRewardAnimation.h"
@@ -29,6 +31,8 @@ CommonUIManager::CommonUIManager(GameObject& object) : Component(object) {
     panelOnlineProcessView = object.Spawn<OnlineProcessView>();
     panelPlayerProfileView = object.Spawn<screens::PlayerProfileView>();
     panelCommonCoinsAndGemRewardAnimation = object.Spawn<shop::CommonCoinsAndGemRewardAnimation>();
+    testStoreSheet = object.Spawn<services::TestStoreSheet>();
+    houseAdCard = object.Spawn<services::HouseAdCard>();
     panelChallengeView = object.Spawn<friends::ChallengeView>();
     panelFriendOnlineView = object.Spawn<friends::FriendOnlineView>();
     panelSocialSignInView = object.Spawn<friends::SocialSignInView>();

@@ -23,6 +23,10 @@ class FriendOnlineView;
 class InviteView;
 class SocialSignInView;
 }  // namespace game::friends
+namespace game::services {
+class HouseAdCard;
+class TestStoreSheet;
+}  // namespace game::services
 
 namespace game::core {
 
@@ -71,6 +75,10 @@ public:
     Ref<friends::FriendOnlineView> panelFriendOnlineView;
     Ref<friends::SocialSignInView> panelSocialSignInView;
     Ref<friends::InviteView> panelInviteView;
+
+    // The stand-ins' own screens, for a build without a real store or advertisement network.
+    Ref<services::TestStoreSheet> testStoreSheet;
+    Ref<services::HouseAdCard> houseAdCard;
 
 private:
     void Awake() override { Instance = this; }

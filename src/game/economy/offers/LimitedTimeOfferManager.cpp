@@ -5,6 +5,7 @@
 #include "game/core/views/PopupManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/services/store/IAPManager.h"
 #include "game/services/telemetry/FlurryManager.h"
 
 namespace game::economy {
@@ -64,8 +65,11 @@ void LimitedTimeOfferManager::OnOfferPurchaseSuccessful(std::string_view id, boo
                           isStriker ? "New Striker Purchased Successfully" : "New Puck Purchased Successfully");
     }
     LogPurchase(*offer);
-    // TODO(services): IAPManager's OnStartPackPurchaseSuccess for a striker, OnLimitedOfferPuckPurchaseComplete for a
-    // puck, with offerId.
+    if (isStriker) {
+        services::IAPManager::OnStartPackPurchaseSuccess(offer->offerId);
+    } else {
+        services::IAPManager::OnLimitedOfferPuckPurchaseComplete(offer->offerId);
+    }
     onOfferRefresh.Raise();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/login/UserHandler.h"
 #include "game/core/views/CommonUIManager.h"
+#include "game/services/ads/AdManager.h"
 #include "game/shop/reveal/MainChestAnimationController.h"
 #include "game/shop/reveal/RewardsClaimView.h"
 
@@ -20,7 +21,7 @@ void BaseReward::Init(const BaseRewardData& data) {
 
 void BaseReward::OnWatchAdReward() {
     shop::RewardsClaimView::FireEvent_OnRequestAd();
-    // TODO(services): AdManager's ShowVideoAd(true, Bind(this, &BaseReward::OnVideoEnded), adPlace).
+    services::AdManager::Instance->ShowVideoAd(true, Bind(this, &BaseReward::OnVideoEnded), adPlace);
 }
 
 void BaseReward::OnVideoEnded(bool wasWatched) {

@@ -13,6 +13,7 @@
 #include "game/rules/seats/PlayerTeam.h"
 #include "game/rules/snapshot/RejoinGameData.h"
 #include "game/rules/variants/BaseCarromGame.h"
+#include "game/services/ads/AdManager.h"
 #include "game/services/telemetry/FlurryManager.h"
 
 namespace game::rules {
@@ -130,9 +131,13 @@ Routine BaseGameMode::WaitAndShowGameWinningScreen() {
 
 void BaseGameMode::ShowResult() {
     if (!MatchScreen::PrepareResult()) return;
-    // TODO(services): unless the player record's iapPacks.isRemoveAdPurchased is set, call
-    // AdManager.ShowAdOnGameComplate(IsMeWin(), callback) and show the result in that callback if winnerTeam is set.
-    MatchScreen::ShowResult(*winnerTeam);
+    auto showResult = Guard([this] {
+        if (winnerTeam) MatchScreen::ShowResult(*winnerTeam);
+    });
+    if (core::DataManager::Instance->zaridePlayerData.iapPacks.isRemoveAdPurchased || !services::AdManager::Instance) {
+        return showResult();
+    }
+    services::AdManager::Instance->ShowAdOnGameComplate(IsMeWin(), showResult);
 }
 
 void BaseGameMode::PlayAgain() {

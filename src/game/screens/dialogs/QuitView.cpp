@@ -3,6 +3,7 @@
 #include "engine/services/Device.h"
 #include "game/core/views/GameplayUIManager.h"
 #include "game/screens/match/GamePauseView.h"
+#include "game/services/notifications/LocalNotificationManager.h"
 #include "game/services/telemetry/FlurryManager.h"
 
 namespace game::screens {
@@ -21,7 +22,7 @@ void QuitView::HideView_UI() {
 }
 
 void QuitView::OnButtonClick_LeaveGame() {
-    // TODO(services): ApplicationQuit of LocalNotificationManager, when it exists.
+    if (services::LocalNotificationManager::Instance) services::LocalNotificationManager::Instance->ApplicationQuit();
     services::FlurryManager::LogEvent("Android_back_button", {{"type", "Leave_game"}});
     Service<Device>().Quit();
 }

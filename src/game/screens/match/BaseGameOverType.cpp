@@ -15,6 +15,7 @@
 #include "game/core/views/ProcessView.h"
 #include "game/screens/match/MatchReports.h"
 #include "game/screens/match/SeatLook.h"
+#include "game/services/ads/AdManager.h"
 #include "game/shop/results/GameoverAnimation.h"
 
 namespace game::screens {
@@ -37,8 +38,7 @@ int WinCoins() {
 }
 
 bool IsVideoLoaded() {
-    // TODO(services): AdManager's IsVideoLoaded.
-    return false;
+    return services::AdManager::Instance && services::AdManager::Instance->IsVideoLoaded();
 }
 
 }  // namespace
@@ -65,7 +65,8 @@ void BaseGameOverType::ShowView(bool isWin, std::string_view winnerName) {
         .SetText(game.IsLocalGame() ? WinsText(winnerName)
                                     : LocalizationManager::GetTranslation(isWin ? "Victory!" : "Defeat"));
 
-    // TODO(services): buttonExtraReward.SetActive(AdManager's IsShowExtraCoinButton).
+    buttonExtraReward.SetActive(services::AdManager::Instance &&
+                                services::AdManager::Instance->IsShowExtraCoinButton());
     Text(Find("textNumberOfCoins"))
         .SetText(fmt::format("+{}", game.currentSelectedRoom ? game.currentSelectedRoom->reward : 0));
     gameObject.SetActive(true);
@@ -147,13 +148,13 @@ void BaseGameOverType::OnExtraReward() {
 
 void BaseGameOverType::ShowVideoAd(bool isFirstAttempt) {
     if (IsVideoLoaded()) {
-        // TODO(services): AdManager's LogEvent_TotalAds("pull", true, "earn_coins"), then ShowRewardVideo with
-        // Bind(this, &BaseGameOverType::OnVideoCompleted).
+        services::AdManager::LogEvent_TotalAds("pull", true, "earn_coins");
+        services::AdManager::Instance->ShowRewardVideo(Bind(this, &BaseGameOverType::OnVideoCompleted));
     } else if (isFirstAttempt) {
         Restart(videoWait, WaitForVideo());
-        // TODO(services): AdManager's LoadRewardAd.
+        if (services::AdManager::Instance) services::AdManager::Instance->LoadRewardAd();
     } else {
-        // TODO(services): AdManager's LogEvent_TotalAds("pull", false, "earn_coins").
+        services::AdManager::LogEvent_TotalAds("pull", false, "earn_coins");
         MatchReports::LogExtraCoins("Ad_earn_coin_no_found", extraReward);
         core::ShowMessage("No Ads Found!", "Please Try Again Later.");
     }

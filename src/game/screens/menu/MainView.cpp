@@ -6,6 +6,7 @@
 #include "game/screens/menu/BottomButtonAnimation.h"
 #include "game/screens/menu/HomeView.h"
 #include "game/screens/menu/TopbarView.h"
+#include "game/services/ads/AdManager.h"
 
 namespace game::screens {
 
@@ -41,7 +42,7 @@ void MainView::OnEnable() {
 }
 
 void MainView::Start() {
-    // TODO(services): AdManager's LoadAds.
+    if (services::AdManager::Instance) services::AdManager::Instance->LoadAds();
 }
 
 void MainView::OnDisable() {

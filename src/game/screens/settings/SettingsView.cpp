@@ -14,10 +14,12 @@
 #include "game/core/views/PopUpAnimation.h"
 #include "game/core/views/PopupManager.h"
 #include "game/core/views/UIManager.h"
+#include "game/economy/deals/DailyDeals.h"
 #include "game/friends/FacebookManager.h"
 #include "game/friends/FriendsView.h"
 #include "game/friends/SocketManager.h"
 #include "game/screens/rooms/Scroller.h"
+#include "game/services/notifications/NotificationManager.h"
 
 namespace game::screens {
 namespace {
@@ -138,13 +140,16 @@ void SettingsView::OnLogout() {
     MarkFriendsForRebuilding();
     UserHandler::Instance->ForgetFriends();
     if (IsSocialUser()) {
-        // TODO(services): RemoveFacebookId of NotificationManager.
+        services::NotificationManager::Instance->RemoveFacebookId(data.playerData.facebookId);
         friends::FacebookManager::Instance->OnLogout();
     }
     data.FCMToken = "";
     UIManager::Instance->ResetAllPanels();
     data.DailyDeal = "";
-    // TODO(shop): ResetAllData of the shop's DailyDeals, and clear its isDealGenerated.
+    if (economy::DailyDeals* deals = economy::DailyDeals::OfMenu()) {
+        deals->ResetAllData();
+        deals->isDealGenerated = false;
+    }
     ForgetAccount();
     data.playerData.imageURL.clear();
     UserHandler::Instance->Initialize();

@@ -44,6 +44,9 @@ public:
     static void LogEvent_TotalAds(std::string_view type, bool isSuccess, std::string_view place);
 
     AdDataModal adDataModal;
+    // Kept by the wrappers.
+    bool isInterstitialLoaded = false;
+    bool isVideoLoaded = false;
 
 private:
     void Awake() override { Instance = this; }
@@ -61,6 +64,7 @@ private:
     int currentFixGemsRewardButtonShow = 0;
     Action onInterstitialComplete;
     std::function<void(bool)> onVideoComplete;
+    Action onAdComplate;
 };
 
 }  // namespace game::services

@@ -13,6 +13,8 @@ public:
         std::string place;
         /// With whether the video was watched to its end.
         std::function<void(bool)> onComplete;
+        /// As "No Ads Found!" shows.
+        Action onNotFound;
         /// The OK of "No Ads Found!".
         Action onNoVideo;
     };

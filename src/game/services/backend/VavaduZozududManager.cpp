@@ -104,6 +104,7 @@ void VavaduZozududManager::SetPlayerData(Action success, Failure failure) {
     save.grantedTransactions = unsavedGrants;
     const auto onSaved = Guard([this, success, saved = unsavedGrants] {
         for (const std::string& transactionId : saved) std::erase(unsavedGrants, transactionId);
+        for (const std::string& transactionId : saved) OnGrantSaved.Raise(transactionId);
         Call(success);
     });
     CountCall().SetPlayerData(std::move(save), {onSaved, failure});

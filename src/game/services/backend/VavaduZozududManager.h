@@ -17,6 +17,8 @@ public:
     using Failure = Backend::Failure;
 
     static inline Ref<VavaduZozududManager> Instance;
+    /// A redeemed purchase whose goods are now on the server, with its transaction id.
+    static inline Event<const std::string&> OnGrantSaved;
 
     using Component::Component;
 

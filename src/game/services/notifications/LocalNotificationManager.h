@@ -34,6 +34,7 @@ private:
 
     /// The device's uptime in seconds.
     core::Preference<std::string> lastChestReminder{"lastNotifyTime_Chest"};
+    bool isPaused = false;
     bool isFromPause = false;
 };
 

@@ -29,11 +29,14 @@ public:
 
     void OnItemPurchase(int index);
     void OnItemPurchase(const std::string& productID);
+    void PurchaseItem(const std::string& productId);
     void RestorePurchase();
     /// The same under the busy overlay.
     void OnRestorePurchase();
     /// Takes up the purchases that were paid for but never saved.
     void OnLoginComplete();
+    /// Grants a redeemed purchase by the catalogue's last product with that id.
+    void GrantPurchase(const std::string& receipt, const std::string& productId);
 
     /// Null when there is none.
     const ProductData* GetProductData(std::string_view productId) const;
@@ -69,6 +72,8 @@ public:
     bool isRestore = false;
     /// The position of the product being bought or granted.
     int currentIndex = 0;
+    /// The receipt of the purchase being granted.
+    std::string receipt;
 
 private:
     void Awake() override { Instance = this; }
@@ -76,6 +81,10 @@ private:
     void OnDisable() override;
     void OnStoreSuccess(const std::string& receipt, const ProductData* product);
     void OnStoreCancel();
+    Routine RestoreWhenSignedIn(std::string productId);
+    void OnPurchaseComplete();
+    void OnRestoreComplete();
+    void ReportPurchase(const ProductData& product) const;
 
     std::vector<ZarideIAPData> chestIAPItems;
     Ref<Purchaser> purchaser;

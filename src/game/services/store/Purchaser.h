@@ -30,6 +30,8 @@ private:
     void EndRestore();
 
     Ref<IAPManager> iapManager;
+    /// The store has been asked to start and has not yet answered.
+    bool isStarting = false;
 };
 
 }  // namespace game::services

@@ -8,6 +8,8 @@
 #include "game/core/views/PopupManager.h"
 #include "game/core/views/ProcessView.h"
 #include "game/economy/chests/ChestManager.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/ads/VideoSearch.h"
 #include "game/services/telemetry/FlurryManager.h"
 #include "game/shop/chests/ChestOffer.h"
 #include "game/shop/reveal/CardRevealGlowAnimation.h"
@@ -28,6 +30,7 @@ constexpr float kSettleSeconds = 0.5f;
 MainChestAnimationController::MainChestAnimationController(GameObject& object, RewardsClaimView& view)
     : Component(object), view(view) {
     finalCardReverAnimController = object.Add<ChestAnimationController>(view, *this);
+    videoSearch = object.Add<services::VideoSearch>();
     buttonFreeGems.OnClick(this, &MainChestAnimationController::OnFreeGems);
     buttonOpenAnotherChest.OnClick(this, &MainChestAnimationController::OnOpenAnotherChest);
 }
@@ -92,7 +95,9 @@ Routine MainChestAnimationController::AnimateCards() {
 }
 
 void MainChestAnimationController::SetActiveFreeGemsButton() {
-    // TODO(services): show buttonFreeGems when AdManager's IsShowFreeGemsButton, with "+" numGems as its amount.
+    services::AdManager* ads = services::AdManager::Instance;
+    buttonFreeGems.SetActive(ads && ads->IsShowFreeGemsButton());
+    if (ads) Text(Find("rewardAmountText")).SetText(fmt::format("+{}", ads->adDataModal.numGems));
     buttonOpenAnotherChest.SetActive(myChestType.has_value());
     if (myChestType) Text(Find("costAmountText")).SetNumber(ChestManager::Instance->GetChest(*myChestType).GemPrice());
     SetButtons(false);
@@ -113,9 +118,21 @@ void MainChestAnimationController::OnOpenAnotherChest() {
 
 void MainChestAnimationController::OnFreeGems() {
     core::SoundManager::PlayButtonSFX();
-    // TODO(services): ShowVideoAd(true), with AdManager's video, through a VideoSearch on this screen, so that closing
-    // the screen ends the search and takes "Finding Ad..." away with it.
+    videoSearch->ShowVideoAd(true, {.place = "earn_gems",
+                                    .onComplete = Bind(this, &MainChestAnimationController::onVideoComplated),
+                                    .onNotFound = [] { FireEvent("Ad_earn_gem_no_found"); }});
     FireEvent("Ad_earn_gem_click");
+}
+
+void MainChestAnimationController::onVideoComplated(bool isCompleted) {
+    buttonFreeGems.SetActive(false);
+    FireEvent("Ad_earn_gem_status", isCompleted ? "Success" : "Fail");
+    if (!isCompleted) return;
+    const int gems = services::AdManager::Instance->adDataModal.numGems;
+    core::UserHandler::Instance->UpdateCoinsAndGemsData(0, gems, true);
+    core::PopupManager::Instance->popupSingleButton->ShowView(
+        core::LocalizationManager::GetTranslation("You Got !"),
+        fmt::format("<size=35>{}</size>\n{}", gems, core::LocalizationManager::GetTranslation("Gems")));
 }
 
 void MainChestAnimationController::FireEvent(std::string_view eventName, std::string_view status) {

@@ -9,6 +9,13 @@ namespace game::shop {
 class CardRevealGlowAnimation;
 class ChestAnimationController;
 class RewardsClaimView;
+}  // namespace game::shop
+
+namespace game::services {
+class VideoSearch;
+}
+
+namespace game::shop {
 
 /// The stages of a chest's opening, the pace of its final layout and the two offers under it.
 class MainChestAnimationController : public Component {
@@ -49,6 +56,8 @@ private:
     Button buttonFreeGems{Find("buttonFreeGems")};
     Button buttonOpenAnotherChest{Find("buttonOpenAnotherChest")};
     Ref<ChestAnimationController> finalCardReverAnimController;
+    /// Ends with this screen, and takes its overlay with it.
+    Ref<services::VideoSearch> videoSearch;
     RoutineHandle reveal;
     /// Empty for a shop chest.
     std::optional<core::ChestType> myChestType;

@@ -1,0 +1,30 @@
+#include "game/services/ads/TestAds.h"
+
+#include "game/services/ads/AdManager.h"
+
+namespace game::services {
+
+TestAds::TestAds(GameObject& object) : Component(object) {
+    Button(Find("buttonTestInterstitial")).OnClick(this, &TestAds::OnClickInterstitial);
+    Button(Find("buttonTestVideo")).OnClick(this, &TestAds::OnClickVideo);
+    Button(Find("buttonTestWin")).OnClick(this, [] { OnFB(true); });
+}
+
+void TestAds::OnFB(bool isWin) {
+    AdManager::Instance->ShowAdOnGameComplate(isWin, [] {});
+}
+
+void TestAds::OnClickInterstitial() {
+    AdManager& ads = *AdManager::Instance;
+    if (!ads.IsInterstitialLoaded()) return ads.LoadInterstitial();
+    ads.ShowInterstitial([] {});
+}
+
+void TestAds::OnClickVideo() {
+    AdManager& ads = *AdManager::Instance;
+    if (!ads.IsVideoLoaded()) return ads.LoadRewardAd();
+    ads.ShowRewardVideo(
+        [](bool isSuccess) { Log::Info("Test video ended: {}", isSuccess ? "rewarded" : "left early"); });
+}
+
+}  // namespace game::services

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace game::services {
+
+/// The developer panel's advertisement buttons, which drive the advertisement manager by hand.
+class TestAds : public Component {
+public:
+    explicit TestAds(GameObject& object);
+
+    /// A finished match, as the match controller reports it.
+    static void OnFB(bool isWin);
+    static void OnClickInterstitial();
+    static void OnClickVideo();
+};
+
+}  // namespace game::services
