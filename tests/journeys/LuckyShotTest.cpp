@@ -196,6 +196,9 @@ TEST_F(LuckyShot, PaidShotsCountDownAndKeepTheirRingsAndLayoutWhenLeft) {
     player.Until("PlatinumShotPopUp/button", 20);
     EXPECT_EQ(player.TextOf("buttonAmount"), " 2");
     Leave();
+    // The result saved the pack as it stands, so quitting the game keeps it.
+    player.Restart();
+    AwaitHome();
 
     const core::SkillShotPlayerData& part = *Data().zaridePlayerData.skillShotPlayerData;
     EXPECT_EQ(part.numberOfPlatinumShots, 2);
