@@ -1,34 +1,67 @@
-// A request as it arrives on any of the server's ports: HTTP framing within the server's limits, then the query of the
-// target and, for the form posts, the body.
+// Requests as they arrive on a port of the server: the bytes go over a loopback connection to the server's own HTTP
+// connection, which frames them within its limits, decodes the target, the query and the headers, and routes them to
+// handlers that answer with what they were given.
+#include <chrono>
 #include <cstdint>
-#include <string_view>
+#include <string>
 
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
+#include <boost/asio.hpp>
 
+#include "base/Json.h"
+#include "protocol/BackendOperations.h"
+#include "server/http/Connection.h"
 #include "server/http/Message.h"
+#include "server/http/Router.h"
+#include "server/http/Upgrade.h"
 
-namespace http = boost::beast::http;
+namespace {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
+struct Loopback {
+    Loopback() {
+        const auto echo = [](const server::HttpRequest& request, const server::Respond& respond) {
+            std::string fields;
+            for (const auto& [key, value] : request.query) fields += key + '=' + value + '&';
+            for (const auto& [key, value] : server::ParseForm(request.body)) fields += key + '=' + value + '&';
+            respond({.body = fields + request.gameToken + request.bearerToken});
+        };
+        router.Get("/users", echo);
+        router.Post("/api/login/device", [](const server::HttpRequest& request, const server::Respond& respond) {
+            respond({.body = base::ToJson(base::FromJson<protocol::LoginWithDevice>(request.body))});
+        });
+        router.Post("/notification/setToken", echo);
+        router.WebSocket("/rooms", [](server::Upgrade&& upgrade) { upgrade.socket.close(); });
+    }
+
+    asio::io_context io;
+    tcp::acceptor acceptor{io, {asio::ip::make_address("127.0.0.1"), 0}};
+    server::Router router;
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    http::request_parser<http::string_body> parser;
-    parser.header_limit(8 * 1024);
-    parser.body_limit(256 * 1024);
-    parser.eager(true);
-    boost::beast::error_code error;
-    parser.put(boost::asio::buffer(data, size), error);
-    if (error || !parser.is_done()) return 0;
+    static Loopback loopback;
+    tcp::socket client(loopback.io);
+    tcp::socket accepted(loopback.io);
+    // The fuzzer's clock interrupts system calls.
+    boost::system::error_code error;
+    do client.connect(loopback.acceptor.local_endpoint(), error);
+    while (error == asio::error::interrupted || error == asio::error::already_started);
+    if (error == asio::error::already_connected) error = {};
+    if (error) throw boost::system::system_error(error);
+    do loopback.acceptor.accept(accepted, error);
+    while (error == asio::error::interrupted);
+    if (error) throw boost::system::system_error(error);
+    server::ServeConnection(std::move(accepted), loopback.router, std::chrono::seconds(1));
+    asio::write(client, asio::buffer(data, size));
+    client.shutdown(tcp::socket::shutdown_send);
 
-    const auto& message = parser.get();
-    const std::string_view target = message.target();
-    try {
-        if (const size_t mark = target.find('?'); mark != std::string_view::npos) {
-            for (const auto& [key, value] : server::ParseForm(target.substr(mark + 1))) {
-                server::RequireText(key, value, 64);
-            }
-        }
-        server::ParseForm(message.body());
-    } catch (const server::Refusal&) {
-    }
+    std::string reply;
+    asio::async_read(client, asio::dynamic_buffer(reply), [](boost::system::error_code, size_t) {});
+    loopback.io.restart();
+    loopback.io.run();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "game/economy/deals/DailyDeals.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/screens/menu/MainView.h"
+#include "game/shop/tab/ShopView.h"
 #include "player/MenuPlay.h"
 #include "player/Player.h"
 
@@ -33,11 +34,19 @@ protected:
         Data().zaridePlayerData.gems = 5000;
     }
 
-    /// The panel on the shop's page.
-    DailyDeals& Open() {
-        const screens::MainView& menu = *core::UIManager::Instance->panelMainView;
-        DailyDeals& panel = menu.gameObject.Find("pageShop").Spawn<DailyDeals>();
+    /// The panel on the shop's page, which made its deals when the menu opened. `reread` makes it read them again from
+    /// what is stored now.
+    DailyDeals& Open(bool reread = false) {
+        shop::ShopView& shop = *core::UIManager::Instance->panelMainView->panelShopView;
+        DailyDeals& panel = *shop.panelDailyDealView;
+        if (reread) {
+            panel.gameObject.SetActive(false);
+            panel.ResetAllData();
+            panel.isDealGenerated = false;
+            panel.gameObject.SetActive(true);
+        }
         player.TapWhenReady("tabShop");
+        shop.ShowSpecialDeal(shop::ShopView::kDailyDealEntry);
         player.WaitUntil([&] { return panel.isDealGenerated; }, "the deals");
         player.Wait(1.1);
         return panel;
@@ -110,7 +119,7 @@ TEST_F(DailyDealsTest, ABoughtPuckSetMakesRoomForAnotherDeal) {
     // Three of the sixteen cards that unlock the set are held already, and only the other thirteen are paid for.
     InventoryManager::Instance->FindOrAddPuck(2)->AddCards(3);
     Data().DailyDeal = "0@0*100=2@0$3@0=" + FormatDate(Data().serverDateTime);
-    DailyDeals& panel = Open();
+    DailyDeals& panel = Open(true);
     ASSERT_FALSE(panel.isNewDeal);
     ASSERT_EQ(Stored(), "0@0*100=2@0$3@0");
     // The cheaper puck set shows second, after the striker card.

@@ -108,6 +108,16 @@ TEST_F(Friends, MeetSeeEachOtherOnlineAndPlayAChallenge) {
     EXPECT_TRUE(asha.Status().isAgainstPeople && bimal.Status().isAgainstPeople);
 }
 
+TEST_F(Friends, ARowThatTheSearchHidKnowsWhoLeftMeanwhile) {
+    Befriend();
+    party.WaitUntil([&] { return TextOf(bimal, "textFriendStatus") == "Online"; }, "the friend online");
+    bimal.Do("hide FriendRow");
+    asha.Kill();
+    bimal.Do("wait 3");
+    bimal.Do("show FriendRow");
+    EXPECT_EQ(TextOf(bimal, "textFriendStatus"), "Offline");
+}
+
 TEST_F(Friends, LinkingATakenAccountOpensItAndLoggingOutLeavesNothingOfIt) {
     SignUp(asha, "Asha");
     EXPECT_EQ(TextOf(asha, "textGems"), "120");
@@ -156,6 +166,15 @@ TEST_F(Friends, AnswersOtherThanYesComeBackAsTheirMessage) {
         party.TapWhenReady(asha, "buttonClose");
         party.Wait(1);
     }
+
+    // Too poor for the tier: the one challenged is told why, and the challenger hears a refusal.
+    bimal.Do("spend " + std::to_string(bimal.Status().coins - 1));
+    Challenge(asha);
+    party.TapWhenReady(bimal, "buttonPlayNow");
+    EXPECT_TRUE(bimal.Reads("Not Enough Coins"));
+    party.Until(asha, "ChallengeView");
+    EXPECT_EQ(TextOf(asha, "textChallengeMessage"), "Can't Play Right Now!");
+    EXPECT_FALSE(bimal.Status().isInRoom);
 }
 
 TEST_F(Friends, ACloseAfterTheFriendAcceptedSendsHimBackToTheMenu) {

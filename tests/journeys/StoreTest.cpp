@@ -7,6 +7,7 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/store/PurchaseDelivery.h"
+#include "player/MenuPlay.h"
 #include "player/Player.h"
 
 namespace game::services {
@@ -28,6 +29,7 @@ class Purchases : public testing::Test {
 protected:
     explicit Purchases(std::vector<std::string> failing = {})
         : player({.game = {.failingStandIns = std::move(failing)}}) {
+        support::SkipFirstTimeGuidance();
         player.TapWhenReady("buttonGuest");
         AwaitMenu();
     }

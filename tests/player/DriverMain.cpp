@@ -99,6 +99,7 @@ const std::map<std::string, Command> kCommands{
     {"status", [](Player&, const std::string&) { return base::ToJson(support::MatchStatus::Current()); }},
     {"regular", Silent(support::BecomeRegular)},
     {"search", Silent(support::Search)},
+    {"spend", Silent([](Player&, const std::string& coins) { support::Spend(coins); })},
     {"shoot", Shoot(support::PlanDecentShot)},
     {"nudge", Shoot(support::PlanNudge)},
     {"pull", Silent([](Player& player) { support::PullBack(player, support::PlanDecentShot()); })},

@@ -1,5 +1,6 @@
 #include "player/OnlinePlay.h"
 
+#include "base/Strings.h"
 #include "engine/services/Realtime.h"
 #include "game/ai/matches/RankCalculator.h"
 #include "game/board/result/ShotInfo.h"
@@ -61,6 +62,11 @@ void BecomeRegular(Player& player) {
     ai::RankCalculator::Instance->CalculateRankData();
     core::UserHandler::Instance->UpdateCoinsAndGemsData(0, 0, true);
     CountCorrections();
+}
+
+void Spend(const std::string& coins) {
+    const int amount = base::ParseNumber<int>(coins).value();
+    core::UserHandler::Instance->UpdateCoinsAndGemsData(-amount, 0, true);
 }
 
 void Search(Player& player, std::string_view modeButton) {

@@ -10,6 +10,8 @@ namespace support {
 /// Logs in as a guest if need be, and gives the player the same record as everybody else who does this: past the
 /// games that are always against the computer, and so within each other's rank window.
 void BecomeRegular(Player& player);
+/// Takes coins from the player's purse, as a purchase would, and saves.
+void Spend(const std::string& coins);
 
 /// From anywhere in the menu, searches the first tier of the mode that this button of the home screen opens. Returns
 /// once the player is in a room, so that the next one to search finds it.

@@ -123,25 +123,23 @@ void ChallengeView::RejectOrHoldRequest(ChallengeResponse answer) {
         }
         challenger = UserHandler::Instance->challengerModel;
     }
-    const ChallengerModel& stored = UserHandler::Instance->challengerModel;
-    const bool isOwn = stored.challenger == DataManager::Instance->playerData.facebookId;
-    SocketManager::Instance->ManageChallenge(isOwn ? challenger->receiver : challenger->challenger,
-                                             isOwn ? challenger->challenger : challenger->receiver, answer,
-                                             challenger->roomIndex, stored.gameMode, stored.gameType);
+    // The challenge shown has become the stored one, so the stored one names both parties.
+    SocketManager::Instance->AnswerStoredChallenge(answer, challenger->roomIndex);
     popUpAnimation->HideView();
 }
 
 void ChallengeView::OnPlayNow() {
     if (popUpAnimation->IsClosing()) return;
-    popUpAnimation->HideView();
     const ChallengerModel& stored = UserHandler::Instance->challengerModel;
     const core::RoomModel& room = RoomAt(stored.roomIndex);
     const auto gameType = stored.gameType == 2 ? core::GameType::TwoVsTwo : core::GameType::OneVsOne;
     if (DataManager::Instance->zaridePlayerData.coins < room.GetEntryCoins(gameType)) {
         core::ShowMessage("Not Enough Coins", "You don't have enough coins");
+        // Closes the popup too; the friend must hear the refusal, or he waits in his room for nobody.
         RejectOrHoldRequest(ChallengeResponse::REJECTED);
         return;
     }
+    popUpAnimation->HideView();
     if (IsGameplayScene()) return QuitCurrentGame();
     if (UserHandler::IsUIScene()) StartFriendChallenge();
 }

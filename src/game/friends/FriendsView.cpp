@@ -82,6 +82,8 @@ Friend::Friend(GameObject& object, FriendsView& list) : Component(object), list(
 
 void Friend::OnEnable() {
     core::EventManager::onFriendStatusFetched.Add(this, &Friend::OnFriendStatusFetched);
+    // A row that the search hid may have missed the friend coming or going; one that has not keeps its place.
+    if (isShownOnline && *isShownOnline != IsOnline()) OnFriendStatusFetched();
 }
 
 void Friend::OnDisable() {
@@ -104,6 +106,7 @@ bool Friend::IsOnline() const {
 
 void Friend::OnFriendStatusFetched() {
     const bool isOnline = IsOnline();
+    isShownOnline = isOnline;
     textFriendStatus.SetText(LocalizationManager::GetTranslation(isOnline ? "Online" : "Offline"));
     goOnlineImageObject.SetActive(isOnline);
     imageBackground.Set("color", isOnline ? kOnlineFriendBgColor : kOfflineFriendBgColor);

@@ -40,6 +40,8 @@ private:
     void DownloadImage(const std::string& url);
 
     Ref<FriendsView> list;
+    /// What the row shows, once it has been filled.
+    std::optional<bool> isShownOnline;
     Text textFriendName{Find("textFriendName")};
     Text textFriendStatus{Find("textFriendStatus")};
     Text textXp{Find("textXp")};

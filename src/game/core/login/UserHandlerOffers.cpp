@@ -1,8 +1,12 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/views/UIManager.h"
+#include "game/economy/deals/DailyDeals.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/economy/offers/LimitedTimeOfferManager.h"
 #include "game/services/store/IAPManager.h"
+#include "game/shop/offers/LimitedTimeOfferPopUp.h"
+#include "game/shop/packs/StarterPackPopupView.h"
 
 namespace game::core {
 namespace {
@@ -10,21 +14,27 @@ namespace {
 constexpr double kLongPauseSeconds = 4 * 60 * 60;
 
 void ShowStarterPackPopUp() {
-    // TODO(shop): when IAPManager's starterPack is visible and the record has not bought it, set CanShowStarterPack and
-    // show UIManager's panelStarterPackPopup.
+    const services::IAPManager* store = services::IAPManager::Instance;
+    if (!store || !store->starterPack.isVisible ||
+        DataManager::Instance->zaridePlayerData.iapPacks.isStarterPackPurchased)
+        return;
+    DataManager::Instance->CanShowStarterPack = true;
+    UIManager::Instance->panelStarterPackPopup->ShowView();
 }
 
 void ShowLimitedTimeOfferPopUp() {
-    // TODO(shop): when LimitedTimeOfferManager isOn and CanBuyStrikers, show UIManager's limitedTimeOfferPopUp.
+    const economy::LimitedTimeOfferManager* offer = economy::LimitedTimeOfferManager::Instance;
+    if (offer && offer->isOn && offer->CanBuyStrikers()) UIManager::Instance->limitedTimeOfferPopUp->ShowView();
 }
 
 void ShowRandomPremiumChestPopUp() {
-    // TODO(shop): when PremiumChestManager isOn, UIManager's premiumChestInfoPopUp shows a random one of shopChests.
+    // TODO(shop): when PremiumChestManager isOn, UIManager's premiumChestInfoPopUp shows a random one of shopChests,
+    // once the journeys close the offer that then opens at the start of every run.
 }
 
 bool HasNewDailyDeal() {
-    // TODO(shop): isNewDeal of the shop's DailyDeals.
-    return false;
+    const economy::DailyDeals* deals = economy::DailyDeals::OfMenu();
+    return deals && deals->isNewDeal;
 }
 
 }  // namespace
@@ -56,7 +66,8 @@ bool UserHandler::ShowPopups(bool isAtSessionStart) {
 
 void UserHandler::ShowDailyDealPopup() {
     // TODO(shop): when serverDailyDeal isOn, a routine of UIManager (so that it ends with the menu) waits for the
-    // shop's DailyDeals to have isDealGenerated and calls its ShowPopup.
+    // shop's DailyDeals to have isDealGenerated and calls its ShowPopup, once the journeys close the offer that then
+    // opens at the start of every run.
 }
 
 void UserHandler::CheckForNoADSPopUp() {

@@ -14,6 +14,8 @@
 #include "game/services/house/HouseAdCard.h"
 #include "game/services/house/TestStoreSheet.h"
 #include "game/shop/chests/ChestInfoPopUp.h"
+#include "game/shop/free/WatchAdRewardView.h"
+#include "game/shop/offers/ContextualOfferPopUp.h"
 #include "game/shop/reveal/RewardsClaimView.h"
 #include "game/shop/rewards/CommonCoinsAndGemRewardAnimation.h"
 
@@ -31,12 +33,16 @@ CommonUIManager::CommonUIManager(GameObject& object) : Component(object) {
     panelOnlineProcessView = object.Spawn<OnlineProcessView>();
     panelPlayerProfileView = object.Spawn<screens::PlayerProfileView>();
     panelCommonCoinsAndGemRewardAnimation = object.Spawn<shop::CommonCoinsAndGemRewardAnimation>();
-    testStoreSheet = object.Spawn<services::TestStoreSheet>();
-    houseAdCard = object.Spawn<services::HouseAdCard>();
     panelChallengeView = object.Spawn<friends::ChallengeView>();
     panelFriendOnlineView = object.Spawn<friends::FriendOnlineView>();
     panelSocialSignInView = object.Spawn<friends::SocialSignInView>();
     panelInviteView = object.Spawn<friends::InviteView>();
+    // After the chest popup and the reveal, so that it shows above them; the store's sheet and the house's videos come
+    // above it in turn.
+    contextualOfferPopUp = object.Spawn<shop::ContextualOfferPopUp>();
+    panelWatchAdRewardView = object.Spawn<shop::WatchAdRewardView>();
+    testStoreSheet = object.Spawn<services::TestStoreSheet>();
+    houseAdCard = object.Spawn<services::HouseAdCard>();
 
     const GameObject& status = object.Load("core/StatusNotices");
     status.Find("developerStatus").SetActive(Utility::IsDeveloperMode());

@@ -11,6 +11,7 @@ namespace game::shop {
 class ChestInfoPopUp;
 class ContextualOfferPopUp;
 class RewardsClaimView;
+class WatchAdRewardView;
 }  // namespace game::shop
 
 namespace game::shop {
@@ -67,7 +68,7 @@ public:
     Ref<shop::RewardsClaimView> rewardsClaimView;
     Ref<shop::ChestInfoPopUp> chestInfoPopUp;
 
-    // TODO(shop): panelWatchAdRewardView.
+    Ref<shop::WatchAdRewardView> panelWatchAdRewardView;
 
     Ref<shop::ContextualOfferPopUp> contextualOfferPopUp;
 

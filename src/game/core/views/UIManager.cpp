@@ -27,7 +27,15 @@
 #include "game/services/backend/APIManager.h"
 #include "game/shop/chests/ChestInfoPopUp.h"
 #include "game/shop/equipment/EquipmentView.h"
+#include "game/shop/free/DailyRewardView.h"
+#include "game/shop/offers/ContextualOfferPopUp.h"
+#include "game/shop/offers/DailyDealPopupView.h"
+#include "game/shop/offers/LimitedTimeOfferPopUp.h"
+#include "game/shop/packs/EquipmentRewardView.h"
+#include "game/shop/packs/StarterPackPopupView.h"
+#include "game/shop/premium/PremiumChestInfoPopUp.h"
 #include "game/shop/reveal/RewardsClaimView.h"
+#include "game/shop/tab/ShopView.h"
 #include "game/shop/unlocks/NewCardAddAnimation.h"
 #include "game/shop/unlocks/NewItemUnlockAnimation.h"
 
@@ -46,6 +54,15 @@ UIManager::UIManager(GameObject& object) : Component(object) {
     GameObject& equipmentTab = panelMainView->gameObject.Find("tabEquipment");
     panelNewItemUnlockedAnimation = object.Spawn<shop::NewItemUnlockAnimation>(equipmentTab);
     panelNewCardAddAnimation = object.Spawn<shop::NewCardAddAnimation>(equipmentTab);
+    panelMainView->panelShopView = panelMainView->gameObject.Find("pageShop").Spawn<shop::ShopView>();
+    panelEquipmentRewardView = object.Spawn<shop::EquipmentRewardView>();
+    panelStarterPackPopup = object.Spawn<shop::StarterPackPopupView>();
+    premiumChestInfoPopUp = object.Spawn<shop::PremiumChestInfoPopUp>();
+    limitedTimeOfferPopUp = object.Spawn<shop::LimitedTimeOfferPopUp>();
+    dailyDealPopupView = object.Spawn<shop::DailyDealPopupView>();
+    GameObject& topbar = panelTopbarView->gameObject;
+    panelDailyRewardView = object.Spawn<shop::DailyRewardView>(
+        topbar.Find("buttonAddCoins"), topbar.Find("buttonAddGems"), panelHomeView->gameObject.Find("chestRow"));
 
     panelLoginView = object.Spawn<screens::LoginView>();
     panelOfflineView = object.Spawn<screens::OfflineView>();
@@ -124,8 +141,12 @@ void UIManager::ResetAllPanels() {
     panelRateUsView->HideView();
     panelQuitView->HideView();
 
-    // TODO(shop): hide panelStarterPackPopup, panelDailyRewardView, premiumChestInfoPopUp, panelEquipmentRewardView,
-    // limitedTimeOfferPopUp and the common contextualOfferPopUp.
+    panelStarterPackPopup->HideView();
+    panelDailyRewardView->gameObject.SetActive(false);
+    premiumChestInfoPopUp->HideView();
+    panelEquipmentRewardView->HideView();
+    limitedTimeOfferPopUp->HideView();
+    CommonUIManager::Instance->contextualOfferPopUp->HideView();
 }
 
 }  // namespace game::core

@@ -24,6 +24,7 @@ class TopbarView;
 
 namespace game::shop {
 class DailyDealPopupView;
+class DailyRewardView;
 class EquipmentRewardView;
 class EquipmentView;
 class LimitedTimeOfferPopUp;
@@ -99,7 +100,7 @@ public:
     Ref<shop::PremiumChestInfoPopUp> premiumChestInfoPopUp;
     Ref<shop::LimitedTimeOfferPopUp> limitedTimeOfferPopUp;
     Ref<shop::DailyDealPopupView> dailyDealPopupView;
-    // TODO(shop): panelDailyRewardView.
+    Ref<shop::DailyRewardView> panelDailyRewardView;
 
 private:
     void Awake() override;

@@ -3,9 +3,11 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/text/LocalizationManager.h"
+#include "game/core/views/CommonUIManager.h"
 #include "game/economy/deals/DailyDealPuck.h"
 #include "game/economy/deals/DailyDealStriker.h"
 #include "game/economy/deals/DailyDeals.h"
+#include "game/shop/offers/ContextualOfferPopUp.h"
 
 namespace game::economy {
 
@@ -43,9 +45,9 @@ void BaseDailyDeal::Remove() {
     gameObject.Destroy();
 }
 
-bool BaseDailyDeal::TakeGems(int price, [[maybe_unused]] std::string_view place) {
+bool BaseDailyDeal::TakeGems(int price, std::string_view place) {
     if (core::DataManager::Instance->zaridePlayerData.gems < price) {
-        // TODO(shop): ShowView of CommonUIManager's contextualOfferPopUp with the price, the place and GEMS.
+        core::CommonUIManager::Instance->contextualOfferPopUp->ShowView(price, place, core::CurrencyType::GEMS);
         return false;
     }
     core::UserHandler::Instance->UpdateCoinsAndGemsData(0, -price, false);

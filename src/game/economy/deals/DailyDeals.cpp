@@ -78,7 +78,7 @@ Routine DailyDeals::Init() {
 
 void DailyDeals::Hide() {
     gameObject.SetActive(false);
-    // TODO(shop): InitSpecialPacks of the ShopView, which lays the special packs out again without this panel.
+    if (const shop::ShopView* shop = shop::ShopView::OfMenu()) shop->InitSpecialPacks();
 }
 
 void DailyDeals::RefreshDealData() {
@@ -165,7 +165,7 @@ void DailyDeals::ResetAllData() {
 }
 
 void DailyDeals::ShowPopup() const {
-    // TODO(shop): ShowView of UIManager's dailyDealPopupView.
+    if (core::UIManager::Instance) core::UIManager::Instance->dailyDealPopupView->ShowView();
 }
 
 void DailyDeals::PurchaseStrikerCard(const Deal& deal, bool islocked) {
@@ -174,7 +174,7 @@ void DailyDeals::PurchaseStrikerCard(const Deal& deal, bool islocked) {
     if (islocked) {
         stored->maxPurchaseCard = Deal::kUsualLimit;
     } else if (IsPopupOpen()) {
-        // TODO(shop): PlayAniamtion of the popup's cardUpgradeAnimation.
+        core::UIManager::Instance->dailyDealPopupView->cardUpgradeAnimation->PlayAniamtion();
     } else {
         cardUpgradeAnimation->PlayAniamtion();
     }
@@ -188,8 +188,8 @@ void DailyDeals::PurchasePuckCard(const Deal& deal) {
         card->Remove();
         return true;
     });
-    // TODO(shop): GenerateCard of UIManager's dailyDealPopupView for the successor, while it is open.
-    dealsOfTheDay.ReplaceSoldDeal(deal);
+    const std::optional<Deal> successor = dealsOfTheDay.ReplaceSoldDeal(deal);
+    if (successor && IsPopupOpen()) core::UIManager::Instance->dailyDealPopupView->GenerateCard(*successor);
     ArrangeDeals();
     Store();
 }

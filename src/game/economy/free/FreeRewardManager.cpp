@@ -13,6 +13,7 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/screens/menu/TopbarView.h"
 #include "game/services/telemetry/FlurryManager.h"
+#include "game/shop/free/DailyRewardView.h"
 #include "game/shop/rewards/CoinLerpAnimation.h"
 
 namespace game::economy {
@@ -23,6 +24,13 @@ using core::EventManager;
 
 /// How long the top bar counts up to the new balance.
 constexpr float kCountSeconds = 1.0f;
+
+/// The free-rewards popup, while it shows.
+shop::DailyRewardView* Popup() {
+    const core::UIManager* menu = core::UIManager::Instance;
+    if (!menu || !menu->panelDailyRewardView || !menu->panelDailyRewardView->gameObject.IsActive()) return nullptr;
+    return menu->panelDailyRewardView;
+}
 
 DateTime Now() {
     return DataManager::Instance->serverDateTime;
@@ -137,7 +145,7 @@ void FreeRewardManager::OnFreeCoinsRewardSuccessfull() {
         StartOverAllCycle();
         CheckOverAll(overAllTapTime);
     }
-    // TODO(shop): the coins fly from the free slot of UIManager's panelDailyRewardView.
+    if (shop::DailyRewardView* view = Popup()) view->PlayFreeCoinsFlight();
     const int amount = freeCoinsAmountToGive;
     isFreeCoinsAvailable = false;
     freeCoinsTapTime = FormatDate(Now());
@@ -149,7 +157,7 @@ void FreeRewardManager::OnFreeCoinsRewardSuccessfull() {
     DataManager::Instance->CurrentFreeRewardClaimStatus = ++currentFreeRewardClaimStatus;
     UpdateFreeCoinsAmount();
     onUpdateUI.Raise();
-    // TODO(shop): StartScaleUpAnimation of UIManager's panelDailyRewardView with the amount just given.
+    if (shop::DailyRewardView* view = Popup()) view->StartScaleUpAnimation(amount);
 }
 
 void FreeRewardManager::OnAdsRewardSuccessfull(int index) {
@@ -167,7 +175,7 @@ void FreeRewardManager::OnAdsRewardSuccessfull(int index) {
                                       {{"reward_type", fmt::format("Free_Ad_{}", currentAdRewardClaimStatus)}});
     DataManager::Instance->CurrentAdRewardClaimStatus = ++currentAdRewardClaimStatus;
     CheckOverAll(overAllTapTime);
-    // TODO(shop): the coins, gems or key fly from the slot's picture on UIManager's panelDailyRewardView.
+    if (shop::DailyRewardView* view = Popup()) view->PlayLadderFlight(index, reward.typeOfReward);
     if (reward.IsKey()) {
         GiveKey(reward.typeOfReward);
     } else {

@@ -7,6 +7,8 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/telemetry/FlurryManager.h"
+#include "game/shop/offers/LimitedTimeOfferView.h"
+#include "game/shop/tab/ShopView.h"
 
 namespace game::economy {
 
@@ -28,8 +30,11 @@ void LimitedTimeOfferManager::SetLimitedTimeOfferServerData(LimitedTimeOfferServ
 
 void LimitedTimeOfferManager::OnServerDataAquired() const {
     if (!isOn) return;
-    // TODO(shop): in the menu, when the shop's limitedTimeOfferView is not active, show it and switch on HomeView's
-    // offer button.
+    shop::ShopView* shop = shop::ShopView::OfMenu();
+    if (!shop || !shop->panelLimitedTimeOffer || shop->panelLimitedTimeOffer->gameObject.IsActive()) return;
+    shop->panelLimitedTimeOffer->ShowView();
+    // The home screen's offer button comes back with it.
+    RaiseOnOfferStateChange(true);
 }
 
 void LimitedTimeOfferManager::OnEnable() {

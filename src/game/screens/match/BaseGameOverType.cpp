@@ -16,6 +16,7 @@
 #include "game/screens/match/MatchReports.h"
 #include "game/screens/match/SeatLook.h"
 #include "game/services/ads/AdManager.h"
+#include "game/shop/free/WatchAdRewardView.h"
 #include "game/shop/results/GameoverAnimation.h"
 
 namespace game::screens {
@@ -95,7 +96,7 @@ void BaseGameOverType::OnAnimationComplete() {
     buttonBack.SetInteractable(true);
     if (!GameManager::Instance->IsOnlineGame()) return;
     if (Record().coins < core::RoomManager::Instance->rooms.at(0)->GetEntryCoins()) {
-        // TODO(shop): open CommonUIManager's panelWatchAdRewardView.
+        core::CommonUIManager::Instance->panelWatchAdRewardView->ShowView();
     }
 }
 

@@ -13,11 +13,16 @@
 #include "game/rules/variants/FreeStyleCarromGame.h"
 #include "game/screens/dialogs/QuitView.h"
 #include "game/screens/menu/BottomButtonAnimation.h"
+#include "game/screens/menu/Flipper.h"
 #include "game/screens/menu/MainView.h"
 #include "game/screens/offline/OfflineModesView.h"
 #include "game/screens/rooms/RoomSelection.h"
 #include "game/shop/chests/ChestUI.h"
 #include "game/shop/chests/ChestUIPanel.h"
+#include "game/shop/free/DailyRewardView.h"
+#include "game/shop/free/FreeRewardHomeButtonUI.h"
+#include "game/shop/offers/OfferButtons.h"
+#include "game/shop/tab/ShopView.h"
 
 namespace game::screens {
 namespace {
@@ -49,12 +54,16 @@ HomeView::HomeView(GameObject& object) : BaseView(object) {
 
     Find("luckyShotSlot").Spawn<challenge::SkillShotUIButton>();
 
-    // TODO(shop): the free-reward button (OnDailyReward) in "freeRewardSlot", the starter-pack button
-    // (OnStaterPackClick) in "starterPackSlot", and the two offer buttons with their Flipper in flipperButton.
+    Find("freeRewardSlot").Spawn<shop::FreeRewardHomeButtonUI>();
+    Button(Find("starterPackSlot").Load("shop/StarterPackButton")).OnClick(this, &HomeView::OnStaterPackClick);
+    GameObject& flipper = Find("flipperButton");
+    GameObject& dailyDeal = flipper.Spawn<shop::DailyDealUIButton>().gameObject;
+    flipper.Add<Flipper>(dailyDeal, flipper.Spawn<shop::LimitedTimeUIButton>().gameObject);
 }
 
 void HomeView::OnEnable() {
     isEnable = true;
+    Find("starterPackSlot").SetActive(shop::ShopView::IsStarterPackForSale());
     ChestManager::onTimeChange.Add(this, &HomeView::SetTimer);
     EventManager::onHomePanelUpdate.Add(this, &HomeView::OnHomePanelUpdate);
     if (!std::exchange(isNewInstance, false)) EventManager::RaiseOnHomePanelUpdate();
@@ -109,11 +118,11 @@ void HomeView::OnModeButtonClick() {
 
 void HomeView::OnStaterPackClick() {
     UIManager::Instance->panelMainView->bottomBar->OnButtonClick(MainView::kShopTab);
-    // TODO(shop): ShowGemsItems of the main view's panelShopView.
+    UIManager::Instance->panelMainView->panelShopView->ShowGemsItems();
 }
 
 void HomeView::OnDailyReward() {
-    // TODO(shop): show UIManager's panelDailyRewardView.
+    UIManager::Instance->panelDailyRewardView->ShowView();
 }
 
 void HomeView::OpenChestCheatPanel() {

@@ -11,6 +11,7 @@
 #include "game/screens/rooms/RoomSelection.h"
 #include "game/screens/settings/SettingsView.h"
 #include "game/shop/rewards/CoinLerpAnimation.h"
+#include "game/shop/tab/ShopView.h"
 
 namespace game::screens {
 
@@ -43,7 +44,7 @@ void TopbarView::SetData() {
     imagePlayerProfile.SetSprite(DataManager::Instance->playerData.spritePicture);
 }
 
-Routine TopbarView::OpenShop([[maybe_unused]] int section) {
+Routine TopbarView::OpenShop(int section) {
     UIManager& menu = *UIManager::Instance;
     if (menu.panelRoomSelectionView->gameObject.IsActive()) {
         menu.panelRoomSelectionView->HideView();
@@ -51,7 +52,7 @@ Routine TopbarView::OpenShop([[maybe_unused]] int section) {
     }
     co_await NextFrame();
     menu.panelMainView->bottomBar->OnButtonClick(MainView::kShopTab);
-    // TODO(shop): OnSelectViewArea(section) of the main view's panelShopView.
+    menu.panelMainView->panelShopView->OnSelectViewArea(section);
 }
 
 void TopbarView::OnShowProfile() {

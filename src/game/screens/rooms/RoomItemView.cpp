@@ -20,6 +20,7 @@
 #include "game/screens/rooms/RoomSelection.h"
 #include "game/screens/rooms/Scroller.h"
 #include "game/services/telemetry/FlurryManager.h"
+#include "game/shop/free/WatchAdRewardView.h"
 
 namespace game::screens {
 namespace {
@@ -36,7 +37,7 @@ constexpr int kMostPlayersOnline = 999;
 
 void RefuseForLackOfCoins(int coins) {
     if (coins < core::RoomManager::Instance->rooms.front()->GetEntryCoins(core::GameType::OneVsOne)) {
-        // TODO(shop): show CommonUIManager's panelWatchAdRewardView.
+        core::CommonUIManager::Instance->panelWatchAdRewardView->ShowView();
     } else {
         core::ShowMessage("Not Enough Coins", "You don't have enough coins");
     }

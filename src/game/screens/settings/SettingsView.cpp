@@ -148,6 +148,7 @@ void SettingsView::OnLogout() {
     data.DailyDeal = "";
     if (economy::DailyDeals* deals = economy::DailyDeals::OfMenu()) {
         deals->ResetAllData();
+        deals->isInit = false;
         deals->isDealGenerated = false;
     }
     ForgetAccount();

@@ -10,6 +10,7 @@
 #include "game/core/views/CommonUIManager.h"
 #include "game/core/views/PopupManager.h"
 #include "game/core/views/ProcessView.h"
+#include "game/core/views/UIManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/economy/inventory/InventoryManager.h"
@@ -22,6 +23,9 @@
 #include "game/services/store/Purchaser.h"
 #include "game/services/telemetry/AppsFlyerManager.h"
 #include "game/services/telemetry/FlurryManager.h"
+#include "game/shop/offers/ContextualOfferPopUp.h"
+#include "game/shop/packs/EquipmentRewardView.h"
+#include "game/shop/tab/ShopView.h"
 
 namespace game::services {
 namespace {
@@ -55,7 +59,7 @@ void ShowPackPurchased(Action onOK = {}) {
 }
 
 void RefreshSpecialPacks() {
-    // TODO(shop): ShopView's InitSpecialPacks(true).
+    if (const shop::ShopView* shop = shop::ShopView::OfMenu()) shop->InitSpecialPacks();
 }
 
 /// The price in the form the payment relay reads.
@@ -360,7 +364,8 @@ void IAPManager::OnRestoreComplete() {
 
 void IAPManager::OnRemoveAdsPurchaseComplete() const {
     if (!GivePuck(noAdsPack.puckId)) return;
-    // TODO(shop): UIManager's panelEquipmentRewardView ShowView(puckId), when the menu is there.
+    if (core::UserHandler::IsUIScene() && core::UIManager::Instance)
+        core::UIManager::Instance->panelEquipmentRewardView->ShowView(noAdsPack.puckId);
 }
 
 void IAPManager::OnLimitedOfferPuckPurchaseComplete(int id) {
@@ -391,8 +396,10 @@ void IAPManager::LogEvent_ShopCurrency(bool isSuccess) const {
         currentIndex >= 0 && currentIndex < std::ssize(products) ? products[currentIndex].productId : "";
     FlurryManager::LogEvent("Shop_Currency", {{isSuccess ? "success" : "fail", productId},
                                               {"zarideconnectid", DataManager::Instance->playerData._id}});
-    // TODO(shop): when ContextualOfferPopUp's isLogEvent is set, its event with "success" or "fail", and the flag
-    // cleared.
+    if (!core::CommonUIManager::Instance) return;
+    shop::ContextualOfferPopUp& offer = *core::CommonUIManager::Instance->contextualOfferPopUp;
+    if (!std::exchange(offer.isLogEvent, false)) return;
+    offer.FireEvent(isSuccess ? "success" : "fail");
 }
 
 void IAPManager::LogEvent_RemoveAds() {

@@ -1,6 +1,8 @@
 #include "game/shop/chests/ChestOffer.h"
 
+#include "game/core/views/CommonUIManager.h"
 #include "game/economy/chests/Chest.h"
+#include "game/shop/offers/ContextualOfferPopUp.h"
 
 namespace game::shop {
 
@@ -12,7 +14,7 @@ std::string LowerCaseName(std::string_view typeName) {
 
 void OfferGemsFor(const economy::Chest& chest, std::string_view occasion) {
     const std::string place = fmt::format("{}_{}", LowerCaseName(base::EnumName(chest.chestType)), occasion);
-    // TODO(shop): CommonUIManager's contextualOfferPopUp->ShowView(chest.GemPrice(), place, GEMS).
+    core::CommonUIManager::Instance->contextualOfferPopUp->ShowView(chest.GemPrice(), place, core::CurrencyType::GEMS);
 }
 
 }  // namespace game::shop

@@ -5,7 +5,9 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/text/LocalizationManager.h"
+#include "game/core/views/CommonUIManager.h"
 #include "game/shop/equipment/EquipmentView.h"
+#include "game/shop/offers/ContextualOfferPopUp.h"
 
 namespace game::shop {
 namespace {
@@ -79,9 +81,9 @@ void ShopItem::ShowPrice(std::string_view price, std::string_view icon) {
     buyButton.Set("icon", icon);
 }
 
-bool ShopItem::HasGems(int price, [[maybe_unused]] std::string_view place) {
+bool ShopItem::HasGems(int price, std::string_view place) {
     if (core::DataManager::Instance->zaridePlayerData.gems >= price) return true;
-    // TODO(shop): CommonUIManager's contextualOfferPopUp->ShowView(price, place, GEMS).
+    core::CommonUIManager::Instance->contextualOfferPopUp->ShowView(price, place, core::CurrencyType::GEMS);
     return false;
 }
 

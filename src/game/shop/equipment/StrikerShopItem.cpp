@@ -7,6 +7,7 @@
 #include "game/core/login/UserHandler.h"
 #include "game/core/text/LocalizationManager.h"
 #include "game/core/views/UIManager.h"
+#include "game/economy/deals/DailyDeals.h"
 #include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/screens/menu/MainView.h"
@@ -127,7 +128,7 @@ void StrikerShopItem::UnlockStriker() {
     UIManager::Instance->panelNewItemUnlockedAnimation->PlayAnimation(striker->GetMyStrikerInfo());
     core::EventManager::RaiseOnStrikerPanelUpdate();
     core::EventManager::RaiseOnHomePanelUpdate();
-    // TODO(shop): SetUnlockedStrikerData(Id()) of the daily deals.
+    if (economy::DailyDeals* deals = economy::DailyDeals::OfMenu()) deals->SetUnlockedStrikerData(Id());
 }
 
 void StrikerShopItem::UpgradeStriker() {
@@ -153,7 +154,7 @@ void StrikerShopItem::OnUpgrade() {
 }
 
 void StrikerShopItem::ShowLevelUp() {
-    // TODO(shop): RefreshCards of the daily deals.
+    if (economy::DailyDeals* deals = economy::DailyDeals::OfMenu()) deals->RefreshCards();
     core::SoundManager::PlayUICardAwardSFX();
     upgradeAnimation.Play("upgrade");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/Enums.h"
 #include "game/core/views/BaseView.h"
 #include "game/core/views/PopUpAnimation.h"
 #include "game/shop/tab/PackFace.h"

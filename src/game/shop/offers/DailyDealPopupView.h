@@ -2,6 +2,7 @@
 
 #include "game/core/views/BaseView.h"
 #include "game/core/views/PopUpAnimation.h"
+#include "game/shop/tweens/MoveAnimation.h"
 
 namespace game::economy {
 class BaseDailyDeal;
@@ -9,8 +10,6 @@ struct Deal;
 }  // namespace game::economy
 
 namespace game::shop {
-
-class MoveAnimation;
 
 /// The daily deals over the home screen, rebuilt from their stored text whenever it opens.
 class DailyDealPopupView : public core::BaseView {

@@ -13,6 +13,9 @@ public:
 
     LimitedTimeOfferView(GameObject& object, const std::string& buyPlace);
 
+    /// Such as 01d:04h:09m.
+    static std::string Countdown(std::chrono::seconds left);
+
     Text textEndInTime{Find("textEndInTime")};
 
 private:

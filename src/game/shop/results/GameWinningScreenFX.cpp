@@ -2,10 +2,14 @@
 
 #include "game/core/AssetManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/configuration/RoomManager.h"
 #include "game/core/configuration/RoomModel.h"
+#include "game/core/data/DataManager.h"
 #include "game/core/match/GameManager.h"
 #include "game/core/text/LocalizationManager.h"
+#include "game/core/views/CommonUIManager.h"
 #include "game/economy/chests/ChestManager.h"
+#include "game/shop/free/WatchAdRewardView.h"
 #include "game/shop/results/Celebration.h"
 #include "game/shop/rewards/CoinLerpAnimation.h"
 #include "game/shop/rewards/ParticleCoinEffect.h"
@@ -141,8 +145,10 @@ void GameWinningScreenFX::CoinOverAnimation() {
 void GameWinningScreenFX::AnimationFinish() {
     rematchButton->gameObject.SetActive(true);
     rematchButton->Animate();
-    // TODO(shop): unless isLocalMode, open CommonUIManager's panelWatchAdRewardView when the player's coins are fewer
-    // than the first tier's entry fee.
+    if (isLocalMode) return;
+    const auto& rooms = core::RoomManager::Instance->rooms;
+    if (!rooms.empty() && core::DataManager::Instance->zaridePlayerData.coins < rooms.front()->GetEntryCoins())
+        core::CommonUIManager::Instance->panelWatchAdRewardView->ShowView();
 }
 
 }  // namespace game::shop

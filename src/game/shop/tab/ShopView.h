@@ -24,6 +24,7 @@ public:
     static constexpr int kTopEntry = 0;
     static constexpr int kLimitedOfferEntry = 2;
     static constexpr int kDailyDealEntry = 3;
+    static constexpr int kChestsEntry = 4;
     static constexpr int kGemsEntry = 5;
     static constexpr int kCoinsEntry = 6;
 
@@ -42,6 +43,8 @@ public:
     /// How far down the list the entry begins. Entries that are switched off take no room.
     float GetPosition(int entry) const;
 
+    /// Whether the starter pack has been offered, and not bought.
+    static bool IsStarterPackForSale();
     /// Shows the packs that can be bought only once to a player who has not.
     void InitSpecialPacks() const;
     void HideStarterPack() const { ShowStarterPack(false); }

@@ -1,0 +1,5 @@
+import QtQuick
+import Tovenmark
+import "../screens"
+
+OfferPill { icon: "shop/starter-pack"; term: "Starter Pack"; tone: Theme.ruby }
