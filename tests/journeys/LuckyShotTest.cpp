@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/Application.h"
 #include "engine/render/Camera.h"
 #include "game/board/Carrom.h"
 #include "game/board/Coin.h"
@@ -174,17 +175,20 @@ TEST_F(LuckyShot, PaidShotsCountDownAndKeepTheirRingsAndLayoutWhenLeft) {
     const float pull = FindAWinningPull();
     player.TapWhenReady("collectButton");
     player.Until("PlatinumShotPopUp/button", 20);
-    // The purchase's message box starts the first shot of the pack, and starts nothing without one.
+    // Without shots nothing starts; a purchase grants the pack at once, and only its message box starts a shot.
     ChallengeUIManager::Instance->panelLuckyShotView->OnPlayPlatinumShots();
     EXPECT_EQ(Manager().skillShotPlayerData().numberOfPlatinumShots, 0);
     EXPECT_TRUE(IsIdle());
-    Leave();
     const int layout = Manager().skillShotPlayerData().platinumShotChallengeIndex;
-
-    // What the store's purchase hands over.
-    Manager().OnBuyPlatinumShotsNow();
-    Enter("PlatinumShotPopUp");
-    EXPECT_EQ(player.TextOf("buttonAmount"), " 3");
+    player.App().store.autoAnswer = true;
+    player.TapWhenReady("PlatinumShotPopUp/button");
+    player.WaitUntil([this] { return player.Reads("Platinum shots purchased Successfully"); }, "the purchase");
+    EXPECT_EQ(Manager().skillShotPlayerData().numberOfPlatinumShots, 3);
+    EXPECT_EQ(Manager().skillShotPlayerData().platinumShotTargetInfo, "1$1$1");
+    EXPECT_TRUE(IsIdle());
+    player.TapWhenReady("buttonOK");
+    EXPECT_FALSE(IsIdle());
+    EXPECT_EQ(Mode().luckyShotChallengeType, LuckyShotChallengeType::PLATINUM_SHOT);
     Shoot(pull);
     const int ring = Mode().ChallengeResult();
     ASSERT_GE(ring, 0);
@@ -192,6 +196,9 @@ TEST_F(LuckyShot, PaidShotsCountDownAndKeepTheirRingsAndLayoutWhenLeft) {
     player.Until("PlatinumShotPopUp/button", 20);
     EXPECT_EQ(player.TextOf("buttonAmount"), " 2");
     Leave();
+    // The result saved the pack as it stands, so quitting the game keeps it.
+    player.Restart();
+    AwaitHome();
 
     const core::SkillShotPlayerData& part = *Data().zaridePlayerData.skillShotPlayerData;
     EXPECT_EQ(part.numberOfPlatinumShots, 2);

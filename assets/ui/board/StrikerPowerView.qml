@@ -45,6 +45,7 @@ Item {
     }
 
     Label {
+        objectName: "sliderCaption"
         anchors.horizontalCenter: track.horizontalCenter
         anchors.top: track.bottom
         anchors.topMargin: 34

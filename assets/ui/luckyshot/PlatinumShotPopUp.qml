@@ -11,10 +11,11 @@ Popup {
     Art { id: pack; x: 300; y: 90; width: 270; height: 248; sprite: "shop/platinum-shots" }
     Label {
         objectName: "popUpDescription"
-        x: 50; y: 338; width: parent.width - 100
+        // A second line grows upward, clear of the prizes.
+        anchors { left: parent.left; right: parent.right; bottom: slot.top; leftMargin: 50; rightMargin: 50; bottomMargin: 12 }
         term: "Three shots at the rings, and each ring pays once"; wrap: true; size: Theme.body; color: Theme.ink; drop: 0
     }
-    Item { objectName: "rewardSlot"; x: 0; y: 420; width: parent.width; height: 200 }
+    Item { id: slot; objectName: "rewardSlot"; x: 0; y: 420; width: parent.width; height: 200 }
     GameButton {
         objectName: "button"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 52 }

@@ -10,10 +10,11 @@ Popup {
     Art { x: 110; y: 70; width: 650; height: 300; sprite: "effects/rays"; opacity: 0.35 }
     Art { x: 320; y: 96; width: 230; height: 230; sprite: "icons/lucky" }
     Label {
-        x: 50; y: 338; width: parent.width - 100
+        // A second line grows upward, clear of the prizes.
+        anchors { left: parent.left; right: parent.right; bottom: slot.top; leftMargin: 50; rightMargin: 50; bottomMargin: 12 }
         term: "Rest the queen in a ring to win its prize"; wrap: true; size: Theme.body; color: Theme.ink; drop: 0
     }
-    Item { objectName: "rewardSlot"; x: 0; y: 420; width: parent.width; height: 200 }
+    Item { id: slot; objectName: "rewardSlot"; x: 0; y: 420; width: parent.width; height: 200 }
     GameButton {
         objectName: "button"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 52 }

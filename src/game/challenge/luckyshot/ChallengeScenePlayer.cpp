@@ -63,26 +63,6 @@ void ChallengeStrikerAimAction::OnShoot(float power) {
     if (SeatStriker().IsMyPositionValid() && power >= SeatStriker().trajectory->minPowerOffset) Fire(power);
 }
 
-// ---- Power
-
-void ChallengeStrikerPowerAction::Activate() {
-    if (isActive) return;
-    // The hook may stop this shot, for instance by leaving the scene, so it runs from a copy.
-    if (Action hook = onActivate) hook();
-    StrikerPowerAction::Activate();
-}
-
-void ChallengeStrikerPowerAction::OnHit() {
-    SetUpStrikerRotation();
-    Seat().HitStriker(power);
-    isHited = true;
-}
-
-void ChallengeStrikerPowerAction::OnAllCoinStop() {
-    isHited = false;
-    if (Action hook = onAllCoinStopAction) hook();
-}
-
 // ---- Seat
 
 ChallengeScenePlayer::ChallengeScenePlayer(GameObject& object) : BasePlayer(object, core::PlayerType::OFFLINE) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/board/actions/StrikerAimAction.h"
-#include "game/board/actions/StrikerPowerAction.h"
+#include "game/challenge/HookedStrikerPowerAction.h"
 #include "game/economy/catalogue/StrikerData.h"
 #include "game/rules/seats/BasePlayer.h"
 
@@ -24,18 +24,9 @@ public:
 };
 
 /// Strikes once and reports the rest of the board instead of ending a turn.
-class ChallengeStrikerPowerAction final : public board::StrikerPowerAction {
+class ChallengeStrikerPowerAction final : public HookedStrikerPowerAction {
 public:
-    using StrikerPowerAction::StrikerPowerAction;
-
-    void Activate() override;
-    void OnAllCoinStop() override;
-    void OnHit() override;
-
-    /// Before the striker is struck.
-    Action onActivate;
-    /// When every piece rests.
-    Action onAllCoinStopAction;
+    using HookedStrikerPowerAction::HookedStrikerPowerAction;
 };
 
 /// The challenge scene's only seat, with the player's equipped striker at its level.

@@ -130,7 +130,7 @@ void SkillShotManager::CurrentSkillShotChallengeIndex(int value) {
 void SkillShotManager::Init() {
     GenerateChallengeIndexes();
     if (!IsOrderUsable() || IsCurrentIndexOutOfRange()) GenerateRandomChallengeIndexArray();
-    GetPlatinumShotPrice();
+    StartCoroutine(GetPlatinumShotPrice());
 }
 
 bool SkillShotManager::IsOrderUsable() const {
@@ -234,12 +234,16 @@ std::string SkillShotManager::FormatPrice(std::string_view localizedPrice) {
     return fmt::format("{} {}", localizedPrice.substr(0, digits), localizedPrice.substr(digits));
 }
 
-void SkillShotManager::GetPlatinumShotPrice() {
-    const services::IAPManager* store = services::IAPManager::Instance;
-    const services::ProductData* pack =
-        store && PLATINUM_IAP_INDEX < std::ssize(store->products) ? &store->products[PLATINUM_IAP_INDEX] : nullptr;
-    platinumShotPrice = fmt::format("$ {}", pack ? pack->defaultPrice : kPackDefaultPrice);
-    const engine::Store::Product* listed = pack ? services::Purchaser::FindProduct(pack->productId) : nullptr;
+Routine SkillShotManager::GetPlatinumShotPrice() {
+    const auto pack = [] {
+        const services::IAPManager* store = services::IAPManager::Instance;
+        return store && PLATINUM_IAP_INDEX < std::ssize(store->products) ? &store->products[PLATINUM_IAP_INDEX]
+                                                                         : nullptr;
+    };
+    platinumShotPrice = fmt::format("$ {}", pack() ? pack()->defaultPrice : kPackDefaultPrice);
+    // The store starts after this manager, and lists its prices only once it has.
+    co_await Until([] { return services::Purchaser::IsInitialized(); });
+    const engine::Store::Product* listed = pack() ? services::Purchaser::FindProduct(pack()->productId) : nullptr;
     if (listed && !listed->localizedPriceString.empty()) platinumShotPrice = FormatPrice(listed->localizedPriceString);
 }
 

@@ -85,7 +85,8 @@ private:
     void Init();
     /// Whether the stored order still is a permutation of the layouts.
     bool IsOrderUsable() const;
-    void GetPlatinumShotPrice();
+    /// The pack's default price at once, and the store's own once the store has started.
+    Routine GetPlatinumShotPrice();
 
     core::SkillShotPlayerData ownPlayerData;
 };

@@ -31,22 +31,4 @@ void TutorialStrikerAimAction::InputManager_onPointerDown() {
     pointerDownActions.Raise();
 }
 
-void TutorialStrikerPowerAction::Activate() {
-    if (isActive) return;
-    Call(onActivate);
-    StrikerPowerAction::Activate();
-}
-
-// Records no hit time: the rest test's shortest shot then always holds, and the shot ends at its first quiet frame.
-void TutorialStrikerPowerAction::OnHit() {
-    SetUpStrikerRotation();
-    Seat().HitStriker(power);
-    isHited = true;
-}
-
-void TutorialStrikerPowerAction::OnAllCoinStop() {
-    isHited = false;
-    Call(onAllCoinStopAction);
-}
-
 }  // namespace game::challenge

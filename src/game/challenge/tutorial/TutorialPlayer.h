@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/board/actions/StrikerAimAction.h"
-#include "game/board/actions/StrikerPowerAction.h"
+#include "game/challenge/HookedStrikerPowerAction.h"
 #include "game/rules/seats/BasePlayer.h"
 
 namespace game::challenge {
@@ -30,18 +30,9 @@ public:
 };
 
 /// Shoots and waits for the board to rest, and then hands over to the lesson instead of ending a turn.
-class TutorialStrikerPowerAction final : public board::StrikerPowerAction {
+class TutorialStrikerPowerAction final : public HookedStrikerPowerAction {
 public:
-    using StrikerPowerAction::StrikerPowerAction;
-
-    void Activate() override;
-    void OnAllCoinStop() override;
-    void OnHit() override;
-
-    /// Runs as the shot is fired.
-    Action onActivate;
-    /// Runs once the board has come to rest.
-    Action onAllCoinStopAction;
+    using HookedStrikerPowerAction::HookedStrikerPowerAction;
 };
 
 }  // namespace game::challenge

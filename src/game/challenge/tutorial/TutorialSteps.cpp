@@ -83,6 +83,7 @@ void DragPositionStep::OnExecuteTutorialStep() {
     glowAnimation.SetActive(true);
     View().handImage.SetActive(true);
     View().handleImage.SetActive(true);
+    View().sliderCaption.SetActive(false);
     lesson.uiAnimation.Play(animationToShow);
     lesson.gameplayAnimation->Play("Striker Slide");
 

@@ -55,12 +55,14 @@ void TutorialMessageView::HideView() {
 TutorialView::TutorialView(GameObject& object) : Component(object) {
     inputButton = Find("inputButton").Add<board::InputButtonUI>();
     strikerPowerView = Find("controls").Spawn<board::StrikerPowerView>();
+    sliderCaption = strikerPowerView->gameObject.Find("sliderCaption");
     tutorialPopUp = Find("tutorialPopUp").Add<TutorialPopUp>();
     tutorialMessageView = Find("tutorialMessageView").Add<TutorialMessageView>();
 }
 
 void TutorialView::ResetAnimationSprites() {
     for (const Image& image : {handImage, fingerImage, handleImage}) image.SetActive(false);
+    sliderCaption.SetActive(true);
     if (TutorialManager* lesson = TutorialManager::Instance) lesson->HideDemonstrationAimLine();
 }
 

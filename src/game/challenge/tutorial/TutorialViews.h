@@ -61,7 +61,8 @@ public:
 
     explicit TutorialView(GameObject& object);
 
-    /// Hides the hand, the finger and the handle of the slider's demonstration, and the aim line of the board's.
+    /// Hides the hand, the finger and the handle of the slider's demonstration, and the aim line of the board's, and
+    /// brings back the slider's caption, which the hand covers while it shows.
     void ResetAnimationSprites();
 
     Ref<board::StrikerPowerView> strikerPowerView;
@@ -73,6 +74,7 @@ public:
     Image handImage{Find("handImage")};
     Image handleImage{Find("handleImage")};
     Image fingerImage{Find("fingerImage")};
+    Widget sliderCaption;
 };
 
 /// The lesson's views.

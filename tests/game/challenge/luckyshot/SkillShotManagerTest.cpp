@@ -1,6 +1,8 @@
 #include "game/challenge/luckyshot/SkillShotManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/match/GameManager.h"
+#include "game/services/house/TestStore.h"
+#include "game/services/store/IAPManager.h"
 #include "support/TestWorld.h"
 
 namespace game::challenge {
@@ -142,6 +144,21 @@ TEST_F(SkillShotManagerTest, PutsABlankOnlyAfterALeadingCurrencySign) {
                                                           {"US$1.99", "US$ 1.99"}, {"12,99 €", "12,99 €"},
                                                           {"$ 0.99", "$ 0.99"},    {"", ""}};
     for (const auto& [store, shown] : prices) EXPECT_EQ(SkillShotManager::FormatPrice(store), shown) << store;
+}
+
+// The store lists its prices only after the manager has started.
+TEST(SkillShotManagerPrice, TakesTheStoresPriceOnceTheStoreHasStarted) {
+    services::TestStore standIn;
+    support::TestWorld world;
+    world.world.Provide<engine::Store>(standIn);
+    GameObject& managers = world.Root().CreateChild("Managers");
+    managers.Spawn<DataManager>();
+    managers.Spawn<core::GameManager>();
+    services::IAPManager& store = managers.Add<services::IAPManager>();
+    store.products.at(SkillShotManager::PLATINUM_IAP_INDEX).defaultPrice = 1.5f;
+    SkillShotManager& manager = managers.Spawn<SkillShotManager>();
+    world.Step(3);
+    EXPECT_EQ(manager.platinumShotPrice, "$ 1.50");
 }
 
 TEST_F(SkillShotManagerTest, OnlyTheFirstAskOfARunStartsTheChallenge) {
