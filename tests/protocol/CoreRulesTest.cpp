@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "base/Files.h"
-#include "protocol/configuration/Validator.h"
+#include "ShippedDocument.h"
 
 namespace {
 
@@ -39,9 +38,7 @@ TEST(Validator, RefusesWhatTheGameCouldNotPlay) {
         {"/serverStoreDeals/strikerUpgradeMaxCost/1", 0, "serverStoreDeals.strikerUpgradeMaxCost[1]"},
     };
     for (const auto& [place, value, fault] : cases) {
-        json document = json::parse(base::ReadAsset(protocol::kConfigurationAsset));
-        document[json::json_pointer(place)] = value;
-        EXPECT_THAT(protocol::FindConfigurationFault(document.dump()), testing::Optional(testing::StartsWith(fault)));
+        EXPECT_THAT(protocol::testing::FaultWith(place, value), testing::Optional(testing::StartsWith(fault))) << place;
     }
 }
 

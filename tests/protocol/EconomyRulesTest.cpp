@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "base/Files.h"
-#include "protocol/configuration/Validator.h"
+#include "ShippedDocument.h"
 
 namespace {
 
@@ -40,17 +39,14 @@ TEST(Validator, RefusesShopRecordsThatCouldNotBeSoldOrDrawn) {
         {"/limitedTimeOfferServerData/offerInfos/0/isActive", false, nullptr},
     };
     for (const auto& [place, value, fault] : cases) {
-        json document = json::parse(base::ReadAsset(protocol::kConfigurationAsset));
-        document[json::json_pointer(place)] = value;
         if (!fault) {
-            EXPECT_EQ(protocol::FindConfigurationFault(document.dump()), std::nullopt) << place;
+            EXPECT_EQ(protocol::testing::FaultWith(place, value), std::nullopt) << place;
             continue;
         }
-        EXPECT_THAT(protocol::FindConfigurationFault(document.dump()), testing::Optional(testing::StartsWith(fault)))
-            << place;
+        EXPECT_THAT(protocol::testing::FaultWith(place, value), testing::Optional(testing::StartsWith(fault))) << place;
     }
 
-    json document = json::parse(base::ReadAsset(protocol::kConfigurationAsset));
+    json document = protocol::testing::ShippedDocument();
     for (json& offer : document["limitedTimeOfferServerData"]["offerInfos"]) offer["isActive"] = false;
     EXPECT_THAT(protocol::FindConfigurationFault(document.dump()),
                 testing::Optional(testing::StartsWith("limitedTimeOfferServerData: expected an active offer")));

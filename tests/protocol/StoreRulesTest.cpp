@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "base/Files.h"
-#include "protocol/configuration/Validator.h"
+#include "ShippedDocument.h"
 
 namespace {
 
@@ -34,10 +33,7 @@ TEST(Validator, RefusesPacksThatCouldNotBeDelivered) {
         {"/adDataModalIndia/probGems", 11, "adDataModalIndia.probGems"},
     };
     for (const auto& [place, value, fault] : cases) {
-        json document = json::parse(base::ReadAsset(protocol::kConfigurationAsset));
-        document[json::json_pointer(place)] = value;
-        EXPECT_THAT(protocol::FindConfigurationFault(document.dump()), testing::Optional(testing::StartsWith(fault)))
-            << place;
+        EXPECT_THAT(protocol::testing::FaultWith(place, value), testing::Optional(testing::StartsWith(fault))) << place;
     }
 }
 
