@@ -53,11 +53,7 @@ bool IsEquipmentBadged() {
 
 class Chests : public testing::Test {
 protected:
-    void SetUp() override {
-        support::SkipFirstTimeGuidance();
-        player.TapWhenReady("buttonGuest");
-        AwaitHome();
-    }
+    void SetUp() override { support::EnterAsReturningGuest(player); }
 
     /// Also closes an offer that has opened over it.
     void AwaitHome() { support::AwaitHome(player); }

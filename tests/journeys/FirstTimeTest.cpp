@@ -170,9 +170,7 @@ TEST_F(FirstTime, TheHandOnPoolDiskLeadsThroughTheLessonIntoTheFirstMatchAndItsC
 }
 
 TEST_F(FirstTime, ReplayedFromTheSettingsTheLessonReturnsToTheMenu) {
-    support::SkipFirstTimeGuidance();
-    player.TapWhenReady("buttonGuest");
-    support::AwaitHome(player);
+    support::EnterAsReturningGuest(player);
     Tap("buttonSettings");
     Tap("buttonTutorial");
     PlayTheLesson(true);

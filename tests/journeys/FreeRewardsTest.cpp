@@ -21,11 +21,7 @@ FreeRewardManager& Rewards() {
 
 class FreeRewards : public testing::Test {
 protected:
-    void SetUp() override {
-        support::SkipFirstTimeGuidance();
-        player.TapWhenReady("buttonGuest");
-        AwaitHome();
-    }
+    void SetUp() override { support::EnterAsReturningGuest(player); }
 
     void AwaitHome() { support::AwaitHome(player); }
 

@@ -32,11 +32,7 @@ ShopView& Shop() {
 
 class ShopTab : public testing::Test {
 protected:
-    void SetUp() override {
-        support::SkipFirstTimeGuidance();
-        player.TapWhenReady("buttonGuest");
-        support::AwaitHome(player);
-    }
+    void SetUp() override { support::EnterAsReturningGuest(player); }
 
     void OpenShop() {
         player.TapWhenReady("tabShop");

@@ -38,4 +38,10 @@ void SkipFirstTimeGuidance() {
     data.OnboardingState = 1;
 }
 
+void EnterAsReturningGuest(Player& player) {
+    SkipFirstTimeGuidance();
+    player.TapWhenReady("buttonGuest");
+    AwaitHome(player);
+}
+
 }  // namespace support

@@ -13,5 +13,7 @@ void CloseStartOfRunOffer(Player& player);
 /// Before the login: a player who has finished the tutorial and been shown round the first chest, whom no first-time
 /// guidance leads.
 void SkipFirstTimeGuidance();
+/// Logs in as a new guest whom no first-time guidance leads, and waits for the home screen.
+void EnterAsReturningGuest(Player& player);
 
 }  // namespace support
