@@ -76,16 +76,20 @@ void ResumableGameMode::GeneratePlayers(const std::vector<rules::TeamData>& team
     for (size_t index = 0; index < teams.size(); ++index) teams[index]->Init(nullptr, teamDatas[index]);
 }
 
-MatchTable::MatchTable(const MatchSetup& setup) : TestWorld(setup.seed) {
-    GameObject& managers = Root().CreateChild("Managers");
-    managers.DontDestroyOnLoad();
+core::GameManager& SpawnBoardManagers(GameObject& managers) {
     managers.Spawn<core::DataManager>();
     managers.Spawn<core::AssetManager>();
     managers.Spawn<core::SoundManager>();
     managers.Spawn<core::RoomManager>();
     managers.Spawn<economy::StrikerAndPucksManager>();
     managers.Spawn<core::PlayerManager>();
-    core::GameManager& manager = managers.Spawn<core::GameManager>();
+    return managers.Spawn<core::GameManager>();
+}
+
+MatchTable::MatchTable(const MatchSetup& setup) : TestWorld(setup.seed) {
+    GameObject& managers = Root().CreateChild("Managers");
+    managers.DontDestroyOnLoad();
+    core::GameManager& manager = SpawnBoardManagers(managers);
     controller = managers.Spawn<ResumableGameMode>(setup.gameMode);
     controller->seatType = setup.seatType;
 

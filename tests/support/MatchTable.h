@@ -38,6 +38,9 @@ struct MatchSetup {
     game::core::PlayerType seatType = game::core::PlayerType::OFFLINE;
 };
 
+/// The managers that a board and its seats read, as the persistent root of the game holds them.
+game::core::GameManager& SpawnBoardManagers(engine::GameObject& managers);
+
 /// A match on the real board, without a window. It starts with white on turn.
 class MatchTable : public TestWorld {
 public:

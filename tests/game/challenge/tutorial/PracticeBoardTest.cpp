@@ -12,15 +12,11 @@
 #include "game/challenge/tutorial/TutorialCarromHole.h"
 #include "game/challenge/tutorial/TutorialPlayer.h"
 #include "game/challenge/tutorial/TutorialScene.h"
-#include "game/core/AssetManager.h"
-#include "game/core/SoundManager.h"
-#include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/match/GameManager.h"
-#include "game/core/match/PlayerManager.h"
-#include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/physics/Collider.h"
 #include "game/physics/Rigidbody.h"
+#include "support/MatchTable.h"
 #include "support/TestWorld.h"
 
 namespace game::challenge {
@@ -32,14 +28,7 @@ using board::CarromHoleType;
 class PracticeBoard : public testing::Test {
 protected:
     PracticeBoard() {
-        GameObject& managers = world.Root().CreateChild("Managers");
-        managers.Spawn<core::DataManager>();
-        managers.Spawn<core::AssetManager>();
-        managers.Spawn<core::SoundManager>();
-        managers.Spawn<core::RoomManager>();
-        managers.Spawn<economy::StrikerAndPucksManager>();
-        managers.Spawn<core::PlayerManager>();
-        managers.Spawn<core::GameManager>();
+        support::SpawnBoardManagers(world.Root().CreateChild("Managers"));
         carrom = board::BuildBoard(world.Root(), {.addHole = board::AddHole<TutorialCarromHole>, .isDrawn = false});
         seat = world.Root().CreateChild("seat").Add<TutorialPlayer>();
         striker = board::Striker::Create(world.Root());
