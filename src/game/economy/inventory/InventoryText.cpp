@@ -1,5 +1,8 @@
 #include "game/economy/inventory/InventoryText.h"
 
+#include <map>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "base/Strings.h"
@@ -80,14 +83,18 @@ void Append(std::string& list, char separator, const std::string& entry) {
 }
 
 std::string FormatKeys(const std::vector<Key>& keys) {
-    std::map<core::KeyType, std::string> groups;
-    std::vector<Key> written;
+    // Each different key once, in the order of its first copy, with the number of its copies. Counted in one pass,
+    // since a forged record may hold very many different keys.
+    std::map<std::pair<core::KeyType, int>, size_t> copies;
+    std::vector<Key> different;
     for (const Key& key : keys) {
-        if (std::ranges::find(written, key) != written.end()) continue;
-        written.push_back(key);
+        if (copies[{key.keyType, key.roomIdFromWhereItCameFrom}]++ == 0) different.push_back(key);
+    }
+    std::map<core::KeyType, std::string> groups;
+    for (const Key& key : different) {
         Append(groups[key.keyType], INFO_FIELD_SEPERATOR,
-               Join(INFO_FIELD_VALUE_SEPERATOR, static_cast<int>(key.keyType), std::ranges::count(keys, key),
-                    key.roomIdFromWhereItCameFrom));
+               Join(INFO_FIELD_VALUE_SEPERATOR, static_cast<int>(key.keyType),
+                    copies[{key.keyType, key.roomIdFromWhereItCameFrom}], key.roomIdFromWhereItCameFrom));
     }
     std::string part;
     for (const auto& [type, group] : groups) Append(part, INFO_SEPERATOR, group);
