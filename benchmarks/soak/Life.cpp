@@ -25,6 +25,7 @@
 #include "game/challenge/tutorial/TutorialManager.h"
 #include "game/challenge/tutorial/TutorialPlayer.h"
 #include "game/core/match/CameraManager.h"
+#include "game/core/match/GameManager.h"
 #include "player/MatchPlay.h"
 #include "player/MatchStatus.h"
 #include "player/Player.h"
@@ -107,6 +108,15 @@ const game::board::Striker* LessonStriker() {
     if (!TutorialManager::Instance || !TutorialManager::Instance->tutorialPlayer) return nullptr;
     const game::board::Striker* striker = TutorialManager::Instance->tutorialPlayer->striker.Get();
     return striker && striker->strikerButton->isInteractable ? striker : nullptr;
+}
+
+/// The figure that counts matches of the kind that has just begun.
+std::string_view MatchKind() {
+    const game::core::GameManager& game = *game::core::GameManager::Instance;
+    if (game.IsPureOnlineGame()) return "online_matches";
+    // Nobody else was looking for a match, so the search found the computer.
+    if (game.IsFakeOnlineGame()) return "searched_matches";
+    return game.IsLocalGame() ? "local_matches" : "computer_matches";
 }
 
 class Life {
@@ -314,7 +324,7 @@ private:
 
         const bool wasPlaying = status.isPlaying;
         status = support::MatchStatus::Current();
-        if (status.isPlaying && !wasPlaying) Add(status.isAgainstPeople ? "online_matches" : "offline_matches");
+        if (status.isPlaying && !wasPlaying) Add(MatchKind());
         if (wasPlaying && !status.isPlaying) CountMatch();
         if (isRecordDue && status.isIdleInMenu) CheckRecords("after a start");
 
