@@ -5,7 +5,9 @@
 //
 // HOURS (100) and SEED (1) in the environment choose how long and which run.
 
+#include <array>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +32,8 @@ constexpr int kMostCrashes = 20;
 /// the history that the game keeps on purpose, a few kilobytes a match. A leak of one view or board per match or per
 /// restart shows as tens of megabytes.
 constexpr double kMostGrowthMegabytes = 16;
+/// A life reports every game minute, which takes a few seconds even under the sanitizers.
+constexpr int kHungMilliseconds = 5 * 60 * 1000;
 
 double FromEnvironment(const char* name, double fallback) {
     const char* value = std::getenv(name);
@@ -80,15 +85,30 @@ bool RunLife(const soak::LifeSetup& setup, Figures& figures) {
         std::exit(EXIT_SUCCESS);
     }
     close(channel[1]);
-    std::FILE* report = fdopen(channel[0], "r");
-    char* line = nullptr;
-    size_t capacity = 0;
-    for (ssize_t length; (length = getline(&line, &capacity, report)) > 0;)
-        figures.Read(std::string(line, size_t(length) - (line[length - 1] == '\n' ? 1 : 0)));
-    std::free(line);
-    std::fclose(report);
+    std::string unread;
+    bool isHung = false;
+    for (pollfd waiting{.fd = channel[0], .events = POLLIN}; !isHung;) {
+        if (poll(&waiting, 1, kHungMilliseconds) == 0) {
+            isHung = true;
+            kill(child, SIGKILL);
+            break;
+        }
+        std::array<char, 4096> data;
+        const ssize_t size = read(channel[0], data.data(), data.size());
+        if (size <= 0) break;
+        unread.append(data.data(), size_t(size));
+        for (size_t end; (end = unread.find('\n')) != unread.npos; unread.erase(0, end + 1))
+            figures.Read(unread.substr(0, end));
+    }
+    close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
+    if (isHung) {
+        // A game that hangs has no way on, whatever its screen shows.
+        figures.counts["stuck"] += 1;
+        fmt::print(stderr, "the game hung: nothing from it for {} s\n", kHungMilliseconds / 1000);
+        return true;
+    }
     if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) return true;
     fmt::print(stderr, "the game crashed: {}\n",
                WIFSIGNALED(status) ? fmt::format("signal {}", WTERMSIG(status))
@@ -116,9 +136,9 @@ int main() try {
     const auto print = [](std::string_view figure, double value) { fmt::print("{} {}\n", figure, value); };
     print("hours", std::round(figures["seconds"] / 36) / 100);
     print("crashes", crashes);
-    for (const char* figure :
-         {"stuck", "bad_records", "faults", "player_errors", "matches", "offline_matches", "online_matches", "shots",
-          "restarts", "quits", "cuts", "server_stops", "pauses", "record_checks"})
+    for (const char* figure : {"stuck", "bad_records", "faults", "player_errors", "matches", "computer_matches",
+                               "local_matches", "searched_matches", "online_matches", "shots", "restarts", "quits",
+                               "cuts", "server_stops", "pauses", "record_checks"})
         print(figure, figures[figure]);
     print("screens", double(figures.screens.size()));
     print("rss_mb", figures["rss_start_mb"]);
