@@ -2,7 +2,11 @@ import QtQuick
 import Tovenmark
 
 QuestionPopup {
+    id: root
+    // Set when nothing else is on the screen: the ground then lies under the dimmer.
+    property bool grounded: false
     z: Layer.dialog
+    data: [Backdrop { visible: root.grounded; z: -1 }]
     term: "NO CONNECTION"
     picture: "icons/wifi-off"
     question: "The server is out of reach. Check your connection and try again."

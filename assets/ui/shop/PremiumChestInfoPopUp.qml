@@ -51,7 +51,7 @@ Popup {
         Label { objectName: "textGuaranteedCardRarity"; x: 134; y: 84 - height / 2; maxWidth: 420; size: 38; color: Theme.gold; edge: guaranteed.tone[3]; outline: 3; align: 0 }
         Label { objectName: "textGuaranteedCardAmount"; x: 830 - width; y: 64 - height / 2; size: Theme.title; color: Theme.gold; edge: guaranteed.tone[3]; outline: 4 }
     }
-    Badge { objectName: "textOfferPercentage"; x: 680; y: 1050; tone: Theme.ruby }
+    Badge { objectName: "textOfferPercentage"; x: 680; y: 1050; z: 1; tone: Theme.ruby }
     GameButton {
         objectName: "buttonOpenPremiumChest"
         x: 215; y: 1070; width: 500; height: 150; tone: Theme.green

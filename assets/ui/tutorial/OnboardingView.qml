@@ -35,11 +35,12 @@ View {
             Highlight {}
         }
         Pane {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: entry.top; bottomMargin: 40 }
+            // Over the carrom card's picture, clear of its play button.
+            anchors { right: parent.right; rightMargin: Theme.margin; bottom: entry.top; bottomMargin: 40 }
             width: hint.width + 96; height: 96; radius: 48
             color: "#F2041C27"; borderColor: Theme.brass; borderWidth: 3
 
-            Label { id: hint; anchors.centerIn: parent; term: "New here? Learn to play in a minute"; size: Theme.body; color: Theme.gold; maxWidth: 900 }
+            Label { id: hint; anchors.centerIn: parent; term: "New here? Learn to play in a minute"; size: Theme.caption; color: Theme.gold; maxWidth: 560 }
         }
     }
 

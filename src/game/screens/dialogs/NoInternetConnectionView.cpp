@@ -5,6 +5,7 @@
 #include "game/core/login/UserHandler.h"
 #include "game/core/views/CommonUIManager.h"
 #include "game/core/views/ProcessView.h"
+#include "game/core/views/UIManager.h"
 #include "game/services/telemetry/FlurryManager.h"
 
 namespace game::screens {
@@ -22,6 +23,9 @@ void NoInternetConnectionView::ShowView(Action retry, Action playOffline) {
     actionRetry = std::move(retry);
     actionOffline = std::move(playOffline);
     buttonPlayOffline.SetActive(actionOffline != nullptr);
+    // The menu takes its screens down before it asks, so the question would stand on an empty window.
+    const core::UIManager* menu = core::UIManager::Instance;
+    Widget(gameObject).Set("grounded", menu != nullptr && menu->IsActiveAndEnabled());
     BaseView::ShowView();
 }
 
