@@ -10,6 +10,7 @@
 #include "game/core/match/GameManager.h"
 #include "game/core/views/UIManager.h"
 #include "game/economy/free/FreeRewardManager.h"
+#include "game/rules/modes/BaseGameMode.h"
 #include "game/screens/rooms/RoomSelection.h"
 #include "game/screens/rooms/Scroller.h"
 #include "player/MenuPlay.h"
@@ -104,6 +105,16 @@ TEST_F(Analytics, TheLoginAndTheHomeScreenSendTheirEvents) {
              Tap("buttonStay");
          },
          [] { return std::vector<std::string>{"Android_back_button type=Play_more"}; }},
+        {"a match against the computer is picked, which takes no fee and counts as offline",
+         [&] {
+             Tap("buttonOfflineModes");
+             Tap("buttonHard");
+             player.WaitUntil([this] { return player.CanTap("buttonPause"); }, "the match", 60);
+             core::GameManager::Instance->currentGameMode->HomeFromGamePauseView();
+             player.WaitUntil([] { return core::UIManager::Instance != nullptr; }, "the menu");
+             support::AwaitHome(player);
+         },
+         [] { return std::vector<std::string>{"Game_Mode game_mode=OFFLINE"}; }},
         {"the free coins are collected from the popup",
          [&] {
              Tap("FreeRewardHomeButton");
