@@ -8,9 +8,12 @@
 #include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/match/GameManager.h"
+#include "game/core/views/GameplayUIManager.h"
 #include "game/core/views/UIManager.h"
 #include "game/economy/free/FreeRewardManager.h"
 #include "game/rules/modes/BaseGameMode.h"
+#include "game/screens/match/BaseGameOverType.h"
+#include "game/screens/match/GameOverView.h"
 #include "game/screens/rooms/RoomSelection.h"
 #include "game/screens/rooms/Scroller.h"
 #include "player/MenuPlay.h"
@@ -166,6 +169,22 @@ TEST_F(Analytics, AStakedMatchSendsItsStartItsResultAndItsChest) {
                  fmt::format("Game_Finished {} coin_balance={} gem_balance={} opponent_type=AI player_game_no=1 "
                              "game_result=WIN",
                              room, record.coins, record.gems)};
+         }},
+        {"a video for extra coins is watched to its end",
+         [&] {
+             core::GameplayUIManager::Instance->gameOverView->gameOverType->gameObject.Find("buttonExtraReward")
+                 .SetActive(true);
+             player.TapWhenReady("buttonExtraReward");
+             player.TapWhenReady("buttonClose", 15);
+             player.UntilGone("HouseAdCard");
+             Tap("buttonOK");
+         },
+         [&] {
+             const std::string extra = fmt::format("room_name={} game_mode=OFFLINE_AI player_game_no=1 reward={}",
+                                                   Room().roomName, Room().reward);
+             return std::vector<std::string>{"Ad_earn_coin_click " + extra,
+                                             "Total_Ads adType=pull status=success place=earn_coins",
+                                             "Ad_earn_coin_status " + extra + " status=Success"};
          }},
         {"the chest of the win's key is opened on the result screen",
          [&] {
