@@ -28,6 +28,13 @@ core::DataManager& Data() {
     return *core::DataManager::Instance;
 }
 
+/// The events are read once the moment has been played, since they name what it made: an account, a room.
+struct Moment {
+    std::string_view what;
+    std::function<void()> play;
+    std::function<std::vector<std::string>()> events;
+};
+
 /// The dashboards read each event by its name and its parameters in the order they were added, so the journey reads
 /// them as the game wrote them: "name key=value key=value".
 class Analytics : public testing::Test {
@@ -53,7 +60,7 @@ protected:
     }
 
     /// Plays each moment in turn and reads what it sent.
-    void Play(const std::vector<struct Moment>& moments);
+    void Play(const std::vector<Moment>& moments);
 
     void Tap(std::string_view name) {
         player.TapWhenReady(name);
@@ -62,13 +69,6 @@ protected:
 
     support::Player player;
     int linesRead = 0;
-};
-
-/// The events are read once the moment has been played, since they name what it made: an account, a room.
-struct Moment {
-    std::string_view what;
-    std::function<void()> play;
-    std::function<std::vector<std::string>()> events;
 };
 
 void Analytics::Play(const std::vector<Moment>& moments) {
