@@ -8,8 +8,12 @@
 #include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/match/GameManager.h"
+#include "game/core/views/GameplayUIManager.h"
 #include "game/core/views/UIManager.h"
 #include "game/economy/free/FreeRewardManager.h"
+#include "game/rules/modes/BaseGameMode.h"
+#include "game/screens/match/BaseGameOverType.h"
+#include "game/screens/match/GameOverView.h"
 #include "game/screens/rooms/RoomSelection.h"
 #include "game/screens/rooms/Scroller.h"
 #include "player/MenuPlay.h"
@@ -23,6 +27,13 @@ using testing::ElementsAreArray;
 core::DataManager& Data() {
     return *core::DataManager::Instance;
 }
+
+/// The events are read once the moment has been played, since they name what it made: an account, a room.
+struct Moment {
+    std::string_view what;
+    std::function<void()> play;
+    std::function<std::vector<std::string>()> events;
+};
 
 /// The dashboards read each event by its name and its parameters in the order they were added, so the journey reads
 /// them as the game wrote them: "name key=value key=value".
@@ -49,7 +60,7 @@ protected:
     }
 
     /// Plays each moment in turn and reads what it sent.
-    void Play(const std::vector<struct Moment>& moments);
+    void Play(const std::vector<Moment>& moments);
 
     void Tap(std::string_view name) {
         player.TapWhenReady(name);
@@ -58,13 +69,6 @@ protected:
 
     support::Player player;
     int linesRead = 0;
-};
-
-/// The events are read once the moment has been played, since they name what it made: an account, a room.
-struct Moment {
-    std::string_view what;
-    std::function<void()> play;
-    std::function<std::vector<std::string>()> events;
 };
 
 void Analytics::Play(const std::vector<Moment>& moments) {
@@ -104,6 +108,16 @@ TEST_F(Analytics, TheLoginAndTheHomeScreenSendTheirEvents) {
              Tap("buttonStay");
          },
          [] { return std::vector<std::string>{"Android_back_button type=Play_more"}; }},
+        {"a match against the computer is picked, which takes no fee and counts as offline",
+         [&] {
+             Tap("buttonOfflineModes");
+             Tap("buttonHard");
+             player.WaitUntil([this] { return player.CanTap("buttonPause"); }, "the match", 60);
+             core::GameManager::Instance->currentGameMode->HomeFromGamePauseView();
+             player.WaitUntil([] { return core::UIManager::Instance != nullptr; }, "the menu");
+             support::AwaitHome(player);
+         },
+         [] { return std::vector<std::string>{"Game_Mode game_mode=OFFLINE"}; }},
         {"the free coins are collected from the popup",
          [&] {
              Tap("FreeRewardHomeButton");
@@ -155,6 +169,22 @@ TEST_F(Analytics, AStakedMatchSendsItsStartItsResultAndItsChest) {
                  fmt::format("Game_Finished {} coin_balance={} gem_balance={} opponent_type=AI player_game_no=1 "
                              "game_result=WIN",
                              room, record.coins, record.gems)};
+         }},
+        {"a video for extra coins is watched to its end",
+         [&] {
+             core::GameplayUIManager::Instance->gameOverView->gameOverType->gameObject.Find("buttonExtraReward")
+                 .SetActive(true);
+             player.TapWhenReady("buttonExtraReward");
+             player.TapWhenReady("buttonClose", 15);
+             player.UntilGone("HouseAdCard");
+             Tap("buttonOK");
+         },
+         [&] {
+             const std::string extra = fmt::format("room_name={} game_mode=OFFLINE_AI player_game_no=1 reward={}",
+                                                   Room().roomName, Room().reward);
+             return std::vector<std::string>{"Ad_earn_coin_click " + extra,
+                                             "Total_Ads adType=pull status=success place=earn_coins",
+                                             "Ad_earn_coin_status " + extra + " status=Success"};
          }},
         {"the chest of the win's key is opened on the result screen",
          [&] {
