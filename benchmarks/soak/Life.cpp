@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include "../online/FaultyLink.h"
-#include "Records.h"
 #include "app/Application.h"
 #include "engine/Input.h"
 #include "engine/render/Camera.h"
@@ -29,6 +28,7 @@
 #include "player/MatchPlay.h"
 #include "player/MatchStatus.h"
 #include "player/Player.h"
+#include "player/RecordCheck.h"
 #include "server_support/ChildProcess.h"
 
 namespace soak {
@@ -395,7 +395,7 @@ private:
         }
         isRecordDue = false;
         Add("record_checks");
-        for (const std::string& fault : FindBadRecords(*player, GameFolder(), server.has_value())) {
+        for (const std::string& fault : support::FindBadRecords(*player, GameFolder(), server.has_value())) {
             Add("bad_records");
             Note(fmt::format("bad record {}: {}", when, fault));
         }
