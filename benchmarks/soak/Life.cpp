@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include "../online/FaultyLink.h"
-#include "Records.h"
 #include "app/Application.h"
 #include "engine/Input.h"
 #include "engine/render/Camera.h"
@@ -29,6 +28,7 @@
 #include "player/MatchPlay.h"
 #include "player/MatchStatus.h"
 #include "player/Player.h"
+#include "player/RecordCheck.h"
 #include "server_support/ChildProcess.h"
 
 namespace soak {
@@ -152,8 +152,8 @@ public:
             if (played - reported >= kReportSeconds) ReportTime();
         }
         CheckRecords("at the end");
+        CountFaults();
         ReportTime();
-        player->faults.Take();
     }
 
 private:
@@ -173,7 +173,7 @@ private:
 
     double Uniform(double low, double high) { return std::uniform_real_distribution(low, high)(random); }
     bool Chance(double probability) { return std::bernoulli_distribution(probability)(random); }
-    /// A time from now until the next of something that comes this often.
+    /// When the next of something that comes this often is due.
     double Draw(double meanSeconds) { return played + std::exponential_distribution(1 / meanSeconds)(random); }
 
     void StartServer() {
@@ -310,11 +310,15 @@ private:
         overlays.clear();
     }
 
-    void Watch() {
+    void CountFaults() {
         for (const std::string& fault : player->faults.Take()) {
             Add("faults");
             Note("fault: " + fault.substr(0, 400));
         }
+    }
+
+    void Watch() {
+        CountFaults();
         if (player->App().device.WantsToQuit()) {
             // The player left by the game's own button, and comes back.
             Add("quits");
@@ -395,7 +399,7 @@ private:
         }
         isRecordDue = false;
         Add("record_checks");
-        for (const std::string& fault : FindBadRecords(*player, GameFolder(), server.has_value())) {
+        for (const std::string& fault : support::FindBadRecords(*player, GameFolder(), server.has_value())) {
             Add("bad_records");
             Note(fmt::format("bad record {}: {}", when, fault));
         }

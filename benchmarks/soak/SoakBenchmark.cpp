@@ -32,6 +32,7 @@ constexpr int kMostCrashes = 20;
 /// the history that the game keeps on purpose, a few kilobytes a match. A leak of one view or board per match or per
 /// restart shows as tens of megabytes.
 constexpr double kMostGrowthMegabytes = 16;
+constexpr double kProgressSeconds = 10 * 3600;
 /// A life reports every game minute, which takes a few seconds even under the sanitizers.
 constexpr int kHungMilliseconds = 5 * 60 * 1000;
 
@@ -56,7 +57,12 @@ struct Figures {
         const std::string rest = blank == line.npos ? "" : line.substr(blank + 1);
         const size_t second = rest.find(' ');
         if (kind == "add") {
-            counts[rest.substr(0, second)] += std::stod(rest.substr(second + 1));
+            const std::string figure = rest.substr(0, second);
+            const double before = counts[figure];
+            counts[figure] += std::stod(rest.substr(second + 1));
+            if (figure == "seconds" &&
+                std::floor(before / kProgressSeconds) < std::floor(counts[figure] / kProgressSeconds))
+                fmt::print(stderr, "{:.0f} hours played\n", counts[figure] / 3600);
         } else if (kind == "set") {
             counts.try_emplace(rest.substr(0, second), std::stod(rest.substr(second + 1)));
         } else if (kind == "screen") {

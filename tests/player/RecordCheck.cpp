@@ -1,4 +1,4 @@
-#include "Records.h"
+#include "player/RecordCheck.h"
 
 #include <filesystem>
 #include <memory>
@@ -11,9 +11,8 @@
 #include "game/core/player/ZaridePlayerData.h"
 #include "game/economy/inventory/InventoryText.h"
 #include "game/services/backend/VavaduZozududManager.h"
-#include "player/Player.h"
 
-namespace soak {
+namespace support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -44,7 +43,7 @@ void CheckFiles(const std::string& folder, std::vector<std::string>& bad) {
 }
 
 /// Reads the saved record back from the server. Nothing when the server is not reached.
-void CheckSaved(support::Player& player, std::vector<std::string>& bad) {
+void CheckSaved(Player& player, std::vector<std::string>& bad) {
     // An answer that comes too late finds these still there.
     struct Answer {
         bool isIn = false;
@@ -72,7 +71,7 @@ void CheckSaved(support::Player& player, std::vector<std::string>& bad) {
 
 }  // namespace
 
-std::vector<std::string> FindBadRecords(support::Player& player, const std::string& dataFolder, bool server) {
+std::vector<std::string> FindBadRecords(Player& player, const std::string& dataFolder, bool server) {
     std::vector<std::string> bad;
     game::core::DataManager& data = *game::core::DataManager::Instance;
     CheckRecord(data.zaridePlayerData, "the record in play", bad);
@@ -84,4 +83,4 @@ std::vector<std::string> FindBadRecords(support::Player& player, const std::stri
     return bad;
 }
 
-}  // namespace soak
+}  // namespace support
