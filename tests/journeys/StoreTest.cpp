@@ -5,6 +5,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/services/backend/VavaduZozududManager.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/store/PurchaseDelivery.h"
 #include "player/MenuPlay.h"
@@ -184,6 +185,30 @@ TEST_F(Purchases, WhatCannotBeGrantedIsRefusedWithoutHarm) {
     player.WaitUntil([this] { return player.Reads("Purchase Success"); }, "the success message");
     EXPECT_EQ(Record().gems, gems + Store().starterPack.gems);
     EXPECT_FALSE(player.Sees("ProcessView"));
+}
+
+TEST_F(Purchases, AReceiptKeptForAnotherAccountWaitsForItsOwnerUnannounced) {
+    // An account signed in with Apple redeems, and its run ends before the goods are granted.
+    core::DataManager::Instance->AppleUserId = "apple-asha";
+    player.Restart();
+    AwaitMenu();
+    const std::string receipt = R"({"TransactionID": "T-asha"})";
+    bool isRedeemed = false;
+    VavaduZozududManager::Instance->RedeemReceipt(
+        receipt, [&] { isRedeemed = true; }, [](const BackendError&) {});
+    player.WaitUntil([&] { return isRedeemed; }, "the redemption");
+    core::Preference<std::string>("UnsavedPurchases") =
+        base::ToJson(std::vector{KeptReceipt{receipt, Store().products[0].productId}});
+
+    // The device's guest signs in next.
+    support::CloseStartOfRunOffer(player);
+    player.TapWhenReady("buttonSettings");
+    player.TapWhenReady("buttonLogout");
+    player.TapWhenReady("buttonGuest");
+    AwaitMenu();
+    player.Wait(3);
+    EXPECT_FALSE(player.Reads("Server Error"));
+    EXPECT_TRUE(HasUnsavedPurchases());
 }
 
 TEST_F(Purchases, AShopChestOpensAtTheOkAndALimitedOfferGivesItsItem) {

@@ -1,6 +1,9 @@
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "base/Files.h"
 #include "base/Json.h"
@@ -49,6 +52,53 @@ void ExpectTerms(const std::string& folder, const std::vector<std::string>& open
     }
 }
 
+/// Each match of a file's definitions opens a block in braces or a statement up to its semicolon. Expects the literals
+/// in it that `literal` matches to be terms.
+void ExpectTermsWithin(const std::function<std::vector<std::regex>(const std::string&)>& definitions,
+                       const std::regex& literal) {
+    const Texts english = TextsOf("en");
+    for (const auto& file : std::filesystem::recursive_directory_iterator(TOVENMARK_SOURCE_DIR "/src")) {
+        if (!file.is_regular_file()) continue;
+        const std::string source = base::ReadFile(file.path()).value();
+        for (const std::regex& definition : definitions(source)) {
+            for (std::sregex_iterator found(source.begin(), source.end(), definition), end; found != end; ++found) {
+                const size_t first = static_cast<size_t>(found->position() + found->length());
+                int depth = source[first - 1] == '{' ? 1 : 0;
+                size_t at = first;
+                for (; at < source.size() && (depth > 0 || source[at] != ';'); ++at) {
+                    if (source[at] == '{') ++depth;
+                    if (source[at] == '}' && --depth == 0) break;
+                }
+                const std::string block = source.substr(first, at - first);
+                for (std::sregex_iterator each(block.begin(), block.end(), literal), none; each != none; ++each) {
+                    const std::string term = base::TryFromJson<std::string>((*each)[1].str()).value_or("");
+                    EXPECT_TRUE(term.empty() || english.contains(term))
+                        << '"' << term << "\" in " << file.path().filename() << " is not in assets/text";
+                }
+            }
+        }
+    }
+}
+
+/// Expects the texts under these keys of a data file to be terms. A key may name the list or object that holds it,
+/// as "strikerInfos/name".
+void ExpectTermsInData(const std::string& asset, const std::set<std::string>& keys) {
+    const Texts english = TextsOf("en");
+    const auto walk = [&](const auto& self, const nlohmann::json& value, const std::string& parent,
+                          const std::string& key) -> void {
+        if (value.is_object()) {
+            for (const auto& [name, item] : value.items()) self(self, item, key, name);
+        } else if (value.is_array()) {
+            for (const auto& item : value) self(self, item, parent, key);
+        } else if (value.is_string() && (keys.contains(key) || keys.contains(parent + '/' + key))) {
+            const std::string term = value.get<std::string>();
+            EXPECT_TRUE(term.empty() || english.contains(term))
+                << '"' << term << "\" in " << asset << " is not in assets/text";
+        }
+    };
+    walk(walk, nlohmann::json::parse(base::ReadAsset(asset)), "", "");
+}
+
 TEST(PoFile, JoinsContinuedLinesAndRejectsWhatItCannotRead) {
     const auto entries =
         ParsePo("msgid \"\"\nmsgstr \"header\"\n\n# note\nmsgid \"a\"\r\nmsgstr \"\"\n\"x\\n\"\n\"\\\"y\\\"\"");
@@ -92,10 +142,29 @@ TEST(Catalogues, HoldEveryTermThatTheGameSpellsOut) {
     ExpectTerms("src", {"GetTranslation(", "ShowMessage("}, std::regex(literal + "[,)]"));
     ExpectTerms("src", {"ShowMessage("}, std::regex(R"re(\s*(?:"[^"]*"|[\w.>-]+),)re" + literal + "[,)]"));
 
-    const Texts english = TextsOf("en");
-    const auto chat =
-        base::FromJson<std::map<std::string, std::vector<std::string>>>(base::ReadAsset("data/chat.json"));
-    for (const std::string& line : chat.at("chats")) EXPECT_TRUE(english.contains(line)) << line;
+    // What a function that names a term gives, and the constants that are handed on for translation.
+    const std::string returned = R"re(return\s*("(?:[^"\\]|\\.)*")\s*;)re";
+    ExpectTermsWithin(
+        [](const std::string&) { return std::vector{std::regex(R"(\w+Term\([^()]*\)\s*(?:const\s*)?\{)")}; },
+        std::regex(returned));
+    ExpectTermsWithin(
+        [](const std::string& source) {
+            static const std::regex kHandedOn(R"(GetTranslation\(([^;]*))");
+            static const std::regex kConstant(R"(\bk[A-Z]\w*)");
+            std::vector<std::regex> definitions;
+            for (std::sregex_iterator call(source.begin(), source.end(), kHandedOn), end; call != end; ++call) {
+                const std::string arguments = (*call)[1];
+                for (std::sregex_iterator name(arguments.begin(), arguments.end(), kConstant); name != end; ++name)
+                    definitions.emplace_back(R"(\bconstexpr [^;=]*\b)" + name->str() + R"(\s*(?:=|\{))");
+            }
+            return definitions;
+        },
+        std::regex(literal.substr(3)));
+
+    ExpectTermsInData("data/chat.json", {"chats"});
+    ExpectTermsInData("data/configuration.json", {"strikerInfos/name", "puckInfos/name", "roomName"});
+    ExpectTermsInData("data/chests.json", {"chestDescription"});
+    ExpectTermsInData("data/tutorial.json", {"topMessage", "midMessage", "bottomMessage", "retryMessage"});
 }
 
 }  // namespace

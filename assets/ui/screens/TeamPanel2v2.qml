@@ -21,7 +21,9 @@ TeamPanelFrame {
         QueenSlot { objectName: "queenSlot"; x: 324; y: 6 }
     }
     overlay: [
-        SpeechBubble { objectName: "chatView"; x: 110; y: root.mirrored ? 14 : 180; hangsBelow: !root.mirrored; opensLeft: root.mirrored },
-        SpeechBubble { objectName: "chatView"; x: 310; y: root.mirrored ? 180 : 14; hangsBelow: root.mirrored; opensLeft: root.mirrored }
+        // Both hang inside the panel, clear of the room's title above it and of the pot beside it: the inner seat's
+        // from its portrait, the outer seat's lower down, each body over its own panel.
+        SpeechBubble { objectName: "chatView"; x: 110; y: root.mirrored ? 116 : 196 },
+        SpeechBubble { objectName: "chatView"; x: 310; y: root.mirrored ? 196 : 116; opensLeft: true }
     ]
 }

@@ -5,9 +5,12 @@
 #include "game/board/Carrom.h"
 #include "game/board/Coin.h"
 #include "game/board/result/ShotInfo.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/login/UserHandler.h"
 #include "game/online/room/LobbySearch.h"
 #include "game/online/room/NetworkManager.h"
 #include "game/online/room/PlayerCard.h"
+#include "game/online/room/PunNetwork.h"
 #include "game/online/seats/PositionSyncher.h"
 #include "game/online/seats/ShotMessages.h"
 #include "game/rules/modes/BaseGameMode.h"
@@ -26,7 +29,7 @@ std::vector<int> IdsOf(const board::ShotInfo::Coins& coins) {
 }
 
 /// A room service that is never reached, for what needs one only to exist.
-class NoRooms final : public engine::Realtime {
+class NoRooms : public engine::Realtime {
 public:
     bool Connect(const std::string&) override { return false; }
     void Disconnect() override {}
@@ -56,6 +59,13 @@ private:
     std::string region;
     engine::RoomState room;
     NetworkObject channel{*this, 1, "", NetworkObject::kOwnedByRoom};
+};
+
+/// Ready at once, and leaves the answer to a join to the test.
+class AnsweredRooms final : public NoRooms {
+public:
+    Status CurrentStatus() const override { return Status::Ready; }
+    bool JoinRoom(const std::string&) override { return true; }
 };
 
 TEST(LobbySearch, AdvertisesAWindowThatAnEqualOneAccepts) {
@@ -156,6 +166,24 @@ TEST(NetworkManager, EveryoneWhoIsThereVotesAndAllAlike) {
         answers.push_back(manager.ArePlayersReadyToPlayAgain());
     }
     EXPECT_THAT(answers, ElementsAre(false, false, true, false));
+}
+
+TEST(PunNetwork, GivesUpARejoinThatTheRoomRefusesForTwentySeconds) {
+    support::MatchTable table;
+    AnsweredRooms rooms;
+    table.world.Provide<engine::Realtime>(rooms);
+    table.Root().CreateChild("session").Add<core::UserHandler>();
+    NetworkManager& manager = table.Root().CreateChild("network").Add<NetworkManager>();
+    core::DataManager::Instance->RoomName = "room-of-asha";
+    std::vector<bool> entries;
+    int attempts = 0;
+    while (entries.empty() && attempts < 100) {
+        manager.punNetwork->RejoinGame([&](bool isEntered) { entries.push_back(isEntered); });
+        rooms.onJoinRoomFailed.Raise(++attempts % 2 ? engine::RoomError::StillMember : engine::RoomError::Full);
+    }
+    EXPECT_EQ(attempts, 20);
+    EXPECT_THAT(entries, ElementsAre(false));
+    EXPECT_EQ(core::DataManager::Instance->RoomName.Get(), "");
 }
 
 TEST(AimAssistTime, LengthensOnlyARunningTurnAndKeepsItsUsedShare) {

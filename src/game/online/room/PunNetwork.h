@@ -148,6 +148,8 @@ private:
     RoomAction currentRoomAction = RoomAction::NONE;
     /// Lost connections during rejoin attempts since a room was last entered.
     int numberOfDisconnections = 0;
+    /// Of the rejoin of this room, in a row.
+    int numberOfRefusals = 0;
     /// The people's seat objects, whether or not the seat list holds them yet.
     std::vector<Ref<PunOnlinePlayer>> people;
     RoutineHandle loadGameSceneCoroutine;

@@ -20,6 +20,9 @@ using core::GameManager;
 
 constexpr float AI_GAME_WAIT_TIME = 7;
 constexpr int kRejoinDisconnections = 3;
+/// A refused rejoin is tried again once a second. The room notices a silent connection within ten seconds, so a room
+/// that still refuses after twice that is full for good.
+constexpr int kRejoinRefusals = 20;
 /// Friends may live far apart, and must still look in the same place.
 constexpr auto kFixedRegion = "in";
 
@@ -187,7 +190,7 @@ void PunNetwork::OnCreateRoomFailed(RoomError /*error*/) {
 }
 
 void PunNetwork::OnJoinedRoom() {
-    numberOfDisconnections = 0;
+    numberOfDisconnections = numberOfRefusals = 0;
     const PlayerState state =
         IsRejoining() ? PlayerState::IN_GAMEPLAY_SCENE : PlayerState::READY_TO_LOAD_GAMEPLAY_SCENE;
     RaiseOnEnterToLobby(true);
@@ -195,12 +198,14 @@ void PunNetwork::OnJoinedRoom() {
 }
 
 void PunNetwork::OnJoinRoomFailed(RoomError error) {
-    if (IsRejoining() && (error == RoomError::Full || error == RoomError::StillMember)) {
+    const bool mayPass = error == RoomError::Full || error == RoomError::StillMember;
+    if (IsRejoining() && mayPass && ++numberOfRefusals < kRejoinRefusals) {
         // The room has not yet noticed that the old connection is gone. The next try is an attempt of its own.
         isJoining = isCreateOrJoinGame = false;
         core::UserHandler::Instance->WaitForSomeTimeToRejoinGame();
         return;
     }
+    numberOfRefusals = 0;
     ClearRejoinRecord();
     if (IsRejoining()) DisconnectFromService();
     RaiseOnEnterToLobby(false);

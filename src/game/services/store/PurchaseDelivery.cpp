@@ -110,6 +110,12 @@ void PurchaseDelivery::OnRedeemFailed(const KeptReceipt& purchase, int errorCode
         // The goods reached the server before the run that granted them ended.
         return Forget(transactionId);
     }
+    if (errorCode == BackendError::kReceiptOfAnotherPlayer) {
+        // Bought by another account on this device: it stays kept for that account's next login, and is no fault of
+        // this player's.
+        Log::Info("The purchase of {} belongs to another account", purchase.productId);
+        return;
+    }
     // Kept for the next login: the server may be back by then, or the receipt's owner signed in again.
     Log::Error("The purchase of {} could not be redeemed ({})", purchase.productId, errorCode);
     iapManager->LogEvent_ShopCurrency(false);
