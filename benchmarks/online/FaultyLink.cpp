@@ -34,7 +34,10 @@ tcp::endpoint Loopback(int port) {
 
 class FaultyLink::Proxy {
 public:
-    Proxy(int serverPort, Delay delay) : serverPort(serverPort), delays(delay.shortest.count(), delay.longest.count()) {
+    Proxy(int serverPort, Delay delay, int port)
+        : acceptor(context, Loopback(port)),
+          serverPort(serverPort),
+          delays(delay.shortest.count(), delay.longest.count()) {
         asio::co_spawn(context, Accept(), asio::detached);
         thread = std::jthread([this] { context.run(); });
     }
@@ -56,7 +59,9 @@ private:
         for (;;) {
             tcp::socket client = co_await acceptor.async_accept(use_awaitable);
             const auto connection = std::make_shared<Connection>(Connection{std::move(client), tcp::socket(context)});
-            connection->server.connect(Loopback(serverPort));
+            boost::system::error_code error;
+            // With no server to reach, the client sees its connection closed, as it would without the link.
+            if (connection->server.connect(Loopback(serverPort), error); error) continue;
             for (tcp::socket* socket : {&connection->client, &connection->server})
                 socket->set_option(tcp::no_delay(true));
             connections.push_back(connection);
@@ -90,7 +95,7 @@ private:
     }
 
     asio::io_context context;
-    tcp::acceptor acceptor{context, Loopback(0)};
+    tcp::acceptor acceptor;
     const int port = acceptor.local_endpoint().port();
     const int serverPort;
     std::mt19937 random{static_cast<unsigned>(port)};
@@ -100,7 +105,8 @@ private:
     std::jthread thread;
 };
 
-FaultyLink::FaultyLink(int serverPort, Delay delay) : proxy(std::make_unique<Proxy>(serverPort, delay)) {}
+FaultyLink::FaultyLink(int serverPort, Delay delay, int port)
+    : proxy(std::make_unique<Proxy>(serverPort, delay, port)) {}
 
 FaultyLink::~FaultyLink() = default;
 

@@ -13,8 +13,9 @@ public:
         std::chrono::microseconds longest;
     };
 
-    /// Each piece of data is held back for a time drawn from `delay`, and none overtakes another.
-    FaultyLink(int serverPort, Delay delay);
+    /// Each piece of data is held back for a time drawn from `delay`, and none overtakes another. Listens on `port`, or
+    /// on a free one.
+    FaultyLink(int serverPort, Delay delay, int port = 0);
     ~FaultyLink();
 
     int Port() const;

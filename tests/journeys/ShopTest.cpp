@@ -250,6 +250,8 @@ TEST_F(ShopTab, FreeCoinsAreCollectedFromThePopupAndOnlyTheNextVideoCanBeWatched
     core::UIManager::Instance->panelDailyRewardView->ShowView();
     player.Until("freeCoinsSlot/buttonCollect");
     player.Wait(0.5);
+    // The sheet is nearly as wide as the canvas; its close button, 100 wide, must not run off it.
+    EXPECT_LE(player.CenterOf("DailyRewardView/buttonClose").x + 50, 1080);
     EXPECT_TRUE(player.CanTap("adSlot#0/buttonWatch"));
     EXPECT_TRUE(player.Sees("adSlot#1/buttonWatch"));
     EXPECT_FALSE(player.CanTap("adSlot#1/buttonWatch"));

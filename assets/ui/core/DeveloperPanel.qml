@@ -81,9 +81,9 @@ View {
                 objectName: "testAds"
                 x: 50; y: 1480; spacing: Theme.gap
 
-                GameButton { objectName: "buttonTestInterstitial"; width: 277; text: "Interstitial"; size: Theme.body }
-                GameButton { objectName: "buttonTestVideo"; width: 277; text: "Video"; size: Theme.body }
-                GameButton { objectName: "buttonTestWin"; width: 277; text: "After a win"; size: Theme.body }
+                GameButton { objectName: "buttonTestInterstitial"; width: 277; term: "Interstitial"; size: Theme.body }
+                GameButton { objectName: "buttonTestVideo"; width: 277; term: "Video"; size: Theme.body }
+                GameButton { objectName: "buttonTestWin"; width: 277; term: "After a win"; size: Theme.body }
             }
         }
     }

@@ -10,7 +10,7 @@ Popup {
         GameButton { id: button; objectName: "buttonAddKey"; width: 320; text: "+1" }
     }
 
-    title: "Keys"; sheetHeight: 860; z: Layer.debug
+    term: "Keys"; sheetHeight: 860; z: Layer.debug
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -20,6 +20,6 @@ Popup {
         KeyRow { key: "keys/silver" }
         KeyRow { key: "keys/gold" }
         KeyRow { key: "keys/epic" }
-        GameButton { objectName: "buttonResetInventory"; width: 824; tone: Theme.ruby; text: "Reset the inventory" }
+        GameButton { objectName: "buttonResetInventory"; width: 824; tone: Theme.ruby; term: "Reset the inventory" }
     }
 }

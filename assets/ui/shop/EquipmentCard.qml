@@ -23,7 +23,8 @@ Item {
             Label {
                 objectName: "availibityText"
                 anchors.centerIn: parent; anchors.verticalCenterOffset: face.footY + 98 - face.height / 2
-                maxWidth: 284; wrap: true; size: 24; edge: face.tone[3]; outline: 2
+                // Two lines at full size; a longer translation sets smaller rather than crowd the button.
+                height: 72; maxWidth: 284; wrap: true; size: 24; edge: face.tone[3]; outline: 2
             }
         }
         Highlight { visible: root.badge === 1; radius: Theme.radiusControl }

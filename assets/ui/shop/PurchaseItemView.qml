@@ -17,7 +17,8 @@ Item {
         Art { objectName: "imageCurrency"; anchors.centerIn: parent; anchors.verticalCenterOffset: 12; width: 196; height: 176; fit: true }
         Label {
             objectName: "textPackName"
-            anchors.horizontalCenter: parent.horizontalCenter; y: 28 - height / 2
+            // Low enough to pass under the badge when a translation runs wide.
+            anchors.horizontalCenter: parent.horizontalCenter; y: 34 - height / 2
             maxWidth: 270; size: 26; color: Theme.ivory; edge: root.tone[3]; outline: 2.5
         }
     }
@@ -35,7 +36,7 @@ Item {
         Label { id: old; size: 26; color: Theme.mist; edge: root.tone[3]; outline: 2 }
         Rectangle { anchors.verticalCenter: parent.verticalCenter; x: -4; width: parent.width + 8; height: 4; radius: 2; color: Theme.ruby[1]; rotation: -8 }
     }
-    Badge { objectName: "textOffer"; x: 220; y: -14; tone: Theme.ruby }
+    Badge { objectName: "textOffer"; x: 220; y: -22; tone: Theme.ruby }
     GameButton {
         objectName: "buttonBuyPack"
         x: 18; y: 334; width: 284; height: 86; radius: 24; lip: 8; size: 36; tone: Theme.green

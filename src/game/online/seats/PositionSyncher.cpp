@@ -44,13 +44,32 @@ void TakeOutOfPlay(Coin& coin, Vec2 position, ShotInfo& shot) {
     coin.Deactivate();
 }
 
+std::string_view Spell(bool flag) {
+    return flag ? "True" : "False";
+}
+
+std::string Spell(Vec2 position) {
+    return fmt::format("({},{},0)", position.x, position.y);
+}
+
 bool SynchCoin(const board::PuckPositionData& puck, ShotInfo& shot) {
     Coin& coin = *Carrom::Instance->GetCoin(puck.puckIndex);
     const Vec2 position = puck.puckPosition.GetVector3();
+    const Vec2 local = coin.gameObject.Position();
     const bool isStateWrong = coin.isActive != puck.isActive;
-    const bool isPlaceWrong = Distance(coin.gameObject.Position(), position) > kTolerance;
-    if (isStateWrong) puck.isActive ? PutBackInPlay(coin, position, shot) : TakeOutOfPlay(coin, position, shot);
-    if (isPlaceWrong) coin.gameObject.SetPosition(position);
+    const bool isPlaceWrong = Distance(local, position) > kTolerance;
+    if (isStateWrong) {
+        Log::Info("Active State Error in : {} cur state : {}  Opp state : {}", coin.gameObject.Name(),
+                  Spell(coin.isActive), Spell(puck.isActive));
+        puck.isActive ? PutBackInPlay(coin, position, shot) : TakeOutOfPlay(coin, position, shot);
+    }
+    if (isPlaceWrong) {
+        Log::Info("Position Error in : {} cur Pos : {}  Opp Pos : {} Dist : {}", coin.gameObject.Name(), Spell(local),
+                  Spell(position), Distance(local, position));
+        coin.gameObject.SetPosition(position);
+        const bool isStillWrong = Distance(coin.gameObject.Position(), position) > kTolerance;
+        Log::Info("{}", isStillWrong ? "Error Still Occurs !" : "Error Eliminated !");
+    }
     return isStateWrong || isPlaceWrong;
 }
 
@@ -114,6 +133,10 @@ bool PositionSyncher::Correct() const {
 
 bool PositionSyncher::SynchData(const board::ShotPositionData& picture, ShotInfo& shot) {
     bool isError = std::exchange(shot.isStrikerPocketed, picture.isStrikerPocketed) != picture.isStrikerPocketed;
+    if (isError) {
+        Log::Info("State Error in Striker :  cur state : {}  Opp state : {}", Spell(!picture.isStrikerPocketed),
+                  Spell(picture.isStrikerPocketed));
+    }
     for (const board::PuckPositionData& puck : picture.puckPositionDatas) isError |= SynchCoin(puck, shot);
     return isError;
 }
