@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QQuickRenderControl>
+#include <QThreadPool>
 
 #include <fmt/format.h>
 #include <private/qquickitem_p.h>
@@ -70,7 +71,12 @@ void Canvas::ChooseBackend(bool isOffscreen) {
     const bool isChosenByUser =
         qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
     const bool hasGpu = !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
-    if (isOffscreen || (!isChosenByUser && !hasGpu)) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (isOffscreen || (!isChosenByUser && !hasGpu)) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // Qt's raster drawing hands each fill of more than a few rows to the global thread pool and waits for it. Our
+        // redrawn regions are small, so waking a dozen threads costs more than it saves, and on a busy device far more.
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    }
 }
 
 Canvas::Canvas(QSize windowSize, bool isOffscreen)
