@@ -7,8 +7,8 @@ Popup {
     term: "PLATINUM SHOTS"
     sheetWidth: 900; sheetHeight: 900
 
-    Art { id: burst; x: 110; y: 60; width: 650; height: 320; sprite: "effects/rays"; opacity: 0.35 }
-    Art { id: pack; x: 300; y: 90; width: 270; height: 248; sprite: "shop/platinum-shots" }
+    Art { id: burst; x: 110; y: 34; width: 650; height: 320; sprite: "effects/rays"; opacity: 0.35 }
+    Art { id: pack; x: 310; y: 60; width: 250; height: 230; sprite: "shop/platinum-shots" }
     Label {
         objectName: "popUpDescription"
         // A second line grows upward, clear of the prizes.

@@ -20,9 +20,9 @@ Item {
         Art { anchors.fill: parent; sprite: "effects/disc"; color: cell.ringColor }
         Art { anchors.fill: parent; sprite: "effects/ring"; color: Theme.ivory }
     }
-    Art { objectName: "rewardImage"; anchors.horizontalCenter: parent.horizontalCenter; y: 20; width: 96; height: 96; fit: true }
-    Label { objectName: "rewardAmount"; anchors.horizontalCenter: parent.horizontalCenter; y: 118; size: Theme.button; color: Theme.gold; outline: 3; maxWidth: 210 }
-    Label { anchors.horizontalCenter: parent.horizontalCenter; y: 164; term: cell.ringTerm; size: 24; color: cell.ringColor; maxWidth: 210 }
+    Art { objectName: "rewardImage"; anchors.horizontalCenter: parent.horizontalCenter; y: 12; width: 80; height: 80; fit: true }
+    Label { objectName: "rewardAmount"; anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: Theme.button; color: Theme.gold; outline: 3; maxWidth: 210 }
+    Label { anchors.horizontalCenter: parent.horizontalCenter; y: 146; term: cell.ringTerm; size: 24; color: cell.ringColor; maxWidth: 210 }
     Item {
         objectName: "correctImage"
         anchors.fill: parent
