@@ -42,6 +42,7 @@ void Rethrow(std::exception_ptr failure) {
 std::vector<std::string> LogIn(std::uint16_t port, int players) {
     std::vector<std::string> tokens(players);
     std::vector<std::jthread> threads;
+    threads.reserve(kAtOnce);
     for (int first = 0; first < kAtOnce; ++first) {
         threads.emplace_back([&, first] {
             test::HttpClient client(port);

@@ -43,9 +43,6 @@ double RealtimeSinceStartup() {
 void SetScale(float scale) {
     World::Current().time.scale = scale;
 }
-float Scale() {
-    return World::Current().time.scale;
-}
 std::int64_t FrameCount() {
     return World::Current().time.frame;
 }

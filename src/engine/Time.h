@@ -58,7 +58,6 @@ double Unscaled();
 double RealtimeSinceStartup();
 
 void SetScale(float scale);
-float Scale();
 std::int64_t FrameCount();
 
 std::chrono::milliseconds Uptime();

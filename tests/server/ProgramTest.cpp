@@ -108,6 +108,7 @@ TEST_P(Durability, NoAcknowledgedSaveIsLostToSigkill) {
 
         std::atomic<int> total = 0;
         std::vector<std::jthread> threads;
+        threads.reserve(savers.size());
         for (Saver& saver : savers) threads.emplace_back([&] { saver.SaveUntilCutOff(total); });
         while (total < 20 + 7 * round) std::this_thread::sleep_for(std::chrono::microseconds(100));
         ASSERT_EQ(server.Stop(SIGKILL), 128 + SIGKILL);

@@ -1,7 +1,6 @@
 #include "support/MatchTable.h"
 
-#include <ranges>
-
+#include "base/Strings.h"
 #include "game/board/BoardScene.h"
 #include "game/board/Carrom.h"
 #include "game/board/Coin.h"
@@ -139,9 +138,10 @@ void MatchTable::Pot(std::string_view pieces) {
 }
 
 void MatchTable::Play(std::string_view shots) {
-    for (const auto shot : shots | std::views::split(',')) {
+    if (shots.empty()) return;
+    for (const std::string& shot : base::Split(shots, ',')) {
         WaitUntil([&] { return SeatOnTurn() >= 0; });
-        Pot(std::string_view(shot.begin(), shot.end()));
+        Pot(shot);
     }
 }
 

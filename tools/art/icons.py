@@ -1,6 +1,6 @@
 """Icons in a 100-unit box: cream glyphs that sit on buttons, and outlined pictures that stand alone."""
 
-from palette import BLUE, BOLT, CREAM, GOLD, GREEN, INK, IVORY, ORANGE, RED, SILVER, TEAL, UMBER, WHITE
+from palette import BLUE, BOLT, CREAM, GOLD, GREEN, INK, IVORY, RED, SILVER, TEAL, UMBER, WHITE
 from svg import around, at, circle, line, linear, mirrored, path, rect, save, star
 
 PAPER_SHADE = "#D9BF8C"
@@ -28,12 +28,6 @@ def dial(rim, y, radius):
                                                 around(4, line(f"M0 {15 - radius}v3", "#8A6A3A", 3)))
 
 
-def sword():
-    return at(50, 50, path("M0-58L9-46V20H-9V-46Z", SILVER, INK), line("M0-44V18", "#7389A3", 2),
-              rect(-5, 24, 10, 22, 2, RED, INK),
-              rect(-19, 18, 38, 10, 5, GOLD, INK), circle(0, 49, 7, GOLD, INK), turn=45)
-
-
 def signal(*colours):
     arcs = ("M35 62Q50 49 65 62", "M23 47Q50 24 77 47", "M11 32Q50-1 89 32")
     return "".join(outlined(arc, colour, 9) for arc, colour in zip(arcs, colours[1:])) + circle(50, 80, 10, colours[0],
@@ -49,16 +43,13 @@ TARGET = circle(50, 50, 36, RED, INK) + circle(50, 50, 25, IVORY) + circle(50, 5
 GLYPHS = {
     "back": glyph(("M46 20L18 48 46 76M22 48H82", 17)),
     "check": glyph(("M18 50L40 72 82 24", 19)),
-    "cross": glyph(("M26 24L74 72M74 24L26 72", 17)),
     "info": glyph(("M39 43H51V79M37 79H65", 14), solid=disc(50, 17, 10)),
-    "question": glyph(("M30 30Q32 12 51 12T71 29Q71 39 59 45Q50 50 50 58", 15), solid=disc(50, 81, 9)),
     "sound-on": glyph(("M63 34Q73 48 63 62M76 21Q97 48 76 75", 9), solid=SPEAKER),
     "sound-off": glyph(("M65 35L90 61M90 35L65 61", 10), solid=SPEAKER),
     "language": glyph((disc(50, 48, 38) + "M50 10Q16 48 50 86Q84 48 50 10M16 35H84M16 61H84", 7)),
     "mail": glyph(solid="M15 18H85Q91 18 92 23L50 53 8 23Q9 18 15 18ZM8 33L50 63 92 33V70Q92 78 84 78H16Q8 78 8 70Z"),
     "share": glyph(("M64 27L36 42M36 54L64 69", 8), solid=disc(74, 21, 15) + disc(24, 48, 15) + disc(74, 75, 15)),
     "search": glyph((disc(42, 40, 26), 12), ("M66 64L84 82", 16)),
-    "invite": glyph(("M80 26V54M66 40H94", 10), solid=disc(38, 28, 18) + "M5 82Q4 52 38 52T71 82Q38 91 5 82Z"),
     "link": glyph(("M45 27L54 18A18 18 0 0 1 80 44L71 53M55 69L46 78A18 18 0 0 1 20 52L29 43M38 60L62 36", 11)),
     "logout": glyph(("M46 14H24Q14 14 14 24V72Q14 82 24 82H46M40 48H86M70 30L88 48 70 66", 11)),
     "exit": glyph(("M50 10V46M28 24A34 34 0 1 0 72 24", 13)),
@@ -92,28 +83,19 @@ PICTURES = {
     "shield": path("M50 5Q68 17 88 17Q92 74 50 95Q8 74 12 17Q32 17 50 5Z", SILVER, INK)
     + path("M50 17Q64 25 78 26Q78 68 50 84Q22 68 22 26Q36 25 50 17Z", BLUE, INK, 2.5)
     + line("M37 50L47 60 64 39", CREAM, 8),
-    "store": path("M19 30H81L88 86Q88 94 80 94H20Q12 94 12 86Z", TEAL, INK)
-    + outlined("M35 40V24A15 15 0 0 1 65 24V40", "#FFD35C", 5)
-    + at(50, 68, path(star(5, 19, 9), IVORY, INK, 2.5)),
     "wifi-off": signal(DIMMED, DIMMED, DIMMED, DIMMED) + outlined("M20 12L82 84", "#EE4048", 9),
     "wifi-weak": signal("#FFB547", "#FFB547", DIMMED, DIMMED),
-    "warning": path("M42 13Q50 2 58 13L93 77Q98 89 85 89H15Q2 89 7 77Z", GOLD, UMBER) + line("M50 33V57", UMBER, 10)
-    + circle(50, 74, 6, UMBER),
     "hand": HAND,
     "tap": circle(39, 27, 23, None, CREAM, 3, 0.5) + circle(39, 27, 14, None, CREAM, 4) + at(16, 21, HAND, scale=0.78),
     "aim": TARGET + at(50, 50, around(4, outlined("M0-43V-27", CREAM, 5))) + circle(50, 50, 4, CREAM),
     "power": at(50, 50, path(BOLT, linear("#FFF0A8", "#FFC93F", "#F0801A"), UMBER, 2.8), scale=1.52, turn=10),
     "arrow-up": path("M50 6L90 52H67V92H33V52H10Z", GREEN, INK, 4.5) + line("M28 44L50 19", WHITE, 4, 0.7),
-    "swords": mirrored(sword(), axis=50),
     "versus": at(50, 50, path(star(12, 48, 39), RED, UMBER))
     + outlined("M22 35L32 66 44 35M76 38Q60 29 56 41Q55 48 66 50Q78 54 74 62Q68 70 53 63",
                                                                          "#FFE07A", 8, UMBER),
     "book": path("M4 26H96V84H60Q50 92 40 84H4Z", RED, INK) + mirrored(
         path("M50 24Q34 10 12 17V75Q34 69 50 81Z", IVORY, INK, 3.5),
         line("M21 31Q32 29 41 35M21 44Q32 42 41 48M21 57Q32 55 41 61", PAPER_SHADE, 3.5), axis=50),
-    "bell": circle(50, 83, 11, ORANGE, UMBER) + circle(50, 12, 7, GOLD, UMBER)
-    + path("M50 14Q76 14 77 46Q78 62 88 71Q91 80 82 80H18Q9 80 12 71Q22 62 23 46Q24 14 50 14Z", GOLD, UMBER)
-    + line("M32 46Q32 28 43 24", WHITE, 4, 0.8),
     "wrench": at(50, 50, path("M-9-52V-32L0-26 9-32V-52A25 25 0 0 1 9-6V44A9 9 0 0 1-9 44V-6A25 25 0 0 1-9-52Z", SILVER,
                               INK),
                  rect(-10, 10, 20, 44, 9, TEAL, INK), circle(0, 43, 3.5, INK), turn=45),

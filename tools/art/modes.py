@@ -1,8 +1,8 @@
 """The pictures on the cards that start a match. x = 0 is the middle."""
 
-from avatars import PEOPLE, portrait, robot_head
+from avatars import PEOPLE, portrait
 from boards import TIERS, board
-from palette import GOLD, INK, RED, ROBOT_VISOR, SILVER, UMBER, WHITE, ground_shadow, sparks
+from palette import GOLD, INK, RED, UMBER, WHITE, ground_shadow, sparks
 from pieces import PUCKS, STRIKERS, puck
 from svg import at, circle, darker, line, linear, path, rect, save, star, transformed
 
@@ -59,15 +59,6 @@ def duo():
             + sparks((-30, 42, 1.2), (34, 54, 0.8)))
 
 
-def computer():
-    body = path("M-52 196Q-54 142-18 140H18Q54 142 52 196Q0 206-52 196Z", SILVER, INK, 5) + rect(-16, 128, 32, 18, 4,
-            ROBOT_VISOR, INK)
-    return (ground_shadow(0, 200, 90, 18) + body + at(0, 174, STRIKERS[0], scale=0.42)
-            + at(-72, 6, robot_head(), scale=1.44)
-            + black_puck(-112, 172, 0.85) + white_puck(112, 172, 0.85)
-            + sparks((104, 56, 1.4), (128, 88, 0.8), (-108, 76, 1)))
-
-
 def local():
     pucks = "".join(at(x, y, PUCKS[kind], scale=0.1) for x, y,
                     kind in ((-9, -5, 0), (9, -5, 0), (0, 10, 0), (0, -10, 1), (-9, 5, 1), (9, 5, 1)))
@@ -82,5 +73,5 @@ def local():
 
 def draw():
     save("modes/carrom", "-260 -180 520 380", carrom())
-    for name, picture in (("duo", duo), ("computer", computer), ("local", local)):
+    for name, picture in (("duo", duo), ("local", local)):
         save(f"modes/{name}", VIEW_BOX, picture())

@@ -201,10 +201,6 @@ void GameObject::SetRotation(float degrees) {
     SetLocalRotation(degrees - (parent ? parent->Rotation() : 0));
 }
 
-Vec2 GameObject::Scale() const {
-    return parent ? localScale * parent->Scale() : localScale;
-}
-
 Vec2 GameObject::TransformPoint(Vec2 local) const {
     if (node) return node->ToCanvas(local);
     const Vec2 inParent = isIdentity ? local : localPosition + Rotated(local * localScale, localTurn);

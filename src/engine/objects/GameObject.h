@@ -133,7 +133,6 @@ public:
     }
     float Rotation() const;
     void SetRotation(float degrees);
-    Vec2 Scale() const;
     Vec2 Right() const { return UnitVector(Rotation()); }
     Vec2 Up() const { return Rotated({0, 1}, Right()); }
     void SetUp(Vec2 direction) { SetRotation(SignedAngle({0, 1}, direction)); }

@@ -9,10 +9,6 @@ float Camera::PixelsPerUnit() const {
     return Screen::Size().y / (2 * orthographicSize);
 }
 
-float Camera::Aspect() const {
-    return Screen::Size().x / Screen::Size().y;
-}
-
 Vec2 Camera::ScreenToWorldPoint(Vec2 canvasPoint) const {
     return gameObject.Position() +
            Rotated((canvasPoint - Screen::Size() / 2.0f) / PixelsPerUnit(), gameObject.Rotation());

@@ -17,7 +17,6 @@ public:
     Vec2 ScreenToWorldPoint(Vec2 canvasPoint) const;
     Vec2 WorldToScreenPoint(Vec2 worldPoint) const;
     float PixelsPerUnit() const;
-    float Aspect() const;
 
     /// Half the visible height, in world units.
     float orthographicSize = 10;

@@ -9,6 +9,8 @@
 class QPainter;
 
 /// A property on which the item's picture depends.
+// A type and a member name cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define LOOK_PROPERTY(Type, name, initial)                                  \
     Q_PROPERTY(Type name MEMBER name WRITE Set_##name NOTIFY name##Changed) \
 public:                                                                     \
@@ -22,6 +24,7 @@ public:                                                                     \
                                                                             \
 protected:                                                                  \
     Type name = initial;
+// NOLINTEND(bugprone-macro-parentheses)
 
 namespace platform {
 

@@ -91,7 +91,9 @@ private:
     }
 
     void Charge(size_t bytes, Clock::time_point now) {
-        if (!allowance.TryTake(static_cast<double>(1 + bytes / kBytesPerPoint), now)) Abort();
+        // Whole points: a message costs one, and one more for every full share of its bytes.
+        const size_t points = 1 + bytes / kBytesPerPoint;
+        if (!allowance.TryTake(static_cast<double>(points), now)) Abort();
     }
 
     void Write() {

@@ -93,13 +93,13 @@ TEST_F(FriendsSocketClient, AChallengeNeedsAFriendAndATierVariantAndTypeThatExis
     const ChallengerModel sound{.challenger = "2222", .receiver = "1111", .roomName = "22221111", .gameType = 2};
     EXPECT_TRUE(SocketManager::IsPlayable(sound));
     EXPECT_TRUE(SocketManager::IsPlayable({.challenger = "1111", .receiver = "3333", .gameMode = 2, .gameType = 1}));
-    for (ChallengerModel wrong : {ChallengerModel{.challenger = "9999"},
-                                  {.receiver = "4444"},
-                                  {.roomIndex = -1},
-                                  {.roomIndex = tiers},
-                                  {.gameMode = 3},
-                                  {.gameType = 0},
-                                  {.gameType = 3}}) {
+    for (const ChallengerModel& wrong : {ChallengerModel{.challenger = "9999"},
+                                         {.receiver = "4444"},
+                                         {.roomIndex = -1},
+                                         {.roomIndex = tiers},
+                                         {.gameMode = 3},
+                                         {.gameType = 0},
+                                         {.gameType = 3}}) {
         ChallengerModel challenge = sound;
         if (!wrong.challenger.empty()) challenge.challenger = wrong.challenger;
         if (!wrong.receiver.empty()) challenge.receiver = wrong.receiver;

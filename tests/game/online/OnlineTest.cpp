@@ -106,7 +106,7 @@ TEST(PositionSyncher, KeepsTheBoardAndTheShotsRecordInStep) {
 
     // Two coins went only here, and two others only on the shooter's board.
     support::SinkPieces("bo");
-    const auto& last = carrom.coins | std::views::reverse;
+    const auto last = carrom.coins.rbegin();
     const int potted = last[0]->id;
     const int flown = last[1]->id;
     picture.puckPositionDatas[potted] = {potted, core::Vector(carrom.holes[0]->gameObject.Position()), false};

@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include <gmock/gmock.h>
 
 #include "game/online/record/BaseConvertor.h"
@@ -28,10 +26,10 @@ TEST(ShotRecord, UnitsInAnyOrderReplayTheShot) {
     bool isDone = false;
     simulator.StartSimulation(
         board.striker, [&] { hasStarted = true; }, [&] { isDone = true; });
-    for (const NetworkShotUnit& unit : shot->units | std::views::reverse) {
+    for (auto unit = shot->units.rbegin(); unit != shot->units.rend(); ++unit) {
         board.Step();
         EXPECT_FALSE(hasStarted);
-        simulator.OnNetworkShotUnitReceived(unit);
+        simulator.OnNetworkShotUnitReceived(*unit);
     }
     EXPECT_EQ(simulator.shotData.frames.size(),
               2 * recorder.shotData.frames.size() - shot->units.size() + (shot->units.back().data.empty() ? 2 : 0));

@@ -27,9 +27,8 @@ FakeBotManager::FakeBotManager(GameObject& object)
 void FakeBotManager::Init() {
     botIndexes.clear();
     const std::string stored = DataManager::Instance->RandomBotNamesArray;
-    for (const auto part : stored | std::views::split(',')) {
-        if (const auto index = base::ParseNumber<int>(std::string_view(part.begin(), part.end())))
-            botIndexes.push_back(*index);
+    for (const std::string& part : base::Split(stored, ',')) {
+        if (const auto index = base::ParseNumber<int>(part)) botIndexes.push_back(*index);
     }
     if (!IsOrderUsable()) GenerateRandomBotNameArray();
 }

@@ -1,7 +1,6 @@
 #include "game/challenge/luckyshot/LuckyShotView.h"
 
-#include <ranges>
-
+#include "base/Strings.h"
 #include "game/challenge/luckyshot/ChallengeSceneMainView.h"
 #include "game/challenge/luckyshot/ChallengeSceneManager.h"
 #include "game/challenge/luckyshot/ChallengeUIManager.h"
@@ -103,9 +102,8 @@ void SkillShotRewardInfoUI::SetRewardInfo() {
 }
 
 void SkillShotRewardInfoUI::SetRewardStatus(std::string_view zoneInfo, bool reset) {
-    std::vector<std::string> parts;
-    const std::string_view text = zoneInfo.empty() ? std::string_view(SkillShotManager::kFreshTargetInfo) : zoneInfo;
-    for (const auto part : std::views::split(text, '$')) parts.emplace_back(part.begin(), part.end());
+    std::vector<std::string> parts =
+        base::Split(zoneInfo.empty() ? std::string_view(SkillShotManager::kFreshTargetInfo) : zoneInfo, '$');
     // A text without a part for every ring counts as fresh.
     if (parts.size() != TargetZone::kRingCount) parts.assign(TargetZone::kRingCount, "1");
     for (size_t ring = 0; ring < TargetZone::kRingCount; ++ring) {

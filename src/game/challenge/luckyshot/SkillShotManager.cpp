@@ -1,9 +1,9 @@
 #include "game/challenge/luckyshot/SkillShotManager.h"
 
-#include <charconv>
 #include <numeric>
 #include <ranges>
 
+#include "base/Strings.h"
 #include "game/challenge/luckyshot/ChallengeSceneManager.h"
 #include "game/core/Constants.h"
 #include "game/core/Utility.h"
@@ -158,13 +158,9 @@ void SkillShotManager::GenerateRandomChallengeIndexArray() {
 
 void SkillShotManager::GenerateChallengeIndexes() {
     challengeIndexes.clear();
-    const std::string text = DataManager::Instance->RandomSkillShotChallengeIndexArray;
-    for (const auto part : std::views::split(text, ',')) {
-        const std::string_view digits(part.begin(), part.end());
-        int value = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty())
-            challengeIndexes.push_back(value);
+    const std::string stored = DataManager::Instance->RandomSkillShotChallengeIndexArray;
+    for (const std::string& part : base::Split(stored, ',')) {
+        if (const auto index = base::ParseNumber<int>(part)) challengeIndexes.push_back(*index);
     }
 }
 

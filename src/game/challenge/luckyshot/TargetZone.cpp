@@ -1,7 +1,6 @@
 #include "game/challenge/luckyshot/TargetZone.h"
 
-#include <ranges>
-
+#include "base/Strings.h"
 #include "game/board/Layers.h"
 #include "game/challenge/luckyshot/LuckyShotRecords.h"
 
@@ -140,8 +139,7 @@ bool TargetZone::IsActiveAndLastZone(int ring) const {
 
 void TargetZone::OnSetTarget(std::string_view zoneInfo) {
     if (zoneInfo.empty()) return;
-    std::vector<std::string_view> parts;
-    for (const auto part : std::views::split(zoneInfo, '$')) parts.emplace_back(part.begin(), part.end());
+    std::vector<std::string> parts = base::Split(zoneInfo, '$');
     // A text without a part for every ring is no state of these rings.
     if (parts.size() != kRingCount) parts.assign(kRingCount, "1");
     for (int ring = 0; ring < kRingCount; ++ring) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-
 namespace game::economy {
 namespace {
 
@@ -31,15 +29,6 @@ Quote QuoteFor(const ServerStoreDeals& deals, RarityType rarity, int requiredCar
 
 int ServerStoreDeals::GetUpgradablePrice(RarityType rarity, int requiredCards, int currentCards) const {
     return QuoteFor(*this, rarity, requiredCards, currentCards).Price();
-}
-
-void ServerStoreDeals::LogUpgradablePrice(RarityType rarity, int requiredCards, int currentCards) const {
-    const Quote quote = QuoteFor(*this, rarity, requiredCards, currentCards);
-    engine::Log::Info("Multiplier : {}", quote.firstCost);
-    engine::Log::Info("Number Of Cards : {}", quote.cards);
-    engine::Log::Info("Max Increase : {}", quote.steps);
-    engine::Log::Info("Sum Increase : {}", quote.SumOfSteps());
-    engine::Log::Info("Final Price : {}", quote.Price());
 }
 
 }  // namespace game::economy

@@ -12,8 +12,6 @@ struct ServerStoreDeals {
 
     /// The cards that a level still lacks. Each costs a step more than the one before, up to a ceiling.
     int GetUpgradablePrice(RarityType rarity, int requiredCards, int currentCards) const;
-    /// The same price step by step, for whoever tunes these tables.
-    void LogUpgradablePrice(RarityType rarity, int requiredCards, int currentCards) const;
 
     ByRarity puckUnlockCost{5, 10, 15};
     ByRarity strikerUnlockCost{10, 20, 30};

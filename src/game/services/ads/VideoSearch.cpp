@@ -35,7 +35,7 @@ Routine VideoSearch::WaitAndLoadAd(Request request) {
         core::CommonUIManager::Instance->processView->ShowView(
             core::LocalizationManager::GetTranslation("Finding Ad..."));
     }
-    co_await Until([this, started = Time::Scaled()] {
+    co_await Until([started = Time::Scaled()] {
         return AdManager::Instance->IsVideoLoaded() || Time::Scaled() - started >= adFindingTime;
     });
     HideOverlay();
