@@ -19,17 +19,12 @@ namespace {
 constexpr Color kPlatinum = Color::Hex(0xD9E8F5);
 constexpr float kBorderWidth = 0.16f;
 
-/// A platinum rim around the playing surface, for paid shots.
+/// A platinum rim around the playing surface, for paid shots. Its corners round off outside the pockets.
 GameObject& BuildBorder(GameObject& parent) {
     GameObject& border = parent.CreateChild("carromBorder", false);
-    const float half = board::Carrom::SIDE_LENGTH / 2 + kBorderWidth / 2;
     const float length = board::Carrom::SIDE_LENGTH + 2 * kBorderWidth;
-    for (const Vec2 normal : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
-        GameObject& edge = border.CreateChild("edge");
-        edge.SetLocalPosition(normal * half);
-        const Vec2 size = normal.x == 0 ? Vec2(length, kBorderWidth) : Vec2(kBorderWidth, length);
-        edge.Add<SpriteRenderer>("effects/square", size, board::SortingOrder::kMarking + 9, kPlatinum);
-    }
+    border.CreateChild("rim").Add<SpriteRenderer>("effects/rim", Vec2(length), board::SortingOrder::kMarking + 9,
+                                                  kPlatinum);
     return border;
 }
 
