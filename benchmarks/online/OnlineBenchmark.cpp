@@ -82,7 +82,12 @@ private:
         for (RemotePlayer& player : party.players) {
             if (!player.Sees("buttonPlayAgain")) continue;
             party.TapWhenReady(player, "buttonHome");
-            party.WaitUntil([&] { return player.Status().isIdleInMenu; }, "the menu");
+            party.WaitUntil(
+                [&] {
+                    CloseAdvertisement(player);
+                    return player.Status().isIdleInMenu;
+                },
+                "the menu");
         }
         party.DoAll("regular");
     }
@@ -124,12 +129,19 @@ private:
         RemotePlayer& player = party.players[seat];
         if (status.canAim && player.Do("shoot") == "yes") ++figures.shots;
         if (!status.isPlaying && player.CanTap("buttonRetry")) player.Do("tap buttonRetry");
+        if (!status.isPlaying) CloseAdvertisement(player);
         // A player who is on the way back is cut too.
         if (status.hasSavedRoom && Chance(Party::kStepSeconds / kSecondsBetweenCuts / 2)) {
             ++figures.cuts;
             const int unaware = Chance(0.5) ? 0 : std::uniform_int_distribution(0, kLongestUnawareMs)(random);
             links[seat].Cut(std::chrono::milliseconds(unaware));
         }
+    }
+
+    /// An advertisement may come between a match and its result, or on the way home; a player closes it once it lets
+    /// them.
+    static void CloseAdvertisement(RemotePlayer& player) {
+        if (player.CanTap("HouseAdCard/buttonClose")) player.Do("tap HouseAdCard/buttonClose");
     }
 
     bool IsDone(int seat, const MatchStatus& status) {
