@@ -4,18 +4,19 @@
 
 #include <fmt/chrono.h>
 
+#include "base/Dates.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 
 std::string FormatDate(DateTime date) {
-    return fmt::format("{:%d-%m-%Y %H:%M:%S}", fmt::gmtime(date.time_since_epoch().count()));
+    return base::FormatDate(fmt::gmtime(date.time_since_epoch().count()));
 }
 
 std::optional<DateTime> ParseDate(const std::string& text) {
-    std::tm fields{};
-    const char* end = strptime(text.c_str(), "%d-%m-%Y %H:%M:%S", &fields);
-    if (end != text.c_str() + text.size()) return std::nullopt;
+    std::optional<std::tm> parsed = base::ParseDateFields(text);
+    if (!parsed) return std::nullopt;
+    std::tm& fields = *parsed;
     const int day = fields.tm_mday;
     const std::time_t seconds = timegm(&fields);
     // timegm carries a day that the month lacks over into the next month.

@@ -4,6 +4,8 @@
 
 #include <fmt/chrono.h>
 
+#include "base/Dates.h"
+
 namespace server {
 
 std::int64_t UnixSeconds() {
@@ -11,7 +13,7 @@ std::int64_t UnixSeconds() {
 }
 
 std::string FormatDate(std::int64_t unixSeconds) {
-    return fmt::format("{:%d-%m-%Y %H:%M:%S}", fmt::localtime(static_cast<std::time_t>(unixSeconds)));
+    return base::FormatDate(fmt::localtime(static_cast<std::time_t>(unixSeconds)));
 }
 
 }  // namespace server

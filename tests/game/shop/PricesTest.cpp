@@ -8,7 +8,14 @@ namespace {
 
 TEST(StorePrice, PutsABlankAfterTheCurrencySignWhateverItsLength) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"$0.99", "$ 0.99"}, {"€", "€ "}, {"₹79.00", "₹ 79.00"}, {"$", "$ "}, {"", ""},
+        {"$0.99", "$ 0.99"},
+        {"€", "€ "},
+        {"₹79.00", "₹ 79.00"},
+        {"$", "$ "},
+        {"", ""},
+        {"US$1.99", "US$ 1.99"},
+        {"12,99 €", "12,99 €"},
+        {"$ 0.99", "$ 0.99"},
     };
     for (const auto& [store, shown] : cases) EXPECT_EQ(StorePrice::Spaced(store), shown) << store;
 }

@@ -12,6 +12,7 @@
 #include "game/core/match/GameManager.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/store/Purchaser.h"
+#include "game/shop/tab/StorePrice.h"
 
 namespace game::challenge {
 namespace {
@@ -219,17 +220,6 @@ const std::vector<BaseLuckyShotReward>& SkillShotManager::GetRewards(LuckyShotCh
 
 // ---- Price
 
-std::string SkillShotManager::FormatPrice(std::string_view localizedPrice) {
-    // A sign is anything that is neither a digit nor a blank: "$", "₹" (several bytes), "US$".
-    size_t digits = 0;
-    while (digits < localizedPrice.size() && !std::isdigit(static_cast<unsigned char>(localizedPrice[digits])) &&
-           localizedPrice[digits] != ' ')
-        ++digits;
-    if (digits == 0 || digits == localizedPrice.size() || localizedPrice[digits] == ' ')
-        return std::string(localizedPrice);
-    return fmt::format("{} {}", localizedPrice.substr(0, digits), localizedPrice.substr(digits));
-}
-
 Routine SkillShotManager::GetPlatinumShotPrice() {
     const auto pack = [] {
         const services::IAPManager* store = services::IAPManager::Instance;
@@ -240,7 +230,8 @@ Routine SkillShotManager::GetPlatinumShotPrice() {
     // The store starts after this manager, and lists its prices only once it has.
     co_await Until([] { return services::Purchaser::IsInitialized(); });
     const engine::Store::Product* listed = pack() ? services::Purchaser::FindProduct(pack()->productId) : nullptr;
-    if (listed && !listed->localizedPriceString.empty()) platinumShotPrice = FormatPrice(listed->localizedPriceString);
+    if (listed && !listed->localizedPriceString.empty())
+        platinumShotPrice = shop::StorePrice::Spaced(listed->localizedPriceString);
 }
 
 }  // namespace game::challenge

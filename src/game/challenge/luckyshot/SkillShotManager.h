@@ -62,8 +62,6 @@ public:
 
     /// Three entries, one a ring; the built-in ones when the list in force is short.
     const std::vector<BaseLuckyShotReward>& GetRewards(LuckyShotChallengeType type) const;
-    /// "₹ 120.00" from "₹120.00"; a price without a leading sign keeps its form.
-    static std::string FormatPrice(std::string_view localizedPrice);
 
     int CurrentSkillShotChallengeIndex() const;
     void CurrentSkillShotChallengeIndex(int value);

@@ -4,6 +4,7 @@
 
 #include <fmt/chrono.h>
 
+#include "base/Dates.h"
 #include "engine/services/Device.h"
 
 namespace game::core {
@@ -16,7 +17,7 @@ std::string_view TypeName(Log::Level level) {
 
 /// From the system, since the game's clock belongs to the main thread.
 std::string Now() {
-    return fmt::format("{:%d-%m-%Y %H:%M:%S}", fmt::localtime(std::time(nullptr)));
+    return base::FormatDate(fmt::localtime(std::time(nullptr)));
 }
 
 void Append(const std::string& file, Log::Level level, std::string_view message) {

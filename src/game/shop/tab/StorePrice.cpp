@@ -1,5 +1,7 @@
 #include "game/shop/tab/StorePrice.h"
 
+#include <cctype>
+
 #include "game/services/store/ProductData.h"
 #include "game/services/store/Purchaser.h"
 
@@ -17,10 +19,13 @@ void StorePrice::Show(std::string id, float defaultPrice) {
 }
 
 std::string StorePrice::Spaced(std::string_view localizedPrice) {
-    if (localizedPrice.empty()) return {};
-    // The sign may take several bytes, such as the rupee's.
-    std::size_t sign = 1;
-    while (sign < localizedPrice.size() && (static_cast<unsigned char>(localizedPrice[sign]) & 0xC0) == 0x80) ++sign;
+    // The sign is what stands before the amount and is neither a digit nor a blank: "$", "₹" (several bytes), "US$".
+    std::size_t sign = 0;
+    while (sign < localizedPrice.size() && !std::isdigit(static_cast<unsigned char>(localizedPrice[sign])) &&
+           localizedPrice[sign] != ' ')
+        ++sign;
+    // An amount first ("12,99 €") or a sign already spaced keeps its own form.
+    if (sign == 0 || (sign < localizedPrice.size() && localizedPrice[sign] == ' ')) return std::string(localizedPrice);
     return fmt::format("{} {}", localizedPrice.substr(0, sign), localizedPrice.substr(sign));
 }
 

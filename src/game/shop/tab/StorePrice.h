@@ -16,7 +16,7 @@ public:
     void Show(const services::ProductData& product);
     void Show(std::string productId, float defaultPrice);
 
-    /// With a blank after the currency sign.
+    /// With a blank between a leading currency sign and the amount.
     static std::string Spaced(std::string_view localizedPrice);
 
 private:

@@ -139,13 +139,6 @@ TEST_F(SkillShotManagerTest, ShortRewardListsAndBadIndicesFallBackToTheBuiltInOn
     EXPECT_EQ(&manager->GetLuckyShotChallengeData(-1), &manager->GetLuckyShotChallengeData(0));
 }
 
-TEST_F(SkillShotManagerTest, PutsABlankOnlyAfterALeadingCurrencySign) {
-    const std::pair<std::string, std::string> prices[] = {{"$0.99", "$ 0.99"},     {"₹120.00", "₹ 120.00"},
-                                                          {"US$1.99", "US$ 1.99"}, {"12,99 €", "12,99 €"},
-                                                          {"$ 0.99", "$ 0.99"},    {"", ""}};
-    for (const auto& [store, shown] : prices) EXPECT_EQ(SkillShotManager::FormatPrice(store), shown) << store;
-}
-
 // The store lists its prices only after the manager has started.
 TEST(SkillShotManagerPrice, TakesTheStoresPriceOnceTheStoreHasStarted) {
     services::TestStore standIn;
