@@ -6,6 +6,7 @@
 #include "game/core/match/GameManager.h"
 #include "game/core/player/PlayerProfile.h"
 #include "game/core/views/CommonUIManager.h"
+#include "game/core/views/LoadingPercentage.h"
 #include "game/core/views/UIManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/inventory/InventoryManager.h"
@@ -316,6 +317,35 @@ TEST_F(Menu, LoggingOutForgetsTheAccount) {
     player.Until("LoginView");
     EXPECT_FALSE(player.Sees("MainView") || player.Sees("TopbarView") || player.Sees("SettingsView"));
     EXPECT_EQ(Data().VavaduZozududID.Get() + Data().InventoryString.Get(), "");
+}
+
+TEST_F(Menu, TheAccountLinkAsksOverTheMenuWithNoLoadingBarAndThenLinks) {
+    Tap("buttonSettings");
+    const auto openSheet = [this] {
+        Tap("buttonLinkSocial");
+        player.Until("SocialSignInView");
+        EXPECT_FALSE(player.Reads("Loading...")) << "the player, not the game, is to act";
+        EXPECT_TRUE(player.CanTap("fieldName"));
+    };
+    openSheet();
+    Tap("SocialSignInView/buttonClose");
+    player.UntilGone("LoadingPercentage");
+    Tap("buttonOK");
+    core::LoadingPercentage::Shared().StartLoadAnimation();
+    player.Step();
+    EXPECT_TRUE(player.Reads("Loading...")) << "a closed sheet leaves the bar to be seen again";
+    core::LoadingPercentage::Shared().HideView();
+    player.Step();
+
+    openSheet();
+    Tap("fieldName");
+    player.Type("Asha");
+    Tap("fieldPassword");
+    player.Type("a long secret");
+    Tap("buttonCreateAccount");
+    player.WaitUntil([] { return Data().playerData.loginType == core::LoginType::FB; }, "the link");
+    player.UntilGone("LoadingPercentage");
+    EXPECT_FALSE(player.Sees("SocialSignInView"));
 }
 
 TEST_F(Menu, AProfileWithImpossibleItemsShowsTheDefaults) {
