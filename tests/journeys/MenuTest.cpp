@@ -1,5 +1,8 @@
+#include <QQuickItem>
+
 #include <gmock/gmock.h>
 
+#include "app/Application.h"
 #include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
@@ -10,6 +13,8 @@
 #include "game/core/views/UIManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/friends/FriendOnlineView.h"
+#include "game/friends/RoomSelectionChallenge.h"
 #include "game/online/room/NetworkManager.h"
 #include "game/rules/variants/BaseCarromGame.h"
 #include "game/screens/menu/BottomButtonAnimation.h"
@@ -346,6 +351,40 @@ TEST_F(Menu, TheAccountLinkAsksOverTheMenuWithNoLoadingBarAndThenLinks) {
     player.WaitUntil([] { return Data().playerData.loginType == core::LoginType::FB; }, "the link");
     player.UntilGone("LoadingPercentage");
     EXPECT_FALSE(player.Sees("SocialSignInView"));
+}
+
+TEST_F(Menu, TheFriendOnlineToastHidesNothingOfTheChallengeRoomsNorTheWayBack) {
+    services::ZarideFacebookFriend pal{.FacebookID = "pal", .FacebookName = "Priyanka Raghunathan"};
+    core::UserHandler::Instance->facebookFriends.push_back(pal);
+    core::UserHandler::Instance->friendIds.push_back(pal.FacebookID);
+    UIManager::Instance->ResetAllPanels();
+    friends::RoomSelectionChallenge& rooms = *UIManager::Instance->panelRoomSelectionChallengeView;
+    rooms.ShowView(pal);
+    player.Wait(1);
+    CommonUIManager::Instance->panelFriendOnlineView->ShowView(pal.FacebookID);
+    player.Wait(0.6);
+    ASSERT_TRUE(player.CanTap("FriendOnlineView/buttonChallenge"));
+
+    // Where each thing is drawn on the canvas, of those that are shown on it.
+    QQuickItem& canvas = player.App().canvas.Root();
+    const auto placesOf = [&canvas](const QObject& parent, const char* name) {
+        std::vector<QRectF> places;
+        for (const QQuickItem* item : parent.findChildren<QQuickItem*>(name)) {
+            const QRectF place = item->mapRectToItem(&canvas, item->boundingRect());
+            if (item->isVisible() && place.intersects(canvas.boundingRect())) places.push_back(place);
+        }
+        return places;
+    };
+    const QObject& toastView = *canvas.findChild<QQuickItem*>("FriendOnlineView");
+    const QObject& roomsView = *canvas.findChild<QQuickItem*>("RoomSelectionChallenge");
+    const std::vector<QRectF> toast = placesOf(toastView, "objectContent");
+    ASSERT_EQ(toast.size(), 1U);
+    for (const char* name : {"buttonBack", "textWinCoins", "textEntryCoins", "buttonPlayRoom", "textPlayersOnline"}) {
+        const std::vector<QRectF> places = placesOf(roomsView, name);
+        EXPECT_FALSE(places.empty()) << name;
+        for (const QRectF& place : places)
+            EXPECT_FALSE(place.intersects(toast.front())) << name << " lies under the toast";
+    }
 }
 
 TEST_F(Menu, AProfileWithImpossibleItemsShowsTheDefaults) {
