@@ -1,14 +1,20 @@
+#include <QQuickItem>
+
 #include <gmock/gmock.h>
 
+#include "app/Application.h"
 #include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/match/GameManager.h"
 #include "game/core/player/PlayerProfile.h"
 #include "game/core/views/CommonUIManager.h"
+#include "game/core/views/LoadingPercentage.h"
 #include "game/core/views/UIManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/friends/FriendOnlineView.h"
+#include "game/friends/RoomSelectionChallenge.h"
 #include "game/online/room/NetworkManager.h"
 #include "game/rules/variants/BaseCarromGame.h"
 #include "game/screens/menu/BottomButtonAnimation.h"
@@ -316,6 +322,69 @@ TEST_F(Menu, LoggingOutForgetsTheAccount) {
     player.Until("LoginView");
     EXPECT_FALSE(player.Sees("MainView") || player.Sees("TopbarView") || player.Sees("SettingsView"));
     EXPECT_EQ(Data().VavaduZozududID.Get() + Data().InventoryString.Get(), "");
+}
+
+TEST_F(Menu, TheAccountLinkAsksOverTheMenuWithNoLoadingBarAndThenLinks) {
+    Tap("buttonSettings");
+    const auto openSheet = [this] {
+        Tap("buttonLinkSocial");
+        player.Until("SocialSignInView");
+        EXPECT_FALSE(player.Reads("Loading...")) << "the player, not the game, is to act";
+        EXPECT_TRUE(player.CanTap("fieldName"));
+    };
+    openSheet();
+    Tap("SocialSignInView/buttonClose");
+    player.UntilGone("LoadingPercentage");
+    Tap("buttonOK");
+    core::LoadingPercentage::Shared().StartLoadAnimation();
+    player.Step();
+    EXPECT_TRUE(player.Reads("Loading...")) << "a closed sheet leaves the bar to be seen again";
+    core::LoadingPercentage::Shared().HideView();
+    player.Step();
+
+    openSheet();
+    Tap("fieldName");
+    player.Type("Asha");
+    Tap("fieldPassword");
+    player.Type("a long secret");
+    Tap("buttonCreateAccount");
+    player.WaitUntil([] { return Data().playerData.loginType == core::LoginType::FB; }, "the link");
+    player.UntilGone("LoadingPercentage");
+    EXPECT_FALSE(player.Sees("SocialSignInView"));
+}
+
+TEST_F(Menu, TheFriendOnlineToastHidesNothingOfTheChallengeRoomsNorTheWayBack) {
+    services::ZarideFacebookFriend pal{.FacebookID = "pal", .FacebookName = "Priyanka Raghunathan"};
+    core::UserHandler::Instance->facebookFriends.push_back(pal);
+    core::UserHandler::Instance->friendIds.push_back(pal.FacebookID);
+    UIManager::Instance->ResetAllPanels();
+    friends::RoomSelectionChallenge& rooms = *UIManager::Instance->panelRoomSelectionChallengeView;
+    rooms.ShowView(pal);
+    player.Wait(1);
+    CommonUIManager::Instance->panelFriendOnlineView->ShowView(pal.FacebookID);
+    player.Wait(0.6);
+    ASSERT_TRUE(player.CanTap("FriendOnlineView/buttonChallenge"));
+
+    // Where each thing is drawn on the canvas, of those that are shown on it.
+    QQuickItem& canvas = player.App().canvas.Root();
+    const auto placesOf = [&canvas](const QObject& parent, const char* name) {
+        std::vector<QRectF> places;
+        for (const QQuickItem* item : parent.findChildren<QQuickItem*>(name)) {
+            const QRectF place = item->mapRectToItem(&canvas, item->boundingRect());
+            if (item->isVisible() && place.intersects(canvas.boundingRect())) places.push_back(place);
+        }
+        return places;
+    };
+    const QObject& toastView = *canvas.findChild<QQuickItem*>("FriendOnlineView");
+    const QObject& roomsView = *canvas.findChild<QQuickItem*>("RoomSelectionChallenge");
+    const std::vector<QRectF> toast = placesOf(toastView, "objectContent");
+    ASSERT_EQ(toast.size(), 1U);
+    for (const char* name : {"buttonBack", "textWinCoins", "textEntryCoins", "buttonPlayRoom", "textPlayersOnline"}) {
+        const std::vector<QRectF> places = placesOf(roomsView, name);
+        EXPECT_FALSE(places.empty()) << name;
+        for (const QRectF& place : places)
+            EXPECT_FALSE(place.intersects(toast.front())) << name << " lies under the toast";
+    }
 }
 
 TEST_F(Menu, AProfileWithImpossibleItemsShowsTheDefaults) {

@@ -3,6 +3,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/text/LocalizationManager.h"
 #include "game/core/views/CommonUIManager.h"
+#include "game/core/views/LoadingPercentage.h"
 #include "game/core/views/ProcessView.h"
 #include "game/friends/FacebookManager.h"
 
@@ -25,6 +26,16 @@ void SocialSignInView::ShowView(bool asksFriends) {
     BaseView::ShowView();
     // The sheet says itself when it waits, and the busy overlay would cover it.
     core::CommonUIManager::Instance->processView->HideView();
+    // A loading bar opened for this sign-in goes on once the sheet is done; until then the player is not waiting.
+    CoverLoadingBar(true);
+}
+
+void SocialSignInView::OnDisable() {
+    CoverLoadingBar(false);
+}
+
+void SocialSignInView::CoverLoadingBar(bool isCovered) {
+    Widget(core::LoadingPercentage::Shared().gameObject).Set("isCovered", isCovered);
 }
 
 std::string_view SocialSignInView::ErrorTerm(SocialError error) {
@@ -63,6 +74,7 @@ void SocialSignInView::OnAnswer(SocialError error) {
     }
     fieldPassword.SetText("");
     popUpAnimation->HideView();
+    CoverLoadingBar(false);
     FacebookManager::Instance->OnSignInResult(error);
 }
 
@@ -70,6 +82,7 @@ void SocialSignInView::OnClose() {
     if (popUpAnimation->IsClosing()) return;
     fieldPassword.SetText("");
     popUpAnimation->HideView();
+    CoverLoadingBar(false);
     FacebookManager::Instance->OnSignInCancelled();
 }
 

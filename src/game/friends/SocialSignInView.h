@@ -21,6 +21,8 @@ public:
     static std::string_view ErrorTerm(engine::SocialError error);
 
 private:
+    void OnDisable() override;
+    static void CoverLoadingBar(bool isCovered);
     void Submit(bool createsAccount);
     void OnAnswer(engine::SocialError error);
     void OnClose();
