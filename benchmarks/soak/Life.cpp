@@ -76,8 +76,25 @@ bool IsScreen(std::string_view name) {
     return name.ends_with("View") || name.find("Popup") != name.npos || name.find("PopUp") != name.npos;
 }
 
+/// The layouts whose root is a popup.
+const std::set<std::string, std::less<>>& PopupLayouts() {
+    static const auto layouts = [] {
+        std::set<std::string, std::less<>> names;
+        for (const auto& entry : fs::recursive_directory_iterator(TOVENMARK_SOURCE_DIR "/assets/ui")) {
+            if (entry.path().extension() != ".qml") continue;
+            std::ifstream file(entry.path());
+            for (std::string line; std::getline(file, line);) {
+                if (line.starts_with("Popup {")) names.insert(entry.path().stem().string());
+            }
+        }
+        if (names.empty()) throw std::runtime_error("no popup among the layouts in " TOVENMARK_SOURCE_DIR);
+        return names;
+    }();
+    return layouts;
+}
+
 bool IsOverlay(std::string_view name) {
-    return name.find("Popup") != name.npos || name.find("PopUp") != name.npos;
+    return PopupLayouts().contains(name) || name.find("Popup") != name.npos || name.find("PopUp") != name.npos;
 }
 
 bool Contains(std::string_view name, std::initializer_list<std::string_view> parts) {
