@@ -15,7 +15,6 @@
 #include "../online/FaultyLink.h"
 #include "app/Application.h"
 #include "engine/Input.h"
-#include "engine/render/Camera.h"
 #include "game/board/Carrom.h"
 #include "game/board/Coin.h"
 #include "game/board/striker/Striker.h"
@@ -23,7 +22,6 @@
 #include "game/board/striker/Trajectory.h"
 #include "game/challenge/tutorial/TutorialManager.h"
 #include "game/challenge/tutorial/TutorialPlayer.h"
-#include "game/core/match/CameraManager.h"
 #include "game/core/match/GameManager.h"
 #include "player/MatchPlay.h"
 #include "player/MatchStatus.h"
@@ -76,8 +74,25 @@ bool IsScreen(std::string_view name) {
     return name.ends_with("View") || name.find("Popup") != name.npos || name.find("PopUp") != name.npos;
 }
 
+/// The layouts whose root is a popup.
+const std::set<std::string, std::less<>>& PopupLayouts() {
+    static const auto layouts = [] {
+        std::set<std::string, std::less<>> names;
+        for (const auto& entry : fs::recursive_directory_iterator(TOVENMARK_SOURCE_DIR "/assets/ui")) {
+            if (entry.path().extension() != ".qml") continue;
+            std::ifstream file(entry.path());
+            for (std::string line; std::getline(file, line);) {
+                if (line.starts_with("Popup {")) names.insert(entry.path().stem().string());
+            }
+        }
+        if (names.empty()) throw std::runtime_error("no popup among the layouts in " TOVENMARK_SOURCE_DIR);
+        return names;
+    }();
+    return layouts;
+}
+
 bool IsOverlay(std::string_view name) {
-    return name.find("Popup") != name.npos || name.find("PopUp") != name.npos;
+    return PopupLayouts().contains(name) || name.find("Popup") != name.npos || name.find("PopUp") != name.npos;
 }
 
 bool Contains(std::string_view name, std::initializer_list<std::string_view> parts) {
@@ -96,10 +111,6 @@ double Appeal(std::string_view name) {
     if (Contains(name, {"Close", "close", "Back", "Home", "Ok", "OK", "Yes", "Continue", "Claim", "Retry"})) return 2;
     if (name.starts_with("button") || name.starts_with("toggle") || Contains(name, {"Button", "Toggle"})) return 2;
     return 0.3;
-}
-
-engine::Vec2 PointOver(engine::Vec2 worldPoint) {
-    return Player::FromCanvas(game::core::CameraManager::Instance->mainCamera->WorldToScreenPoint(worldPoint));
 }
 
 /// The lesson's striker, when it may be pulled.
@@ -269,9 +280,9 @@ private:
                 ? coins[std::uniform_int_distribution<size_t>(0, coins.size() - 1)(random)]->gameObject.Position()
                 : start + engine::Vec2(Uniform(-1, 1), 1);
         const engine::Vec2 reach = striker.trajectory->distanceRangeFromStrikerForPower;
-        player->Press(PointOver(start));
-        player->MoveTo(
-            PointOver(start - engine::Lerp(reach.x, reach.y, Uniform(0.3, 1)) * engine::Normalized(target - start)));
+        player->Press(support::PointOver(start));
+        player->MoveTo(support::PointOver(start - engine::Lerp(reach.x, reach.y, Uniform(0.3, 1)) *
+                                                      engine::Normalized(target - start)));
         player->Wait(0.05);
         player->Release();
         player->Wait(Uniform(0.5, 2));

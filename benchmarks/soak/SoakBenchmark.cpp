@@ -139,7 +139,7 @@ int main() try {
         crashes += RunLife(setup, figures) ? 0 : 1;
     }
 
-    const auto print = [](std::string_view figure, double value) { fmt::print("{} {}\n", figure, value); };
+    const auto print = [](std::string_view figure, double value) { fmt::print("{} {:.10g}\n", figure, value); };
     print("hours", std::round(figures["seconds"] / 36) / 100);
     print("crashes", crashes);
     for (const char* figure : {"stuck", "bad_records", "faults", "player_errors", "matches", "computer_matches",

@@ -23,11 +23,11 @@ const rules::BaseGameMode& Match() {
     return *core::GameManager::Instance->currentGameMode;
 }
 
+}  // namespace
+
 Vec2 PointOver(Vec2 worldPoint) {
     return Player::FromCanvas(core::CameraManager::Instance->mainCamera->WorldToScreenPoint(worldPoint));
 }
-
-}  // namespace
 
 bool CanAim() {
     if (!core::GameManager::Instance->currentGameMode || !Match().IsMatchRunning()) return false;

@@ -7,6 +7,9 @@
 
 namespace support {
 
+/// The point to touch over a place on the board.
+engine::Vec2 PointOver(engine::Vec2 worldPoint);
+
 /// Whether a person at this device can aim now.
 bool CanAim();
 
