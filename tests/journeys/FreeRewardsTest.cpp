@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "game/core/data/DataManager.h"
+#include "game/core/views/UIManager.h"
 #include "game/economy/free/FreeRewardManager.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/shop/free/DailyRewardView.h"
 #include "player/MenuPlay.h"
 #include "player/Player.h"
 
@@ -106,6 +108,19 @@ TEST_F(FreeRewards, TheLadderGoesInOrderAndStartsAgainWithTheCycle) {
     Later(Rewards().freeRewardData.adRewardCycleResetTime);
     EXPECT_EQ(Rewards().currentAdRewardClaimStatus, 0);
     EXPECT_TRUE(Rewards().IsAnyRewardAvailable());
+}
+
+TEST_F(FreeRewards, ThePopupsCountdownsReadATimeTheMomentTheyShow) {
+    core::UIManager::Instance->panelDailyRewardView->ShowView();
+    player.Until("DailyRewardView");
+    ASSERT_FALSE(player.Sees("ladderResetGroup")) << "no claim yet in this cycle";
+
+    // No wait after the claims: a countdown that is blank until the next tick is what this guards.
+    Rewards().OnAdsRewardSuccessfull(0);
+    EXPECT_TRUE(player.Sees("ladderResetGroup"));
+    EXPECT_THAT(player.TextOf("textLadderReset"), testing::MatchesRegex("[0-9:]+"));
+    CollectCoins();
+    EXPECT_THAT(player.TextOf("freeCoinsSlot/collectInText"), testing::MatchesRegex("[0-9:]+"));
 }
 
 TEST_F(FreeRewards, AnotherAccountKeepsNoneOfTheLastOnesTimes) {

@@ -2,9 +2,11 @@ import QtQuick
 import Tovenmark
 import "../screens"
 
-// The variant and the tier of a challenge to a friend.
+// The variant and the tier of a challenge to a friend. It goes without the top bar, and stands in front of it so
+// that a bar shown again behind its back never covers the back button or the avatars.
 View {
     id: root
+    z: Layer.panel
     readonly property real spare: height - 1920
     visible: false
 
@@ -14,7 +16,7 @@ View {
     GameButton { objectName: "buttonBack"; x: Theme.margin; y: 60; icon: "icons/back" }
     Item {
         id: players
-        y: 60 + Math.round(root.spare * 0.2); width: 1080; height: 300
+        y: 60 + Math.round(root.spare * 0.35); width: 1080; height: 300
 
         Avatar { objectName: "imagePlayerProfile"; x: 150; y: 0; width: 200; height: 200 }
         Label { objectName: "textPlayerName"; x: 250 - width / 2; y: 220; maxWidth: 360; size: Theme.body }

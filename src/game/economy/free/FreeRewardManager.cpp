@@ -1,5 +1,7 @@
 #include "game/economy/free/FreeRewardManager.h"
 
+#include <algorithm>
+
 #include "game/core/EventManager.h"
 #include "game/core/Utility.h"
 #include "game/core/configuration/BuiltInRecord.h"
@@ -217,6 +219,16 @@ const WatchAdRewardData& FreeRewardManager::GetMyRewardData() const {
 
 bool FreeRewardManager::IsAnyRewardAvailable() const {
     return isFreeCoinsAvailable || currentAdRewardClaimStatus < static_cast<int>(GetMyRewardData().rewards.size());
+}
+
+std::string FreeRewardManager::FreeCoinsTimeLeft() const {
+    return core::Utility::GetTime(
+        std::max<std::int64_t>(0, RemainingSeconds(freeCoinsTapDateTime, freeRewardData.freeCoinsCycleResetTime)));
+}
+
+std::string FreeRewardManager::LadderTimeLeft() const {
+    return core::Utility::GetTime(
+        std::max<std::int64_t>(0, RemainingSeconds(overAllTapDateTime, freeRewardData.adRewardCycleResetTime)));
 }
 
 void FreeRewardManager::OnFreeCoinsTick(int /*seconds*/) {

@@ -29,6 +29,9 @@ public:
     /// The ladder of the player's level, or else the last.
     const WatchAdRewardData& GetMyRewardData() const;
     bool IsAnyRewardAvailable() const;
+    /// The countdowns as the ticks will show them, for a view that must not wait for the next one.
+    std::string FreeCoinsTimeLeft() const;
+    std::string LadderTimeLeft() const;
     void ResetFreeCoinsStatus(bool isAvailable) { isFreeCoinsAvailable = isAvailable; }
 
     bool isFreeCoinsAvailable = false;

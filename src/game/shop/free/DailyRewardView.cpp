@@ -122,12 +122,16 @@ void DailyRewardView::SetFreeCoinsStatus() const {
     free.collectButton.SetActive(isAvailable);
     free.activeObject.SetActive(isAvailable);
     free.collectInGroup.SetActive(!isAvailable);
+    // The tick only comes at the next whole second; until then the line would read without a time.
+    if (!isAvailable) free.collectInText.SetText(FreeRewardManager::Instance->FreeCoinsTimeLeft());
 }
 
 void DailyRewardView::SetAdsRewardStatus() const {
     const FreeRewardManager& rewards = *FreeRewardManager::Instance;
     const int next = rewards.currentAdRewardClaimStatus;
-    Widget(Find("ladderResetGroup")).SetActive(next != 0 || rewards.currentFreeRewardClaimStatus != 0);
+    const bool isCycleRunning = next != 0 || rewards.currentFreeRewardClaimStatus != 0;
+    Widget(Find("ladderResetGroup")).SetActive(isCycleRunning);
+    if (isCycleRunning) adsRewardResetTimeText.SetText(rewards.LadderTimeLeft());
     for (std::size_t slot = 0; slot < adsRewardStatus.size(); ++slot) {
         const RewardStatus& status = adsRewardStatus[slot];
         const int index = static_cast<int>(slot);
