@@ -148,7 +148,8 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Plays Tovenmark off the screen, on the test clock, by commands from the standard input");
     app::AddOptions(commandLine, options.game);
     commandLine.add_option("--seed", options.seed, "Seeds the game's random generator");
-    commandLine.add_option("--language", options.language, "English, Hindi or Arabic");
+    commandLine.add_option("--language", options.language, "English, Hindi or Arabic")
+        ->check(CLI::IsMember({"English", "Hindi", "Arabic"}));
     commandLine.add_option("--speed", options.speed, "The most game seconds per real second");
     CLI11_PARSE(commandLine, argc, argv);
 
