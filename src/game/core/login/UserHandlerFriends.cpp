@@ -72,11 +72,13 @@ void UserHandler::OnLinkWithFacebookFail(const BackendError& error) {
 }
 
 void UserHandler::FetchFacebookFriends() {
+    // Both replies must know the same fetch, whichever of them is made first.
+    const int fetch = ++friendsFetch;
     VavaduZozududManager::Instance->FetchFacebookFriends(
-        Guard([this, fetch = ++friendsFetch](const std::vector<Backend::Friend>& reply) {
+        Guard([this, fetch](const std::vector<Backend::Friend>& reply) {
             if (fetch == friendsFetch) OnFetchFacebookFriendsSuccess(reply);
         }),
-        Guard([this, fetch = friendsFetch](const BackendError& error) {
+        Guard([this, fetch](const BackendError& error) {
             if (fetch == friendsFetch) OnFetchFacebookFriendsFail(error);
         }));
 }

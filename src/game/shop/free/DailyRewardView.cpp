@@ -12,8 +12,8 @@ namespace {
 using economy::FreeRewardManager;
 using economy::FreeRewardType;
 
-constexpr Sprite kCoinSprite = "shop/coins-0";
-constexpr Sprite kGemsSprite = "shop/gems-0";
+const Sprite kCoinSprite = "shop/coins-0";
+const Sprite kGemsSprite = "shop/gems-0";
 constexpr float kScaleUpDelay = 2;
 constexpr float kLaterSlotAlpha = 0.5f;
 
