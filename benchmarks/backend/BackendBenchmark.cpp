@@ -23,6 +23,7 @@ double PerSecond(Clients& clients, const auto& step) {
     const auto start = std::chrono::steady_clock::now();
     {
         std::vector<std::jthread> threads;
+        threads.reserve(kConnections);
         for (int first = 0; first < kConnections; ++first) {
             threads.emplace_back([&, first] {
                 for (int player = first; player < kPlayers; player += kConnections) step(clients[first], player);
@@ -42,7 +43,7 @@ std::string Record(int player, int sequence) {
 
 }  // namespace
 
-int main() {
+int main() try {
     // The temporary folder may be in memory, where nothing is durable.
     const test::ScratchFolder folder(std::filesystem::read_symlink("/proc/self/exe").parent_path());
     const server::Server server({.ports = {0, 0, 0}, .database = folder / "bench.sqlite"});
@@ -65,4 +66,7 @@ int main() {
     fmt::print("logins_per_s {:.0f}\n", PerSecond(clients, logIn));
     fmt::print("first_saves_per_s {:.0f}\n", PerSecond(clients, save(1)));
     fmt::print("saves_per_s {:.0f}\n", PerSecond(clients, save(2)));
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
 }

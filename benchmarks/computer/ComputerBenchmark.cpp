@@ -123,7 +123,7 @@ void Report(std::string_view figure, double value) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     int matches = 200;
     int workers = 4;
     bool isLadder = false;
@@ -158,4 +158,7 @@ int main(int argc, char** argv) {
     Report("timeouts", all.timeouts);
     Report("seconds_to_shoot_max", all.longestThought);
     Report("search_frame_ms_p99", all.SearchFrameMilliseconds(0.99));
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
 }

@@ -195,7 +195,7 @@ void RunTable(Figures& figures, int wanted, unsigned seed) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     int matches = 100;
     unsigned tables = std::thread::hardware_concurrency();
     unsigned seed = 1;
@@ -218,4 +218,7 @@ int main(int argc, char** argv) {
     fmt::print("stuck {}\ndouble_bookings {}\ncorrected_shots {}\nseconds {:.0f}\n", figures.stuck.load(),
                figures.doubleBookings.load(), figures.correctedShots.load(),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
 }

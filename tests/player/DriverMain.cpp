@@ -143,7 +143,7 @@ bool AwaitCommand(Player& player, std::string& line) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     support::PlayerOptions options;
     CLI::App commandLine("Plays Tovenmark off the screen, on the test clock, by commands from the standard input");
     app::AddOptions(commandLine, options.game);
@@ -157,4 +157,7 @@ int main(int argc, char** argv) {
     for (std::string line; line != "quit" && AwaitCommand(player, line);) {
         std::cout << base::ReplaceAll(Answer(player, line), "\n", "\\n") << std::endl;
     }
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
 }

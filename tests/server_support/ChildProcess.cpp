@@ -36,6 +36,7 @@ constexpr int kSignalled = 128;
 ChildProcess::ChildProcess(std::vector<std::string> command, std::string logFile, std::optional<User> user)
     : logFile(std::move(logFile)) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
@@ -46,7 +47,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command, std::string logFile
     if (pid < 0) throw std::runtime_error("Cannot start " + command.front());
 }
 
-ChildProcess::~ChildProcess() {
+// A child that cannot be stopped ends the test run.
+ChildProcess::~ChildProcess() {  // NOLINT(bugprone-exception-escape)
     if (pid > 0) Stop(SIGKILL);
 }
 

@@ -110,7 +110,9 @@ void DesktopNotifications::ShowDue(bool isInBackground) {
     if (!isInBackground) return;
     std::vector<Entry> scheduled = Load(scheduleFile);
     const std::int64_t now = engine::Time::LocalNow().time_since_epoch().count();
-    const auto due = std::ranges::partition(scheduled, [now](const Entry& entry) { return entry.fireTime > now; });
+    const auto firstDue =
+        std::partition(scheduled.begin(), scheduled.end(), [now](const Entry& entry) { return entry.fireTime > now; });
+    const std::span<const Entry> due(firstDue, scheduled.end());
     if (due.empty()) return;
     QDBusInterface desktop = Desktop();
     for (const Entry& entry : due) {
@@ -129,7 +131,7 @@ void DesktopNotifications::ShowDue(bool isInBackground) {
             engine::Log::Info("Reminder \"{}\" not shown: {}", entry.title, reply.error().message().toStdString());
         }
     }
-    scheduled.erase(due.begin(), due.end());
+    scheduled.erase(firstDue, scheduled.end());
     if (!WritePrivateFile(scheduleFile, base::ToJson(scheduled))) engine::Log::Error("Cannot write {}", scheduleFile);
 }
 

@@ -5,7 +5,7 @@
 namespace protocol {
 
 std::vector<Field> CheckItems(const Field& list) {
-    const std::vector<Field> items = list.Items(1);
+    std::vector<Field> items = list.Items(1);
     std::set<int> ids;
     for (const Field& item : items) {
         const Field id = item["itemId"];

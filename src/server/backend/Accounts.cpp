@@ -37,7 +37,7 @@ std::optional<std::string> FindDevicePlayer(Sql& sql, const std::string& credent
 
 std::string FindOrCreateDevicePlayer(Sql& sql, const std::string& credentialsHash) {
     if (auto known = FindDevicePlayer(sql, credentialsHash)) return *known;
-    const std::string playerId = CreatePlayer(sql);
+    std::string playerId = CreatePlayer(sql);
     if (sql.Execute("INSERT INTO device_logins VALUES (?, ?) ON CONFLICT DO NOTHING", credentialsHash, playerId) > 0) {
         return playerId;
     }
@@ -80,13 +80,13 @@ void ServeAccounts(const Context& context) {
 }
 
 std::string CreatePlayer(Sql& sql) {
-    const std::string playerId = RandomHex(kPlayerIdBytes);
+    std::string playerId = RandomHex(kPlayerIdBytes);
     sql.Execute("INSERT INTO players VALUES (?, '', ?)", playerId, UnixSeconds());
     return playerId;
 }
 
 std::string IssueLoginToken(Sql& sql, const std::string& playerId) {
-    const std::string token = RandomHex(kTokenBytes);
+    std::string token = RandomHex(kTokenBytes);
     const std::int64_t now = UnixSeconds();
     sql.Execute("DELETE FROM login_tokens WHERE expires <= ?", now);
     sql.Execute("INSERT INTO login_tokens VALUES (?, ?, ?)", Hash(token), playerId, now + kTokenLifetime.count());

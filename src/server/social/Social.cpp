@@ -10,6 +10,8 @@
 namespace server {
 namespace {
 
+// Each statement is one literal written over several lines.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 const Database::SchemaVersion kVersion1 = {
     "CREATE TABLE social_accounts (id TEXT PRIMARY KEY, name TEXT NOT NULL, name_key TEXT NOT NULL UNIQUE, "
     "password_hash TEXT NOT NULL, allows_friends BIGINT NOT NULL, created BIGINT NOT NULL)",
@@ -22,6 +24,7 @@ const Database::SchemaVersion kVersion1 = {
     "to_id TEXT NOT NULL REFERENCES social_accounts, created BIGINT NOT NULL, PRIMARY KEY (from_id, to_id))",
     "CREATE INDEX social_invitations_by_receiver ON social_invitations (to_id)",
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 }  // namespace
 

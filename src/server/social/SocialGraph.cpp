@@ -47,6 +47,7 @@ std::vector<SocialFriend> FriendsOf(Sql& sql, const SocialAccount& account) {
         "WHERE mine.from_id = ? AND a.allows_friends = 1 ORDER BY a.name_key",
         account.id);
     std::vector<SocialFriend> friends;
+    friends.reserve(rows.size());
     for (const auto& [id, name, playerId] : rows) friends.push_back({id, name, playerId});
     return friends;
 }

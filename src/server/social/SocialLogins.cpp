@@ -28,7 +28,7 @@ bool TryLink(Sql& sql, const std::string& socialId, const std::string& playerId)
 
 std::string FindOrCreatePlayer(Sql& sql, const std::string& socialId) {
     if (auto known = FindLinkedPlayer(sql, socialId)) return *known;
-    const std::string playerId = CreatePlayer(sql);
+    std::string playerId = CreatePlayer(sql);
     if (TryLink(sql, socialId, playerId)) return playerId;
     // Another server on the same database has just done the same.
     sql.Execute("DELETE FROM players WHERE id = ?", playerId);

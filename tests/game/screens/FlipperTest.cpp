@@ -16,9 +16,9 @@ struct Flipping : testing::Test {
     }
 
     /// Whether the button turned during the seconds that it was watched.
-    bool Flips(double seconds) {
+    bool Flips(int seconds) {
         bool hasTurned = false;
-        for (double waited = 0; waited < seconds; waited += 0.1) {
+        for (int tenth = 0; tenth < 10 * seconds; ++tenth) {
             game.Wait(0.1);
             hasTurned |= button.LocalScale().x < 0.99f;
         }

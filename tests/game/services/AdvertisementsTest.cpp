@@ -11,7 +11,6 @@ using namespace game;
 using namespace game::services;
 using engine::Advertisement;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 /// A network whose advertisements the test loads, shows and ends by hand.
 class HandNetwork final : public engine::Advertisements {
@@ -121,6 +120,7 @@ TEST_F(Advertisements, AVideoPaysOnlyWhenItIsClosed) {
 TEST_F(Advertisements, TheOptionalButtonsShowAsOftenAsTheSettingsSay) {
     ads.adDataModal = {.probGems = 0, .fixGemsRewardButtonShow = 2};
     std::vector<bool> decisions;
+    decisions.reserve(4);
     for (int i = 0; i < 4; ++i) decisions.push_back(ads.IsShowFreeGemsButton());
     EXPECT_THAT(decisions, ElementsAre(true, true, false, false));
     // No online match is under way.

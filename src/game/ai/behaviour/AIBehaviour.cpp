@@ -32,6 +32,8 @@ void AIBehaviour::ExecuteBehaviour(Action onComplete) {
     if (!currentBehaviourProfile) return;
     const BaseBehaviourProfile& profile = *currentBehaviourProfile;
     const ErrorForShot* error = profile.GetErrorForShot(seat.AimAction().aiShot.type);
+    // The first branch and the last do the same, but the draws between them must happen in this order.
+    // NOLINTNEXTLINE(bugprone-branch-clone)
     if (profile.aIType == AIType::OFFLINE_AI || (error && currentCoinStreak >= error->coinStreak)) {
         ExecuteDefaultBehaviour(std::move(onComplete));
     } else if (kPercentage.Draw() > profile.behaviourExecutionRate) {

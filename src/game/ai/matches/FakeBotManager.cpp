@@ -52,7 +52,7 @@ void FakeBotManager::GenerateRandomBotNameArray() {
 FakeBotData FakeBotManager::GetFakeBotData() {
     if (kPercentage.Draw() > fakeDataProbability || !IsOrderUsable()) return GetGuestFakeBotData();
     const int cursor = DataManager::Instance->CurrentBotNameIndex;
-    const FakeBotData identity = Identity(botIndexes[cursor]);
+    FakeBotData identity = Identity(botIndexes[cursor]);
     DataManager::Instance->CurrentBotNameIndex = cursor + 1;
     if (!IsOrderUsable()) GenerateRandomBotNameArray();
     return identity;

@@ -49,14 +49,15 @@ float PowerFor(const AIShot& shot) {
 
 void AIStrikerAimAction::Activate() {
     if (isActive) return;
-    BaseAction::Activate();
+    // The computer places its striker itself, so this aim takes the whole of the board aim's place.
+    BaseAction::Activate();  // NOLINT(bugprone-parent-virtual-call)
     SeatStriker().trajectory->Show(true);
     if (IsPlannedHere()) Computer().aimBot->StartCalculation(Bind(this, &AIStrikerAimAction::CallAIProfileToMakeShot));
 }
 
 void AIStrikerAimAction::Deactivate() {
     if (!isActive) return;
-    BaseAction::Deactivate();
+    BaseAction::Deactivate();  // NOLINT(bugprone-parent-virtual-call)
     SeatStriker().trajectory->Hide();
     Computer().StopThinking();
 }

@@ -29,7 +29,8 @@ constexpr float kStatSpan = 9;
 
 void ChallengeStrikerAimAction::Activate() {
     if (isActive) return;
-    BaseAction::Activate();
+    // The challenge has no placement slider, so this aim takes the whole of the board aim's place.
+    BaseAction::Activate();  // NOLINT(bugprone-parent-virtual-call)
     SeatStriker().strikerButton->isInteractable = true;
     SeatStriker().trajectory->Show(true);
 }
@@ -38,7 +39,7 @@ void ChallengeStrikerAimAction::Deactivate() {
     if (!isActive) return;
     SeatStriker().strikerButton->isInteractable = false;
     isPointerDown = false;
-    BaseAction::Deactivate();
+    BaseAction::Deactivate();  // NOLINT(bugprone-parent-virtual-call)
     SeatStriker().trajectory->Hide();
 }
 

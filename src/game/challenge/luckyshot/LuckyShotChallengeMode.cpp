@@ -73,6 +73,7 @@ std::vector<Ref<GameObject>> LuckyShotChallengeMode::LayoutPieces() const {
     const auto& coins = board::Carrom::Instance->allCoins;
     const int count = std::min<int>(std::ssize(currentChallengeData.puckPositions), std::ssize(coins));
     std::vector<Ref<GameObject>> pieces;
+    pieces.reserve(count);
     for (int slot = 0; slot < count; ++slot) pieces.emplace_back(coins[slot]->gameObject);
     return pieces;
 }

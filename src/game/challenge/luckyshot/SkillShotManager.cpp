@@ -226,10 +226,12 @@ Routine SkillShotManager::GetPlatinumShotPrice() {
         return store && PLATINUM_IAP_INDEX < std::ssize(store->products) ? &store->products[PLATINUM_IAP_INDEX]
                                                                          : nullptr;
     };
-    platinumShotPrice = fmt::format("$ {}", pack() ? pack()->defaultPrice : kPackDefaultPrice);
+    const auto* shown = pack();
+    platinumShotPrice = fmt::format("$ {}", shown ? shown->defaultPrice : kPackDefaultPrice);
     // The store starts after this manager, and lists its prices only once it has.
     co_await Until([] { return services::Purchaser::IsInitialized(); });
-    const engine::Store::Product* listed = pack() ? services::Purchaser::FindProduct(pack()->productId) : nullptr;
+    const auto* sold = pack();
+    const engine::Store::Product* listed = sold ? services::Purchaser::FindProduct(sold->productId) : nullptr;
     if (listed && !listed->localizedPriceString.empty())
         platinumShotPrice = shop::StorePrice::Spaced(listed->localizedPriceString);
 }

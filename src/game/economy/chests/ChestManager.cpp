@@ -31,7 +31,7 @@ BOOST_DESCRIBE_STRUCT(Settings, (), (maxNumberOfKeys, chests))
 template <class Type>
 Chest& FindChest(const std::vector<Ref<Chest>>& chests, const Type Chest::*field, Type type) {
     for (Chest* chest : chests) {
-        if (chest->*field == type) return *chest;
+        if (chest && chest->*field == type) return *chest;
     }
     throw std::out_of_range("No such chest");
 }

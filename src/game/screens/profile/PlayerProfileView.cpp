@@ -31,7 +31,7 @@ void ShowItem(GameObject& card, const economy::BaseItemInfo& item, const std::ve
 }
 
 std::string WinRate(const ZaridePlayerData& record) {
-    const std::string rate =
+    std::string rate =
         record.totalGames > 0
             ? fmt::format("{:.2f}%", float(record.totalWin) * 100 / float(record.totalGames))
             : fmt::format("<color='yellow'>{}</color> 100%", LocalizationManager::GetTranslation("Win Rate:"));

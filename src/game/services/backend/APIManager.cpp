@@ -50,13 +50,13 @@ BOOST_DESCRIBE_STRUCT(FirebaseTokenModel, (), (response, data))
 class Exchange {
 public:
     static Exchange Get(ServerPath path, const Http::Fields& query = {}) {
-        const Exchange exchange;
+        Exchange exchange;
         Service<Http>().Get(path, query, Http::kUsualTimeout, exchange.Receiver());
         return exchange;
     }
 
     static Exchange Post(ServerPath path, const Http::Fields& form) {
-        const Exchange exchange;
+        Exchange exchange;
         Service<Http>().PostForm(path, form, exchange.Receiver());
         return exchange;
     }
