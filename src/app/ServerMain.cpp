@@ -57,21 +57,27 @@ void ServeUntilSignalled(const server::ServerOptions& options) {
     sigwait(&stopSignals, &received);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Serve(int argc, char** argv) {
     server::ServerOptions options;
     CLI::App app("The Tovenmark server: accounts, saved games, rooms and friends.");
     DescribeOptions(app, options);
     CLI11_PARSE(app, argc, argv);
 
     AllowManyConnections();
-    try {
-        ServeUntilSignalled(options);
-    } catch (const std::exception& error) {
-        server::Log().critical("{}", error.what());
-        return EXIT_FAILURE;
-    }
+    ServeUntilSignalled(options);
     server::Log().info("Stopped");
     return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Serve(argc, argv);
+    } catch (const std::exception& error) {
+        server::Log().critical("{}", error.what());
+    } catch (...) {
+        server::Log().critical("Stopped by an unknown failure");
+    }
+    return EXIT_FAILURE;
 }

@@ -42,12 +42,16 @@ public:
     }
 
     ~Instance() {
-        boost::asio::post(io, [this] {
-            listener.Close();
-            database.Run([](Sql&) {}, [this](std::exception_ptr) { io.stop(); });
-        });
-        thread.join();
-        database.Close();
+        try {
+            boost::asio::post(io, [this] {
+                listener.Close();
+                database.Run([](Sql&) {}, [this](std::exception_ptr) { io.stop(); });
+            });
+            thread.join();
+            database.Close();
+        } catch (const std::exception& error) {
+            Log().error("The server did not stop cleanly: {}", error.what());
+        }
     }
 
     protocol::Ports Ports() const { return ports; }

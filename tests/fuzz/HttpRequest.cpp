@@ -23,8 +23,10 @@ struct Loopback {
     Loopback() {
         const auto echo = [](const server::HttpRequest& request, const server::Respond& respond) {
             std::string fields;
-            for (const auto& [key, value] : request.query) fields += key + '=' + value + '&';
-            for (const auto& [key, value] : server::ParseForm(request.body)) fields += key + '=' + value + '&';
+            for (const auto& [key, value] : request.query)
+                fields.append(key).append(1, '=').append(value).append(1, '&');
+            for (const auto& [key, value] : server::ParseForm(request.body))
+                fields.append(key).append(1, '=').append(value).append(1, '&');
             respond({.body = fields + request.gameToken + request.bearerToken});
         };
         router.Get("/users", echo);

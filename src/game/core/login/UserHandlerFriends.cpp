@@ -72,11 +72,7 @@ void UserHandler::OnLinkWithFacebookFail(const BackendError& error) {
 }
 
 void UserHandler::FetchFacebookFriends() {
-<<<<<<< HEAD
     // Both answers must know this fetch by the same number, whichever of them is made first.
-=======
-    // Both replies must know the same fetch, whichever of them is made first.
->>>>>>> tidy
     const int fetch = ++friendsFetch;
     VavaduZozududManager::Instance->FetchFacebookFriends(
         Guard([this, fetch](const std::vector<Backend::Friend>& reply) {
