@@ -199,6 +199,11 @@ def board(tier):
     return frame(tier) + surface(tier) + corners(tier) + baselines(tier) + arrows(tier) + pockets(tier) + centre(tier)
 
 
+# Cut around the shadow's reach (467 at the sides, 451 above and 499 below); the game places them to match.
+SHADOW_STRIPS = {"top": "-470 -455 940 40", "bottom": "-470 415 940 85",
+                 "left": "-470 -415 55 830", "right": "415 -415 55 830"}
+
+
 def drop_shadow():
     """Stacked rectangles stand in for a blur; the solid one is the board's own thickness."""
     layers = (rect(-410 - grow, -394 - grow, 820 + 2 * grow, 836 + 2 * grow, 40 + grow, "#000A10", opacity=0.06)
@@ -211,4 +216,7 @@ def draw():
         save(f"board/tier-{index}", VIEW_BOX, board(tier))
     plain = TIERS[0]
     save("board/plain", VIEW_BOX, frame(plain), surface(plain), corners(plain), baselines(plain))
-    save("board/shadow", "-500 -500 1000 1000", drop_shadow())
+    # Only the rim of the shadow shows: the board hides everything within 415 of its centre, and drawing that
+    # under it would still cost a blend of every hidden pixel as the board turns.
+    for name, box in SHADOW_STRIPS.items():
+        save(f"board/shadow-{name}", box, drop_shadow())

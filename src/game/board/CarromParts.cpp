@@ -16,7 +16,19 @@
 namespace game::board {
 namespace {
 
+/// The shadow's drawing is 1000 across where the frame is 870.
 constexpr float kShadowToFrame = 1000.0f / 870;
+
+/// The shadow comes as four strips around the board, since the board hides its middle: left, top, width and height
+/// in the drawing, y down, as tools/art/boards.py cuts them.
+struct ShadowStrip {
+    const char* sprite;
+    float left, top, width, height;
+};
+constexpr ShadowStrip kShadowStrips[]{{"board/shadow-top", -470, -455, 940, 40},
+                                      {"board/shadow-bottom", -470, 415, 940, 85},
+                                      {"board/shadow-left", -470, -415, 55, 830},
+                                      {"board/shadow-right", 415, -415, 55, 830}};
 
 }  // namespace
 
@@ -32,8 +44,12 @@ Carrom::Carrom(GameObject& object, const HoleFactory& addHole) : Component(objec
 void Carrom::BuildShadow() {
     const BoardSettings& settings = BoardSettings::Get();
     carromShadow = gameObject.CreateChild("shadow");
-    carromShadow->Add<SpriteRenderer>("board/shadow", Vec2(settings.frameWidth * kShadowToFrame),
-                                      SortingOrder::kBoardShadow);
+    const float scale = settings.frameWidth * kShadowToFrame / 1000;
+    for (const ShadowStrip& strip : kShadowStrips) {
+        GameObject& part = carromShadow->CreateChild("strip");
+        part.SetLocalPosition(Vec2(strip.left + strip.width / 2, -(strip.top + strip.height / 2)) * scale);
+        part.Add<SpriteRenderer>(strip.sprite, Vec2(strip.width, strip.height) * scale, SortingOrder::kBoardShadow);
+    }
     transformLight = carromShadow->CreateChild("light");
     transformLight->SetLocalPosition(settings.lightPosition);
 }
