@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QQuickRenderControl>
+#include <QThread>
 #include <QThreadPool>
 
 #include <fmt/format.h>
@@ -73,9 +74,11 @@ void Canvas::ChooseBackend(bool isOffscreen) {
     const bool hasGpu = !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
     if (isOffscreen || (!isChosenByUser && !hasGpu)) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        // Qt's raster drawing hands each fill of more than a few rows to the global thread pool and waits for it. Our
-        // redrawn regions are small, so waking a dozen threads costs more than it saves, and on a busy device far more.
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        // Qt's raster drawing hands each fill of more than a few rows to the global thread pool and waits for it. Most
+        // redrawn regions are small, so waking a dozen threads costs more than it saves, and on a busy device far more;
+        // but the board, smoothed at every pixel while it turns to the player on turn, is drawn far sooner by three.
+        constexpr int kFillThreads = 3;
+        QThreadPool::globalInstance()->setMaxThreadCount(std::min(kFillThreads, QThread::idealThreadCount()));
     }
 }
 
