@@ -201,10 +201,14 @@ void GameObject::SetRotation(float degrees) {
     SetLocalRotation(degrees - (parent ? parent->Rotation() : 0));
 }
 
+// Up the tree in a loop, since the board's pieces ask at every step and most objects above them are plain.
 Vec2 GameObject::TransformPoint(Vec2 local) const {
-    if (node) return node->ToCanvas(local);
-    const Vec2 inParent = isIdentity ? local : localPosition + Rotated(local * localScale, localTurn);
-    return parent ? parent->TransformPoint(inParent) : inParent;
+    Vec2 point = local;
+    for (const GameObject* object = this; object; object = object->parent) {
+        if (object->node) return object->node->ToCanvas(point);
+        if (!object->isIdentity) point = object->localPosition + Rotated(point * object->localScale, object->localTurn);
+    }
+    return point;
 }
 
 Vec2 GameObject::InverseTransformPoint(Vec2 world) const {
