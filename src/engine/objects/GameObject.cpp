@@ -85,6 +85,7 @@ GameObject& GameObject::Adopt(LoadedItem item) {
 
 GameObject& GameObject::Adopt(std::unique_ptr<GameObject> child) {
     child->parent = this;
+    child->ForgetPositions();
     return *children.emplace_back(std::move(child));
 }
 
@@ -183,6 +184,28 @@ void GameObject::SetLocalScale(Vec2 scale) {
     localScale = scale;
     if (node) node->SetScale(scale);
     OnMoved();
+}
+
+// Without a canvas item on the way up, the plain objects above that are not at rest in their parents each transform the
+// point in turn, which is what TransformPoint does; the position is then kept.
+Vec2 GameObject::FindPosition() const {
+    if (node) return ComputePosition();
+    Vec2 point = localPosition;
+    for (const GameObject* above = parent; above; above = above->parent) {
+        if (above->node) return IsLocalSpaceWorldSpace() ? localPosition : ComputePosition();
+        if (!above->isIdentity) point = above->localPosition + Rotated(point * above->localScale, above->localTurn);
+    }
+    worldPosition = point;
+    hasWorldPosition = true;
+    return point;
+}
+
+// An item's children follow it on the canvas, so none of them keeps a position.
+void GameObject::ForgetPositions() {
+    hasWorldPosition = false;
+    for (const auto& child : children) {
+        if (!child->node) child->ForgetPositions();
+    }
 }
 
 Vec2 GameObject::ComputePosition() const {

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <bit>
+#include <cstdint>
 #include <span>
 #include <vector>
 
 #include "game/physics/ContactPoint.h"
+
+#ifdef __SSE__
+#include <xmmintrin.h>
+#endif
 
 namespace game::physics {
 
@@ -39,6 +44,15 @@ private:
 
     static Lanes Splat(float value) { return Lanes{value, value, value, value}; }
     static Lanes Load(const float (&four)[kLanes]) { return std::bit_cast<Lanes>(four); }
+    /// Bit i for lane i of a comparison.
+    static unsigned LaneBits(Flags isTrue) {
+#ifdef __SSE__
+        return static_cast<unsigned>(_mm_movemask_ps(std::bit_cast<__m128>(isTrue)));
+#else
+        const Flags bits = isTrue & kLaneBits;
+        return static_cast<unsigned>(bits[0] | bits[1] | bits[2] | bits[3]);
+#endif
+    }
     void Write(size_t index, const Collider& piece);
 
     std::span<Collider* const> pieces;
@@ -59,8 +73,7 @@ void PieceTable::ForEachNear(Vec2 point, float radius, bool isAhead, Visit visit
         const Lanes dx = Load(four.*xs) - px;
         const Lanes dy = Load(four.*ys) - py;
         const Lanes reach = Load(four.radius) + ownRadius;
-        const Flags isNear = (dx * dx + dy * dy <= reach * reach * margin) & kLaneBits;
-        for (unsigned near = isNear[0] | isNear[1] | isNear[2] | isNear[3]; near != 0; near &= near - 1) {
+        for (unsigned near = LaneBits(dx * dx + dy * dy <= reach * reach * margin); near != 0; near &= near - 1) {
             if (!visit(static_cast<int>(column * kLanes) + std::countr_zero(near))) return;
         }
     }
