@@ -144,6 +144,42 @@ TEST_F(Objects, TransformsNestAndQuarterTurnsAreExact) {
     EXPECT_EQ(end.LocalPosition(), Vec2(-1, 0));
 }
 
+TEST_F(Objects, APositionOnceReadFollowsEveryLaterMoveOfTheObjectOrOfAnyAboveIt) {
+    GameObject& board = test.Root().CreateChild("board");
+    GameObject& otherBoard = test.Root().CreateChild("other");
+    otherBoard.SetLocalPosition({-5, 1});
+    GameObject& piece = board.CreateChild("piece");
+    GameObject& mark = piece.CreateChild("mark");
+    mark.SetLocalPosition({0.5f, 0});
+    const std::pair<const char*, std::function<void()>> moves[]{
+        {"piece moves",
+         [&] {
+             piece.SetLocalPosition({1, 2});
+         }},
+        {"board moves",
+         [&] {
+             board.SetPosition({-3, 4});
+         }},
+        {"board turns", [&] { board.SetLocalRotation(30); }},
+        {"board grows", [&] { board.SetLocalScale(2); }},
+        {"piece changes boards", [&] { piece.SetParent(otherBoard); }},
+        {"other board moves",
+         [&] {
+             otherBoard.SetLocalPosition({0, 0});
+         }},
+        {"mark moves",
+         [&] {
+             mark.SetLocalPosition({0, -1});
+         }},
+    };
+    for (const auto& [move, apply] : moves) {
+        (void)piece.Position();
+        (void)mark.Position();
+        apply();
+        EXPECT_EQ(piece.Position(), piece.Parent()->TransformPoint(piece.LocalPosition())) << move;
+        EXPECT_EQ(mark.Position(), piece.TransformPoint(mark.LocalPosition())) << move;
+    }
+}
 struct Counter : Tracked {
     void Count() { ++count; }
     int count = 0;

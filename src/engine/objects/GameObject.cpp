@@ -85,6 +85,7 @@ GameObject& GameObject::Adopt(LoadedItem item) {
 
 GameObject& GameObject::Adopt(std::unique_ptr<GameObject> child) {
     child->parent = this;
+    child->ForgetPositions();
     return *children.emplace_back(std::move(child));
 }
 
@@ -185,6 +186,28 @@ void GameObject::SetLocalScale(Vec2 scale) {
     OnMoved();
 }
 
+// Without a canvas item on the way up, the plain objects above that are not at rest in their parents each transform the
+// point in turn, which is what TransformPoint does; the position is then kept.
+Vec2 GameObject::FindPosition() const {
+    if (node) return ComputePosition();
+    Vec2 point = localPosition;
+    for (const GameObject* above = parent; above; above = above->parent) {
+        if (above->node) return IsLocalSpaceWorldSpace() ? localPosition : ComputePosition();
+        if (!above->isIdentity) point = above->localPosition + Rotated(point * above->localScale, above->localTurn);
+    }
+    worldPosition = point;
+    hasWorldPosition = true;
+    return point;
+}
+
+// An item's children follow it on the canvas, so none of them keeps a position.
+void GameObject::ForgetPositions() {
+    hasWorldPosition = false;
+    for (const auto& child : children) {
+        if (!child->node) child->ForgetPositions();
+    }
+}
+
 Vec2 GameObject::ComputePosition() const {
     return node ? node->ToCanvas(Vec2(0)) : parent->TransformPoint(localPosition);
 }
@@ -201,10 +224,14 @@ void GameObject::SetRotation(float degrees) {
     SetLocalRotation(degrees - (parent ? parent->Rotation() : 0));
 }
 
+// Up the tree in a loop, since the board's pieces ask at every step and most objects above them are plain.
 Vec2 GameObject::TransformPoint(Vec2 local) const {
-    if (node) return node->ToCanvas(local);
-    const Vec2 inParent = isIdentity ? local : localPosition + Rotated(local * localScale, localTurn);
-    return parent ? parent->TransformPoint(inParent) : inParent;
+    Vec2 point = local;
+    for (const GameObject* object = this; object; object = object->parent) {
+        if (object->node) return object->node->ToCanvas(point);
+        if (!object->isIdentity) point = object->localPosition + Rotated(point * object->localScale, object->localTurn);
+    }
+    return point;
 }
 
 Vec2 GameObject::InverseTransformPoint(Vec2 world) const {

@@ -127,7 +127,7 @@ public:
     void SetLocalScale(Vec2 scale);
     void SetLocalScale(float scale) { SetLocalScale(Vec2(scale)); }
 
-    Vec2 Position() const { return IsLocalSpaceWorldSpace() ? localPosition : ComputePosition(); }
+    Vec2 Position() const { return hasWorldPosition ? worldPosition : FindPosition(); }
     void SetPosition(Vec2 position) {
         SetLocalPosition(IsLocalSpaceWorldSpace() ? position : ComputeLocalPosition(position));
     }
@@ -181,10 +181,18 @@ private:
 
     void OnMoved() {
         isIdentity = localPosition == Vec2(0) && localRotation == 0 && localScale == Vec2(1);
-        if (node) MoveItem();
+        if (node) {
+            MoveItem();
+        } else {
+            ForgetPositions();
+        }
     }
 
     void MoveItem();
+    /// Computes the position, and keeps it when no canvas item lies above, whose layout could move it unseen.
+    Vec2 FindPosition() const;
+    /// After this object has moved: it and the plain objects below it compute their positions again.
+    void ForgetPositions();
     Vec2 ComputePosition() const;
     Vec2 ComputeLocalPosition(Vec2 position) const;
     void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
@@ -205,6 +213,9 @@ private:
     Vec2 localTurn{1, 0};
     float localRotation = 0;
     bool isIdentity = true;
+    /// Whether `worldPosition` holds the position.
+    mutable bool hasWorldPosition = false;
+    mutable Vec2 worldPosition{0};
     bool isActiveSelf = true;
     bool isActiveInHierarchy = true;
     bool isBeingDestroyed = false;

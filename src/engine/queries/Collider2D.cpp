@@ -6,11 +6,8 @@
 
 namespace engine {
 
-Collider2D::Capsule Collider2D::WorldShape() const {
-    if (halfSpan != Vec2(0))
-        return {gameObject.TransformPoint(offset - halfSpan), gameObject.TransformPoint(offset + halfSpan), 0};
-    const Vec2 center = offset == Vec2(0) ? gameObject.Position() : gameObject.TransformPoint(offset);
-    return {center, center, radius};
+Collider2D::Capsule Collider2D::SegmentShape() const {
+    return {gameObject.TransformPoint(offset - halfSpan), gameObject.TransformPoint(offset + halfSpan), 0};
 }
 
 void Collider2D::OnEnable() {
@@ -26,12 +23,18 @@ int TriggerRing::ExecutionOrder() const {
 }
 
 void TriggerRing::FixedUpdate() {
+    // Well inside the ring a shape cannot reach it, whatever the rounding of the square root.
+    constexpr float kWellInside = 0.999f;
     const Vec2 center = gameObject.Position();
     std::vector<Ref<Collider2D>> before = std::exchange(inside, {});
     for (Collider2D* collider : World::Current().colliders) {
         if (!(mask & MaskOf(collider->gameObject.layer))) continue;
         const Collider2D::Capsule shape = collider->WorldShape();
-        if (Distance(shape.a, center) + shape.radius > innerRadius) inside.emplace_back(collider);
+        const Vec2 offset = shape.a - center;
+        const float squared = Dot(offset, offset);
+        const float clearance = innerRadius - shape.radius;
+        if (clearance > 0 && squared < clearance * clearance * kWellInside) continue;
+        if (std::sqrt(squared) + shape.radius > innerRadius) inside.emplace_back(collider);
     }
     for (const Ref<Collider2D>& collider : inside) {
         if (std::ranges::count(before, collider.Get(), &Ref<Collider2D>::Get) == 0) onEnter.Raise(*collider);

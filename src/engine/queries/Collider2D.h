@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "engine/objects/Component.h"
+#include "engine/objects/GameObject.h"
 #include "engine/queries/LayerMask.h"
 
 namespace engine {
@@ -30,7 +30,11 @@ public:
     Collider2D(GameObject& object, Segment segment)
         : Component(object), offset(segment.offset), halfSpan(segment.halfSpan) {}
 
-    Capsule WorldShape() const;
+    Capsule WorldShape() const {
+        if (halfSpan != Vec2(0)) return SegmentShape();
+        const Vec2 center = offset == Vec2(0) ? gameObject.Position() : gameObject.TransformPoint(offset);
+        return {center, center, radius};
+    }
 
     Vec2 offset;
     Vec2 halfSpan{0};
@@ -39,6 +43,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    Capsule SegmentShape() const;
 };
 
 /// Everything beyond `innerRadius` from its object. After each fixed step it reports the colliders that have entered.

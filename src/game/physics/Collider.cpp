@@ -18,24 +18,30 @@ void Collider::OnDisable() {
     if (PhysicsManager::Instance) PhysicsManager::Instance->DeregisterCollider(*this);
 }
 
-void Collider::FixedUpdateOfCollider(const PhysicsManager& manager) {
-    if (rigidbodyOfObject.IsMoving()) MakeCircleCast(manager);
+// Only the piece on turn moves in here, so the others' places in the table stay true.
+void Collider::FixedUpdateOfCollider(PhysicsManager& manager) {
+    if (rigidbodyOfObject.IsMoving(manager)) MakeCircleCast(manager);
     rigidbodyOfObject.FixedUpdateReturns(manager);
     DetectCollisionWithBorder(manager);
+    manager.table.Refresh(*this);
 }
 
 void Collider::MakeCircleCast(const PhysicsManager& manager) {
     collisionInfos.clear();
     const Vec2 next = NextPosition();
-    for (Collider* other : manager.Obstacles()) {
-        if (!IsWithin(next, other->NextPosition(), colliderRadious + other->colliderRadious) || other == this) continue;
-        if (!rigidbodyOfObject.CompareMomentumForCollision(*other)) continue;
-        if (rigidbodyOfObject.CheckIfColliderIsTouching(*other)) continue;
+    const auto obstacles = manager.Obstacles();
+    manager.table.ForEachNear(next, colliderRadious, true, [&](int index) {
+        Collider& other = *obstacles[index];
+        if (&other == this || !IsWithin(next, other.NextPosition(), colliderRadious + other.colliderRadious))
+            return true;
+        if (!rigidbodyOfObject.CompareMomentumForCollision(other)) return true;
+        if (rigidbodyOfObject.CheckIfColliderIsTouching(other)) return true;
         // Equal bearings keep the board's order; a library's sort would be free to differ between clients.
-        const CollisionInfo contact = GetCollisionInfoOfColliders(*other);
+        const CollisionInfo contact = GetCollisionInfoOfColliders(other);
         const auto place = std::ranges::upper_bound(collisionInfos, contact.bearing, {}, &CollisionInfo::bearing);
         collisionInfos.insert(place, contact);
-    }
+        return true;
+    });
     if (!collisionInfos.empty()) rigidbodyOfObject.OnCollisionWithObject(collisionInfos, manager);
 }
 
@@ -58,9 +64,15 @@ void Collider::DetectCollisionWithBorder(const PhysicsManager& manager) {
 }
 
 bool Collider::CheckIfNextTranslatePositionIsValid(Vec2 next, const PhysicsManager& manager) const {
-    return !isActive || std::ranges::none_of(manager.Obstacles(), [&](const Collider* other) {
-        return IsWithin(other->position, next, colliderRadious + other->colliderRadious) && other != this;
+    if (!isActive) return true;
+    const auto obstacles = manager.Obstacles();
+    bool isFree = true;
+    manager.table.ForEachNear(next, colliderRadious, false, [&](int index) {
+        const Collider& other = *obstacles[index];
+        isFree = &other == this || !IsWithin(other.position, next, colliderRadious + other.colliderRadious);
+        return isFree;
     });
+    return isFree;
 }
 
 bool Collider::CheckIfMyColliderIsTouchingThisCollider(const Collider& other) const {

@@ -30,12 +30,13 @@ public:
 
 private:
     friend class PhysicsManager;
+    friend class PieceTable;
     friend class Rigidbody;
 
     void OnEnable() override;
     void OnDisable() override;
 
-    void FixedUpdateOfCollider(const PhysicsManager& manager);
+    void FixedUpdateOfCollider(PhysicsManager& manager);
     void MakeCircleCast(const PhysicsManager& manager);
     CollisionInfo GetCollisionInfoOfColliders(Collider& other) const;
     void DetectCollisionWithBorder(const PhysicsManager& manager);
@@ -49,6 +50,8 @@ private:
 
     /// The object's position, read once per step.
     Vec2 position{0};
+    /// Its first place in the manager's table, if it is still there.
+    int slot = -1;
     std::vector<CollisionInfo> collisionInfos;
 };
 

@@ -4,9 +4,11 @@
 
 namespace game::physics {
 
+/// How far beyond a squared reach two points must be for `IsWithin` to call them apart without a square root.
+inline constexpr float kBeyondRoundingError = 1.001f;
+
 /// Exactly `Distance(a, b) <= reach`, without the square root for points that are clearly apart.
 inline bool IsWithin(Vec2 a, Vec2 b, float reach) {
-    constexpr float kBeyondRoundingError = 1.001f;
     const float squared = Dot(a - b, a - b);
     return squared <= reach * reach * kBeyondRoundingError && std::sqrt(squared) <= reach;
 }

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "game/physics/Cushions.h"
+#include "game/physics/PieceTable.h"
 
 namespace game::physics {
 
@@ -58,11 +59,16 @@ public:
 
     /// The pieces in play, in the board's order. Valid until the end of the running fixed step.
     std::span<Collider* const> Obstacles() const { return obstacles; }
+    /// The same pieces, for testing many at once. Their places are those that the physics has left.
+    const PieceTable& Table() const { return table; }
     const Cushions& Edges() const { return cushions; }
 
     PhysicsSetter& physicsSetter;
 
 private:
+    friend class Collider;
+    friend class Rigidbody;
+
     void Awake() override { Instance = this; }
     void FixedUpdate() override { UpdateCollider(); }
     int ExecutionOrder() const override { return kExecutionOrder; }
@@ -71,7 +77,10 @@ private:
 
     std::vector<Collider*> colliderLoops;
     std::vector<Collider*> obstacles;
+    PieceTable table;
     Cushions cushions;
+    /// The rest value of the board's manager, for the running step.
+    float restEnergy = 0;
 };
 
 }  // namespace game::physics

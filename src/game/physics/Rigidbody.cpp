@@ -53,8 +53,16 @@ bool Rigidbody::IsMoving() const {
     return currentKineticEnergy > PhysicsManager::Instance->kineticEnergyNullValue;
 }
 
+bool Rigidbody::IsMoving(const PhysicsManager& manager) const {
+    return currentKineticEnergy > manager.restEnergy;
+}
+
 void Rigidbody::SetKineticEnergy(float energy) {
     currentKineticEnergy = energy > PhysicsManager::Instance->kineticEnergyNullValue ? Round(energy) : 0;
+}
+
+void Rigidbody::SetKineticEnergy(float energy, const PhysicsManager& manager) {
+    currentKineticEnergy = energy > manager.restEnergy ? Round(energy) : 0;
 }
 
 float Rigidbody::CalculateKineticEnergyFromForce(Force force) const {
@@ -109,7 +117,7 @@ void Rigidbody::ResetToDefault() {
 
 void Rigidbody::FixedUpdateReturns(const PhysicsManager& manager) {
     ForgetEndedContacts(manager);
-    if (!IsMoving()) return ResetToDefault();
+    if (!IsMoving(manager)) return ResetToDefault();
     CalculateAndAddFriction(manager);
     MoveObject(manager);
 }
@@ -127,7 +135,7 @@ void Rigidbody::ForgetEndedContacts(const PhysicsManager& manager) {
 void Rigidbody::CalculateAndAddFriction(const PhysicsManager& manager) {
     currentForce = currentForce + CalculateDynamicFriction(manager);
     linearVelocity = Round(CalculateLinearVelocity(currentForce));
-    SetKineticEnergy(CalculateKineticEnergyFromForce(currentForce));
+    SetKineticEnergy(CalculateKineticEnergyFromForce(currentForce), manager);
 }
 
 void Rigidbody::MoveObject(const PhysicsManager& manager) {
@@ -154,7 +162,7 @@ bool Rigidbody::CompareMomentumForCollision(const Collider& other) const {
 
 void Rigidbody::OnCollisionWithObject(std::span<const CollisionInfo> contacts, const PhysicsManager& manager) {
     for (const CollisionInfo& contact : contacts) {
-        if (!IsMoving()) return;
+        if (!IsMoving(manager)) return;
         Strike(contact, manager);
         currentTouchingColliders.emplace_back(contact.collider);
         contact.collider->rigidbodyOfObject.currentTouchingColliders.emplace_back(myCollider);
@@ -175,9 +183,10 @@ void Rigidbody::Strike(const CollisionInfo& contact, const PhysicsManager& manag
     const Force inertia{passed.magnitude * manager.GetInertialForcePercentage(mass, isStriker), -passed.direction};
     other.AddKineticEnergy(passedEnergy, passed.direction);
 
-    SetKineticEnergy(energy - passedEnergy);
-    SetKineticEnergy(currentKineticEnergy + (manager.collisionEnergyLossPercentage * currentKineticEnergy) / -100);
-    SetKineticEnergy(Round(manager.GetAdditionalEnergyTransfer(energy)) + currentKineticEnergy);
+    SetKineticEnergy(energy - passedEnergy, manager);
+    SetKineticEnergy(currentKineticEnergy + (manager.collisionEnergyLossPercentage * currentKineticEnergy) / -100,
+                     manager);
+    SetKineticEnergy(Round(manager.GetAdditionalEnergyTransfer(energy)) + currentKineticEnergy, manager);
     currentForce = (currentForce - passed) - inertia;
     currentForce.magnitude = CalculateForceMagnitudeFromKineticEnergy(currentKineticEnergy);
 
@@ -190,8 +199,9 @@ void Rigidbody::Strike(const CollisionInfo& contact, const PhysicsManager& manag
 }
 
 void Rigidbody::OnCollisionWithBorder(int edge, const PhysicsManager& manager) {
-    if (currentTouchingBorders.test(edge) || (currentForce.magnitude <= 0 && !IsMoving())) return;
-    SetKineticEnergy(currentKineticEnergy + (currentKineticEnergy * manager.collisionEnergyLossPercentage) / -100);
+    if (currentTouchingBorders.test(edge) || (currentForce.magnitude <= 0 && !IsMoving(manager))) return;
+    SetKineticEnergy(currentKineticEnergy + (currentKineticEnergy * manager.collisionEnergyLossPercentage) / -100,
+                     manager);
     currentTouchingBorders.set(edge);
     currentForce = {Round(CalculateForceMagnitudeFromKineticEnergy(currentKineticEnergy)),
                     Normalized(Reflect(currentForce.direction, Cushions::kNormals[edge]))};

@@ -51,7 +51,10 @@ private:
 
     void Awake() override;
 
+    /// The same, within a step, by the rest value that the manager read for it.
+    bool IsMoving(const PhysicsManager& manager) const;
     void SetKineticEnergy(float energy);
+    void SetKineticEnergy(float energy, const PhysicsManager& manager);
     Force CalculateStaticFriction() const;
     Force CalculateDynamicFriction(const PhysicsManager& manager) const;
 

@@ -95,11 +95,15 @@ void CarromHole::OnAimAssist(bool state) {
 // ---- Catching
 
 void CarromHole::CheckForPocket() {
-    for (const physics::Collider* piece : physics::PhysicsManager::Instance->Obstacles()) {
-        const float reach = piece->colliderRadious + radious;
-        if (physics::IsWithin(piece->StepPosition(), colliderPositionOfCarromHole, reach) && piece->IsCollidable())
-            Catch(piece->gameObject);
-    }
+    const physics::PhysicsManager& physics = *physics::PhysicsManager::Instance;
+    const auto pieces = physics.Obstacles();
+    physics.Table().ForEachNear(colliderPositionOfCarromHole, radious, false, [&](int index) {
+        const physics::Collider& piece = *pieces[index];
+        const float reach = piece.colliderRadious + radious;
+        if (physics::IsWithin(piece.StepPosition(), colliderPositionOfCarromHole, reach) && piece.IsCollidable())
+            Catch(piece.gameObject);
+        return true;
+    });
 }
 
 void CarromHole::Catch(GameObject& piece) {
