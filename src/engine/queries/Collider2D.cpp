@@ -26,7 +26,9 @@ void TriggerRing::FixedUpdate() {
     // Well inside the ring a shape cannot reach it, whatever the rounding of the square root.
     constexpr float kWellInside = 0.999f;
     const Vec2 center = gameObject.Position();
-    std::vector<Ref<Collider2D>> before = std::exchange(inside, {});
+    // Both lists keep their room from step to step, so that a step allocates nothing.
+    before.swap(inside);
+    inside.clear();
     for (Collider2D* collider : World::Current().colliders) {
         if (!(mask & MaskOf(collider->gameObject.layer))) continue;
         const Collider2D::Capsule shape = collider->WorldShape();

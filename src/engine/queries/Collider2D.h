@@ -62,6 +62,8 @@ private:
     float innerRadius;
     LayerMask mask;
     std::vector<Ref<Collider2D>> inside;
+    /// What was beyond the ring the step before.
+    std::vector<Ref<Collider2D>> before;
 };
 
 }  // namespace engine
