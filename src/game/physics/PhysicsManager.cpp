@@ -57,7 +57,6 @@ void PhysicsManager::UpdateCollider() {
 void PhysicsManager::ReadBoard() {
     const board::Carrom& carrom = *board::Carrom::Instance;
     cushions = carrom.cushions;
-    restEnergy = Instance->kineticEnergyNullValue;
     for (Collider* collider : colliderLoops) collider->position = collider->gameObject.Position();
     obstacles.clear();
     for (Collider* collider : carrom.collidableComponents) {

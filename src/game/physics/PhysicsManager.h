@@ -67,7 +67,6 @@ public:
 
 private:
     friend class Collider;
-    friend class Rigidbody;
 
     void Awake() override { Instance = this; }
     void FixedUpdate() override { UpdateCollider(); }
@@ -79,8 +78,6 @@ private:
     std::vector<Collider*> obstacles;
     PieceTable table;
     Cushions cushions;
-    /// The rest value of the board's manager, for the running step.
-    float restEnergy = 0;
 };
 
 }  // namespace game::physics

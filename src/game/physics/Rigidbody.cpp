@@ -50,19 +50,19 @@ void Rigidbody::Awake() {
 // ---- Energy and force
 
 bool Rigidbody::IsMoving() const {
-    return currentKineticEnergy > PhysicsManager::Instance->kineticEnergyNullValue;
+    return IsMoving(*PhysicsManager::Instance);
 }
 
 bool Rigidbody::IsMoving(const PhysicsManager& manager) const {
-    return currentKineticEnergy > manager.restEnergy;
+    return currentKineticEnergy > manager.kineticEnergyNullValue;
 }
 
 void Rigidbody::SetKineticEnergy(float energy) {
-    currentKineticEnergy = energy > PhysicsManager::Instance->kineticEnergyNullValue ? Round(energy) : 0;
+    SetKineticEnergy(energy, *PhysicsManager::Instance);
 }
 
 void Rigidbody::SetKineticEnergy(float energy, const PhysicsManager& manager) {
-    currentKineticEnergy = energy > manager.restEnergy ? Round(energy) : 0;
+    currentKineticEnergy = energy > manager.kineticEnergyNullValue ? Round(energy) : 0;
 }
 
 float Rigidbody::CalculateKineticEnergyFromForce(Force force) const {

@@ -51,7 +51,7 @@ private:
 
     void Awake() override;
 
-    /// The same, within a step, by the rest value that the manager read for it.
+    /// The same, by the rest value of the manager that runs the step.
     bool IsMoving(const PhysicsManager& manager) const;
     void SetKineticEnergy(float energy);
     void SetKineticEnergy(float energy, const PhysicsManager& manager);
