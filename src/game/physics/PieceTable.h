@@ -74,7 +74,10 @@ void PieceTable::ForEachNear(Vec2 point, float radius, bool isAhead, Visit visit
         const Lanes dy = Load(four.*ys) - py;
         const Lanes reach = Load(four.radius) + ownRadius;
         for (unsigned near = LaneBits(dx * dx + dy * dy <= reach * reach * margin); near != 0; near &= near - 1) {
-            if (!visit(static_cast<int>(column * kLanes) + std::countr_zero(near))) return;
+            const size_t index = column * kLanes + std::countr_zero(near);
+            // The lanes past the last piece are nowhere, but an endless reach from broken settings would still find
+            // them.
+            if (index >= pieces.size() || !visit(static_cast<int>(index))) return;
         }
     }
 }
