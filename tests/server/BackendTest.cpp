@@ -6,6 +6,7 @@
 #include "server/storage/Sql.h"
 #include "server_support/HttpClient.h"
 #include "server_support/ScratchDatabase.h"
+#include "server_support/SocialPlayer.h"
 
 namespace {
 
@@ -117,26 +118,38 @@ TEST_P(Backend, AnExpiredLoginIsRefusedAndThenForgotten) {
     EXPECT_EQ(sql.Value<int>("SELECT COUNT(*) FROM login_tokens"), 1);
 }
 
-TEST_P(Backend, ReportsAreRecordedAndPushTokensBelongToALogin) {
+TEST_P(Backend, ReportsAreRecorded) {
     HttpClient reporter(server->Ports().reports);
     EXPECT_THAT(reporter.Post("/game/roleLogin", "account=7&role_name=A+b%26%FF%00").body,
                 HasSubstr(R"("status":"200")"));
     EXPECT_THAT(reporter.Get("/v1/recharge_relay?account=7&money=0.99").body, HasSubstr(R"("status":0)"));
-    server::Sql sql(database.Location());
-    EXPECT_THAT(sql.Rows<std::string>("SELECT fields FROM reports ORDER BY kind"),
+    EXPECT_THAT(server::Sql(database.Location()).Rows<std::string>("SELECT fields FROM reports ORDER BY kind"),
                 testing::ElementsAre(testing::FieldsAre(R"({"account":"7","money":"0.99"})"),
                                      testing::FieldsAre(HasSubstr(R"("role_name":"A b&)"))));
+}
 
-    const std::string form = "deviceId=phone&facebookId=42&firebaseToken=push";
-    const auto tokenCount = [&] { return sql.Value<int>("SELECT COUNT(*) FROM push_tokens"); };
+TEST_P(Backend, APushTokenGoesOnlyWithTheSignedInPlayersOwnSocialAccount) {
+    test::SocialPlayer asha(server->Ports().game, "Asha");
+    test::SocialPlayer bimal(server->Ports().game, "Bimal");
+    const std::string ashas = asha.account.socialId;
+    const std::string form = "deviceId=phone&facebookId=" + ashas + "&firebaseToken=push";
+    server::Sql sql(database.Location());
+    const auto tokens = [&] {
+        return sql.Rows<std::string, std::string>("SELECT player_id, social_id FROM push_tokens");
+    };
+
     EXPECT_EQ(ann.Post("/notification/setToken", form).Code(), ErrorCode::NotSignedIn);
     ann.LogIn("ann");
-    bob.LogIn("bob");
-    EXPECT_THAT(ann.Post("/notification/setToken", form).body, HasSubstr(R"("response":{"status":true)"));
-    bob.Post("/notification/removeToken", "facebookId=42");
-    EXPECT_EQ(tokenCount(), 1);
-    ann.Post("/notification/removeToken", "facebookId=42");
-    EXPECT_EQ(tokenCount(), 0);
+    EXPECT_EQ(ann.Post("/notification/setToken", form).Code(), ErrorCode::Forbidden) << "a guest has no social id";
+    EXPECT_EQ(bimal.http.Post("/notification/setToken", form).Code(), ErrorCode::Forbidden);
+    EXPECT_THAT(tokens(), testing::IsEmpty());
+
+    EXPECT_THAT(asha.http.Post("/notification/setToken", form).body, HasSubstr(R"("response":{"status":true)"));
+    EXPECT_THAT(tokens(), testing::ElementsAre(testing::FieldsAre(asha.login.playerId, ashas)));
+    bimal.http.Post("/notification/removeToken", "facebookId=" + ashas);
+    EXPECT_EQ(tokens().size(), 1u);
+    asha.http.Post("/notification/removeToken", "facebookId=" + ashas);
+    EXPECT_THAT(tokens(), testing::IsEmpty());
 }
 
 }  // namespace
