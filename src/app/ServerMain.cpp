@@ -25,6 +25,10 @@ void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
     app.add_option("--port", options.ports.game, "The backend, push tokens, rooms and friends; 0 takes a free port");
     app.add_option("--report-port", options.ports.reports, "Reports");
     app.add_option("--time-port", options.ports.time, "The clock and the connectivity probe");
+    app.add_option("--report-rate", options.reportsPerSecond, "Reports a second that each address may send")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--report-burst", options.reportBurst, "Reports that each address may send at once")
+        ->check(CLI::Range(1.0, 1e9));
     app.add_option("--poll-seconds", options.pollSeconds, "How often games check their connection")
         ->check(CLI::PositiveNumber);
     app.add_option("--push-version", options.pushVersion, "Change it to have every push token registered again");

@@ -23,6 +23,9 @@ struct ServerOptions {
     float pollSeconds = 3;
     /// Raising it makes every client register its push token again.
     int pushVersion = 1;
+    /// How many reports each address may send: a burst, and after it so many a second.
+    double reportsPerSecond = 10;
+    double reportBurst = 100;
     /// How long a connection may take to deliver a request or to accept a reply.
     std::chrono::milliseconds requestTimeout = std::chrono::seconds(15);
 };

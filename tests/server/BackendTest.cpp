@@ -1,3 +1,4 @@
+#include <map>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@
 #include "server/storage/Sql.h"
 #include "server_support/HttpClient.h"
 #include "server_support/ScratchDatabase.h"
+#include "server_support/SocialPlayer.h"
 
 namespace {
 
@@ -117,26 +119,74 @@ TEST_P(Backend, AnExpiredLoginIsRefusedAndThenForgotten) {
     EXPECT_EQ(sql.Value<int>("SELECT COUNT(*) FROM login_tokens"), 1);
 }
 
-TEST_P(Backend, ReportsAreRecordedAndPushTokensBelongToALogin) {
+TEST_P(Backend, ReportsAreRecordedOnlyWhenTheGameSendsThem) {
     HttpClient reporter(server->Ports().reports);
     EXPECT_THAT(reporter.Post("/game/roleLogin", "account=7&role_name=A+b%26%FF%00").body,
                 HasSubstr(R"("status":"200")"));
     EXPECT_THAT(reporter.Get("/v1/recharge_relay?account=7&money=0.99").body, HasSubstr(R"("status":0)"));
-    server::Sql sql(database.Location());
-    EXPECT_THAT(sql.Rows<std::string>("SELECT fields FROM reports ORDER BY kind"),
+    HttpClient forger(server->Ports().reports);
+    for (const char* token : {"", "another game"}) {
+        forger.gameToken = token;
+        EXPECT_EQ(forger.Post("/game/rolePayRecharge", "account=7&pay_money=999").Code(), ErrorCode::WrongGameToken);
+        EXPECT_EQ(forger.Get("/v1/recharge_relay?account=7&money=999").Code(), ErrorCode::WrongGameToken);
+    }
+    EXPECT_THAT(server::Sql(database.Location()).Rows<std::string>("SELECT fields FROM reports ORDER BY kind"),
                 testing::ElementsAre(testing::FieldsAre(R"({"account":"7","money":"0.99"})"),
                                      testing::FieldsAre(HasSubstr(R"("role_name":"A b&)"))));
+}
 
-    const std::string form = "deviceId=phone&facebookId=42&firebaseToken=push";
-    const auto tokenCount = [&] { return sql.Value<int>("SELECT COUNT(*) FROM push_tokens"); };
+TEST_P(Backend, AFloodOfReportsFromOneAddressIsHeldToTheRate) {
+    constexpr int kConnections = 20;
+    constexpr int kEach = 100;
+    const std::string body = "account=7&pay_orderid=forged&pay_money=999";
+    const std::string request =
+        fmt::format("POST /game/rolePayRecharge HTTP/1.1\r\nHost: localhost\r\n{}: {}\r\nContent-Length: {}\r\n\r\n{}",
+                    kGameTokenHeader, ann.gameToken, body.size(), body);
+    std::string batch;
+    for (int i = 0; i < kEach; ++i) batch += request;
+
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<HttpClient>> flood;
+    for (int i = 0; i < kConnections; ++i) {
+        flood.push_back(std::make_unique<HttpClient>(server->Ports().reports));
+        flood.back()->SendRaw(batch);
+    }
+    std::map<unsigned, int> statuses;
+    for (const auto& client : flood) {
+        for (int i = 0; i < kEach; ++i) ++statuses[client->Receive().status];
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    const int stored = server::Sql(database.Location()).Value<int>("SELECT COUNT(*) FROM reports").value();
+    EXPECT_EQ(statuses[200], stored);
+    EXPECT_EQ(statuses[200] + statuses[429], kConnections * kEach);
+    // The burst, and what the rate has earned meanwhile.
+    EXPECT_GE(stored, 100);
+    EXPECT_LE(stored, 100 + static_cast<int>(10 * seconds) + 1) << "in " << seconds << " s";
+}
+
+TEST_P(Backend, APushTokenGoesOnlyWithTheSignedInPlayersOwnSocialAccount) {
+    test::SocialPlayer asha(server->Ports().game, "Asha");
+    test::SocialPlayer bimal(server->Ports().game, "Bimal");
+    const std::string ashas = asha.account.socialId;
+    const std::string form = "deviceId=phone&facebookId=" + ashas + "&firebaseToken=push";
+    server::Sql sql(database.Location());
+    const auto tokens = [&] {
+        return sql.Rows<std::string, std::string>("SELECT player_id, social_id FROM push_tokens");
+    };
+
     EXPECT_EQ(ann.Post("/notification/setToken", form).Code(), ErrorCode::NotSignedIn);
     ann.LogIn("ann");
-    bob.LogIn("bob");
-    EXPECT_THAT(ann.Post("/notification/setToken", form).body, HasSubstr(R"("response":{"status":true)"));
-    bob.Post("/notification/removeToken", "facebookId=42");
-    EXPECT_EQ(tokenCount(), 1);
-    ann.Post("/notification/removeToken", "facebookId=42");
-    EXPECT_EQ(tokenCount(), 0);
+    EXPECT_EQ(ann.Post("/notification/setToken", form).Code(), ErrorCode::Forbidden) << "a guest has no social id";
+    EXPECT_EQ(bimal.http.Post("/notification/setToken", form).Code(), ErrorCode::Forbidden);
+    EXPECT_THAT(tokens(), testing::IsEmpty());
+
+    EXPECT_THAT(asha.http.Post("/notification/setToken", form).body, HasSubstr(R"("response":{"status":true)"));
+    EXPECT_THAT(tokens(), testing::ElementsAre(testing::FieldsAre(asha.login.playerId, ashas)));
+    bimal.http.Post("/notification/removeToken", "facebookId=" + ashas);
+    EXPECT_EQ(tokens().size(), 1u);
+    asha.http.Post("/notification/removeToken", "facebookId=" + ashas);
+    EXPECT_THAT(tokens(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "base/Files.h"
 #include "server_support/HttpClient.h"
 #include "server_support/ScratchDatabase.h"
+#include "server_support/SocialPlayer.h"
 
 // These start the real tovenmark-server.
 
@@ -37,16 +38,23 @@ protected:
 
 TEST_F(Program, StopsCleanlyAndKeepsNoSecretInItsFilesOrItsLog) {
     ChildProcess server = Start(sqlite);
-    HttpClient client(PortOf(server));
+    const std::uint16_t port = PortOf(server);
+    HttpClient client(port);
     const std::string playerId = client.LogIn("device-identifier", "install-secret");
-    client.Post("/notification/setToken", "deviceId=device-identifier&facebookId=1&firebaseToken=push-token");
+    test::SocialPlayer asha(port, "Asha");
+    EXPECT_EQ(asha.http
+                  .Post("/notification/setToken",
+                        "deviceId=device-identifier&facebookId=" + asha.account.socialId + "&firebaseToken=push-token")
+                  .status,
+              200u);
     EXPECT_EQ(server.Stop(SIGTERM), 0);
 
     std::string kept;
     for (const auto& file : std::filesystem::directory_iterator(folder.Path())) kept += *base::ReadFile(file.path());
     EXPECT_TRUE(kept.find(playerId) != std::string::npos);
-    for (const std::string& secret : std::vector<std::string>{"install-secret", "device-identifier", "push-token",
-                                                              client.loginToken, client.gameToken}) {
+    for (const std::string& secret : std::vector<std::string>{
+             "install-secret", "device-identifier", "push-token", client.loginToken, client.gameToken,
+             asha.account.accessToken, asha.login.token, test::kSocialPassword}) {
         EXPECT_EQ(kept.find(secret), std::string::npos) << secret;
     }
 }

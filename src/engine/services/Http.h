@@ -38,8 +38,9 @@ public:
 
     virtual ~Http() = default;
 
+    /// On the reports' port, a request carries the game's token.
     virtual void Get(ServerPath path, const Fields& query, std::chrono::milliseconds timeout, Callback done) = 0;
-    /// On the game's port, the request carries the backend's login.
+    /// On the game's port, the request carries the backend's login; on the reports' port, the game's token.
     virtual void PostForm(ServerPath path, const Fields& form, Callback done) = 0;
 
     /// Fetches a picture of limited size from an http(s) address, for `SpriteFromPicture`. Any failure gives no bytes.

@@ -21,7 +21,7 @@ QNetworkRequest Prepare(const ServerLink::Request& request) {
     // A compressed reply could swell far past the size limit.
     setHeader("Accept-Encoding", "identity");
     // A redirect would carry secrets and tokens to wherever it points.
-    if (!request.contentType.empty()) {
+    if (!request.contentType.empty() || !request.gameToken.empty()) {
         prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     }
     return prepared;

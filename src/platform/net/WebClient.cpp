@@ -12,18 +12,24 @@ QByteArray Encode(const engine::Http::Fields& fields) {
     return pairs.join('&');
 }
 
+/// Of these requests only the reports must show that they come from the game.
+std::string GameTokenFor(engine::ServerPath path, const ServerLink& link) {
+    return path.port == engine::ServerPath::Port::Reports ? link.gameToken : "";
+}
+
 }  // namespace
 
 void WebClient::Get(engine::ServerPath path, const Fields& query, std::chrono::milliseconds timeout, Callback done) {
     QUrl url = link.address.Url(path);
     if (!query.empty()) url.setQuery(QString::fromLatin1(Encode(query)), QUrl::StrictMode);
-    Send({.url = url, .timeout = timeout}, std::move(done));
+    Send({.url = url, .gameToken = GameTokenFor(path, link), .timeout = timeout}, std::move(done));
 }
 
 void WebClient::PostForm(engine::ServerPath path, const Fields& form, Callback done) {
     Send({.url = link.address.Url(path),
           .contentType = "application/x-www-form-urlencoded",
           .body = Encode(form).toStdString(),
+          .gameToken = GameTokenFor(path, link),
           .loginToken = path.port == engine::ServerPath::Port::Game ? link.loginToken : ""},
          std::move(done));
 }

@@ -13,6 +13,8 @@ namespace {
 constexpr size_t kPlayerIdBytes = 12;
 constexpr size_t kTokenBytes = 32;
 constexpr size_t kMaxDeviceIdBytes = 256;
+constexpr size_t kMaxPlatformBytes = 64;
+constexpr size_t kMaxSecretBytes = 256;
 constexpr size_t kMaxNameBytes = 128;
 constexpr std::chrono::seconds kTokenLifetime = std::chrono::days(30);
 
@@ -26,6 +28,9 @@ const Database::SchemaVersion kVersion1 = {
 
 std::string HashCredentials(const protocol::DeviceCredentials& credentials) {
     RequireText("deviceId", credentials.deviceId, kMaxDeviceIdBytes);
+    RequireText("platform", credentials.platform, kMaxPlatformBytes);
+    // An Apple user id comes without one.
+    if (!credentials.secret.empty()) RequireText("secret", credentials.secret, kMaxSecretBytes);
     // Stored hashes depend on this form. With the lengths in it, no two sets of credentials give the same text.
     return Hash(fmt::format("{}:{}{}:{}{}", credentials.platform.size(), credentials.platform,
                             credentials.deviceId.size(), credentials.deviceId, credentials.secret));

@@ -4,6 +4,7 @@
 #include "server/Crypto.h"
 #include "server/backend/Api.h"
 #include "server/http/Router.h"
+#include "server/social/SocialGraph.h"
 #include "server/storage/Database.h"
 
 namespace server {
@@ -33,12 +34,17 @@ const std::string& Required(Fields& form, const std::string& name) {
     return form[name];
 }
 
+/// The social id is the one that the signed-in player's account is linked to, and the form must name that one.
 Outcome SetToken(Sql& sql, const Caller& caller, Fields form) {
+    const std::string& named = Required(form, "facebookId");
+    const auto account = FindAccountOfPlayer(sql, caller.playerId);
+    if (!account || account->id != named) {
+        throw Refusal(protocol::ErrorCode::Forbidden, "A push token goes only with one's own social account");
+    }
     sql.Execute(
         "INSERT INTO push_tokens VALUES (?, ?, ?, ?) ON CONFLICT (player_id, device_hash) DO UPDATE SET "
         "social_id = excluded.social_id, token_hash = excluded.token_hash",
-        caller.playerId, Hash(Required(form, "deviceId")), Required(form, "facebookId"),
-        Hash(Required(form, "firebaseToken")));
+        caller.playerId, Hash(Required(form, "deviceId")), account->id, Hash(Required(form, "firebaseToken")));
     return {true, "Token set"};
 }
 

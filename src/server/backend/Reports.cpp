@@ -1,7 +1,9 @@
 #include "server/backend/Reports.h"
 
+#include "server/AttemptLimiter.h"
 #include "server/Clock.h"
 #include "server/Context.h"
+#include "server/ServerOptions.h"
 #include "server/backend/Api.h"
 #include "server/http/Router.h"
 #include "server/storage/Database.h"
@@ -32,14 +34,27 @@ Api::Work Record(std::string kind, const Fields& fields, const char* reply) {
 void ServeReports(const Context& context) {
     context.database.Migrate("reports", {kVersion1});
     Api& api = context.api;
+    const auto byAddress =
+        std::make_shared<AttemptLimiter>(TokenBucket(context.options.reportsPerSecond, context.options.reportBurst));
+    // Only the game may report, and no address faster than the options allow. A report counts before it is read, so
+    // that a flood of bad ones costs the sender as much as good ones.
+    const auto admit = [&api, byAddress](auto read) {
+        return [&api, byAddress, read](const HttpRequest& request, Respond respond) {
+            api.RequireGameToken(request.gameToken);
+            if (!byAddress->TryAttempt(request.peerAddress, std::chrono::steady_clock::now())) {
+                throw Refusal(protocol::ErrorCode::TooManyAttempts, "Too many reports; try again later");
+            }
+            api.Answer(read(request), std::move(respond));
+        };
+    };
     for (const std::string kind : {"roleReg", "roleLogin", "rolePayRecharge"}) {
-        context.router.Post("/game/" + kind, [&api, kind](const HttpRequest& request, Respond respond) {
-            api.Answer(Record(kind, ParseForm(request.body), kReportAccepted), std::move(respond));
-        });
+        context.router.Post("/game/" + kind, admit([kind](const HttpRequest& request) {
+                                return Record(kind, ParseForm(request.body), kReportAccepted);
+                            }));
     }
-    context.router.Get("/v1/recharge_relay", [&api](const HttpRequest& request, Respond respond) {
-        api.Answer(Record("recharge_relay", request.query, kRelayAccepted), std::move(respond));
-    });
+    context.router.Get("/v1/recharge_relay", admit([](const HttpRequest& request) {
+                           return Record("recharge_relay", request.query, kRelayAccepted);
+                       }));
 }
 
 }  // namespace server

@@ -7,12 +7,12 @@
 
 #include "protocol/SocialIds.h"
 #include "protocol/SocialOperations.h"
+#include "server/AttemptLimiter.h"
 #include "server/Clock.h"
 #include "server/Context.h"
 #include "server/Crypto.h"
 #include "server/backend/Api.h"
 #include "server/http/Router.h"
-#include "server/social/AttemptLimiter.h"
 #include "server/social/SocialGraph.h"
 #include "server/storage/Database.h"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "protocol/SocialIds.h"
+#include "server/AttemptLimiter.h"
 #include "server/Server.h"
-#include "server/social/AttemptLimiter.h"
 #include "server/storage/Sql.h"
 #include "server_support/ScratchDatabase.h"
 #include "server_support/SocialPlayer.h"

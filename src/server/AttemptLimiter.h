@@ -11,7 +11,10 @@ namespace server {
 class AttemptLimiter {
 public:
     AttemptLimiter(int burst, std::chrono::seconds thenOneEvery)
-        : fresh(1.0 / static_cast<double>(thenOneEvery.count()), burst) {}
+        : AttemptLimiter(TokenBucket(1.0 / static_cast<double>(thenOneEvery.count()), burst)) {}
+
+    /// Every key starts with the bucket's burst and earns its rate.
+    explicit AttemptLimiter(TokenBucket fresh) : fresh(fresh) {}
 
     bool TryAttempt(const std::string& key, TokenBucket::Time now) {
         if (buckets.size() >= sweepAtSize) {
