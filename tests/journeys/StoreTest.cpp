@@ -1,6 +1,10 @@
+#include <fstream>
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "app/Application.h"
+#include "engine/math/Random.h"
 #include "game/challenge/luckyshot/SkillShotManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
@@ -10,6 +14,7 @@
 #include "game/services/store/PurchaseDelivery.h"
 #include "player/MenuPlay.h"
 #include "player/Player.h"
+#include "server/storage/Sql.h"
 
 namespace game::services {
 namespace {
@@ -22,8 +27,101 @@ IAPManager& Store() {
     return *IAPManager::Instance;
 }
 
+std::vector<KeptReceipt> Kept() {
+    return IAPManager::Instance->gameObject.Get<PurchaseDelivery>()->Kept();
+}
+
+/// Paid for, and not yet saved or not yet reported.
 bool HasUnsavedPurchases() {
-    return !IAPManager::Instance->gameObject.Get<PurchaseDelivery>()->Kept().empty();
+    return !Kept().empty();
+}
+
+const std::string& Account() {
+    return core::DataManager::Instance->playerData._id;
+}
+
+/// A receipt as older builds kept it.
+struct OlderKeptReceipt {
+    std::string receipt;
+    std::string productId;
+};
+BOOST_DESCRIBE_STRUCT(OlderKeptReceipt, (), (receipt, productId))
+
+void KeepReceipts(const std::vector<KeptReceipt>& receipts) {
+    core::Preference<std::string>("UnsavedPurchases") = base::ToJson(receipts);
+}
+
+/// The database of the server inside the game.
+std::string DatabaseOf(const support::Player& player) {
+    return player.App().server.StateFolder() + "/server.sqlite";
+}
+
+/// The transactions that the server has seen redeemed.
+std::vector<std::string> Transactions(const support::Player& player) {
+    server::Sql sql{DatabaseOf(player)};
+    std::vector<std::string> ids;
+    for (auto& [id] : sql.Rows<std::string>("SELECT transaction_id FROM receipts")) ids.push_back(std::move(id));
+    return ids;
+}
+
+struct TelemetryLine {
+    std::string kind;
+    std::string name;
+    std::map<std::string, std::string> parameters;
+};
+BOOST_DESCRIBE_STRUCT(TelemetryLine, (), (kind, name, parameters))
+
+/// The price in every copy of a transaction's four reports that has arrived: the payment record and "af_purchase" in
+/// the telemetry file, the payment relay and the payment report on the publisher's server.
+struct Reports {
+    std::vector<std::string> payment, attribution, relay, paymentReport;
+};
+
+Reports ReportsOf(const support::Player& player, const std::string& transactionId) {
+    using Fields = std::map<std::string, std::string>;
+    const auto valueOf = [](const Fields& fields, const std::string& key) {
+        const auto found = fields.find(key);
+        return found == fields.end() ? std::string() : found->second;
+    };
+    Reports reports;
+    std::ifstream file(player.App().profileFolder + "/telemetry.jsonl");
+    for (std::string text; std::getline(file, text);) {
+        const auto line = base::TryFromJson<TelemetryLine>(text);
+        if (!line) continue;
+        if (line->kind == "payment" && valueOf(line->parameters, "transactionId") == transactionId) {
+            reports.payment.push_back(valueOf(line->parameters, "price"));
+        }
+        if (line->name == "af_purchase" && valueOf(line->parameters, "af_order_id") == transactionId) {
+            reports.attribution.push_back(valueOf(line->parameters, "af_price"));
+        }
+    }
+    server::Sql sql{DatabaseOf(player)};
+    for (const auto& [kind, text] : sql.Rows<std::string, std::string>("SELECT kind, fields FROM reports")) {
+        const auto fields = base::FromJson<Fields>(text);
+        if (kind == "recharge_relay" && valueOf(fields, "order_id") == transactionId) {
+            reports.relay.push_back(valueOf(fields, "money"));
+        }
+        if (kind == "rolePayRecharge" && valueOf(fields, "pay_orderid") == transactionId) {
+            reports.paymentReport.push_back(valueOf(fields, "pay_money"));
+        }
+    }
+    return reports;
+}
+
+/// The only purchase that the server has seen was reported exactly once in each of the four ways, at this price.
+void ExpectReportedOnce(const support::Player& player, const std::string& price) {
+    const std::vector<std::string> transactions = Transactions(player);
+    ASSERT_EQ(transactions.size(), 1);
+    const Reports reports = ReportsOf(player, transactions.front());
+    const auto once = testing::ElementsAre(price);
+    EXPECT_THAT(reports.payment, once);
+    EXPECT_THAT(reports.attribution, once);
+    EXPECT_THAT(reports.relay, once);
+    EXPECT_THAT(reports.paymentReport, once);
+}
+
+std::string PriceText(float dollars) {
+    return fmt::format("{}", dollars);
 }
 
 class Purchases : public testing::Test {
@@ -39,6 +137,34 @@ protected:
         player.Until("HomeView");
         player.UntilGone("LoadingPercentage");
         player.Wait(1.2);
+    }
+
+    void Buy(int index) {
+        player.App().store.autoAnswer = true;
+        Store().OnItemPurchase(index);
+    }
+
+    void AwaitSuccess() {
+        player.WaitUntil([this] { return player.Reads("Purchase Success"); }, "the success message");
+        player.TapWhenReady("buttonOK");
+        player.UntilGone("PopupSingleButton");
+    }
+
+    void ExpectRefusal() {
+        player.Until("PopupSingleButton");
+        EXPECT_EQ(player.TextOf("PopupSingleButton/textTitle"), "Server Error");
+        EXPECT_EQ(player.TextOf("PopupSingleButton/textMessage"), "Something went wrong");
+        player.TapWhenReady("buttonOK");
+        player.UntilGone("PopupSingleButton");
+    }
+
+    /// Signs out, and in again as the device's guest.
+    void SignInAsGuest() {
+        support::CloseStartOfRunOffer(player);
+        player.TapWhenReady("buttonSettings");
+        player.TapWhenReady("buttonLogout");
+        player.TapWhenReady("buttonGuest");
+        AwaitMenu();
     }
 
     support::Player player;
@@ -114,9 +240,13 @@ TEST_P(KilledPurchases, DeliverTheGoodsOnceAtTheNextLogin) {
         EXPECT_EQ(owned->totalStrikerCards, unlockCards);
     };
     expectGoodsOnce();
+    const std::string price =
+        PriceText(isStarterPack ? Store().starterPack.defaultPrice : Store().products[index].defaultPrice);
+    ExpectReportedOnce(player, price);
     player.Restart();
     AwaitMenu();
     expectGoodsOnce();
+    ExpectReportedOnce(player, price);
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<Moment, int>>& info) {
@@ -131,6 +261,150 @@ INSTANTIATE_TEST_SUITE_P(Store, KilledPurchases,
                                                           Moment::BeforeTheSave, Moment::AfterTheSave),
                                           testing::ValuesIn(kKilledProducts)),
                          NameOf);
+
+TEST_F(Purchases, APurchaseWhoseSaveFailedIsGrantedOnceAndReportedOnceAfterTheNextLogin) {
+    const int index = IAPManager::kFirstCoinsIndex + 1;
+    const ProductData pack = Store().products[index];
+    const int before = Record().coins;
+    server::Sql sql{DatabaseOf(player)};
+    sql.Execute("ALTER TABLE player_data RENAME TO away");
+
+    Buy(index);
+    player.WaitUntil(
+        [] {
+            const auto kept = Kept();
+            return kept.size() == 1 && kept[0].isGranted && kept[0].isLogged;
+        },
+        "the grant and its events");
+    EXPECT_EQ(Record().coins, before + pack.value);
+    player.Wait(1);
+    EXPECT_FALSE(Kept().at(0).isSaved);
+    // The requests wait for the save.
+    const Reports reports = ReportsOf(player, PurchaseDelivery::TransactionIdOf(Kept().at(0).receipt));
+    EXPECT_THAT(reports.payment, testing::ElementsAre(PriceText(pack.defaultPrice)));
+    EXPECT_TRUE(reports.relay.empty() && reports.paymentReport.empty());
+    sql.Execute("ALTER TABLE away RENAME TO player_data");
+    player.KillAndRestart();
+    AwaitMenu();
+
+    player.WaitUntil([] { return !HasUnsavedPurchases() && Record().coins > 0; }, "the delivery", 20);
+    EXPECT_EQ(Record().coins, before + pack.value);
+    ExpectReportedOnce(player, PriceText(pack.defaultPrice));
+}
+
+TEST_F(Purchases, TwoPurchasesAfterTheSameSeedBothArrive) {
+    const int index = IAPManager::kFirstCoinsIndex;
+    const int before = Record().coins;
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        // As every match search does.
+        engine::Random::Seed(7);
+        Buy(index);
+        AwaitSuccess();
+        player.WaitUntil([] { return !HasUnsavedPurchases(); }, "the save");
+    }
+    EXPECT_EQ(Record().coins, before + 2 * Store().products[index].value);
+    EXPECT_EQ(Transactions(player).size(), 2);
+    player.Restart();
+    AwaitMenu();
+    EXPECT_EQ(Record().coins, before + 2 * Store().products[index].value);
+}
+
+TEST_F(Purchases, TheStarterPacksFourReportsCarryItsOwnPrice) {
+    Store().products[IAPManager::kStarterPackIndex].defaultPrice = 4.99F;
+    Store().starterPack.defaultPrice = 2.99F;
+    Buy(IAPManager::kStarterPackIndex);
+    AwaitSuccess();
+    player.WaitUntil([] { return !HasUnsavedPurchases(); }, "the save and the reports");
+    ExpectReportedOnce(player, "2.99");
+}
+
+TEST_F(Purchases, ARefusedRedemptionShowsTheFailureAndKeepsTheReceiptForThatAccountAlone) {
+    const std::string guest = Account();
+    const int index = IAPManager::kFirstCoinsIndex;
+    const int before = Record().coins;
+    server::Sql sql{DatabaseOf(player)};
+    sql.Execute("ALTER TABLE receipts RENAME TO away");
+
+    Buy(index);
+    ExpectRefusal();
+    EXPECT_EQ(Record().coins, before);
+    ASSERT_EQ(Kept().size(), 1);
+    EXPECT_EQ(Kept()[0].account, guest);
+    // Tried again at the account's next login.
+    player.Restart();
+    AwaitMenu();
+    ExpectRefusal();
+    EXPECT_EQ(Kept().size(), 1);
+
+    // Another account on the device neither hears of it nor redeems it, though the server would now take it.
+    sql.Execute("ALTER TABLE away RENAME TO receipts");
+    core::DataManager::Instance->AppleUserId = "apple-asha";
+    player.Restart();
+    AwaitMenu();
+    ASSERT_NE(Account(), guest);
+    const int theirs = Record().coins;
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("PopupSingleButton"));
+    EXPECT_TRUE(Transactions(player).empty());
+    EXPECT_EQ(Kept().size(), 1);
+    EXPECT_EQ(Record().coins, theirs);
+
+    SignInAsGuest();
+    ASSERT_EQ(Account(), guest);
+    AwaitSuccess();
+    player.WaitUntil([] { return !HasUnsavedPurchases(); }, "the save");
+    EXPECT_EQ(Record().coins, before + Store().products[index].value);
+}
+
+TEST_F(Purchases, ARefusalAtLoginIsShownUnlessTheRecordHoldsTheGoods) {
+    const std::string guest = Account();
+    const int coins = Record().coins;
+    server::Sql sql{DatabaseOf(player)};
+    sql.Execute("INSERT INTO players VALUES ('someone-else', 'Someone', 0)");
+    const struct {
+        std::string_view what;
+        /// The server's row: whose the transaction is, and whether a save has closed it.
+        std::string owner;
+        bool isClosed;
+        bool isGrantedHere;
+        bool isShown;
+        bool isKept;
+    } cases[] = {
+        {"the goods of this very payment were saved before the run ended", guest, true, true, false, false},
+        {"the account saved another payment under the same transaction", guest, true, false, true, true},
+        {"another account took the transaction, so it can never be redeemed", "someone-else", false, false, true,
+         false},
+    };
+    int number = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const std::string id = fmt::format("T-refused-{}", ++number);
+        const std::string receipt = fmt::format(R"({{"TransactionID": "{}"}})", id);
+        sql.Execute("INSERT INTO receipts VALUES (?, ?, 0, ?)", id, each.owner, each.isClosed ? 1 : 0);
+        KeepReceipts({{.receipt = receipt,
+                       .productId = Store().products[IAPManager::kFirstGemsIndex].productId,
+                       .account = guest,
+                       .isGranted = each.isGrantedHere,
+                       .isLogged = true,
+                       .isRelayed = true,
+                       .isReported = true}});
+        player.Restart();
+        AwaitMenu();
+        if (each.isShown) ExpectRefusal();
+        player.Wait(2);
+        EXPECT_FALSE(player.Sees("PopupSingleButton"));
+        EXPECT_EQ(HasUnsavedPurchases(), each.isKept);
+        EXPECT_EQ(Record().coins, coins);
+
+        // Told once; a receipt that is kept is tried again at the next login.
+        player.Restart();
+        AwaitMenu();
+        if (each.isKept) ExpectRefusal();
+        player.Wait(2);
+        EXPECT_FALSE(player.Sees("PopupSingleButton"));
+        KeepReceipts({});
+    }
+}
 
 TEST_F(Purchases, TheSpecialPacksDeliverTheirItemsAndFlagsOnce) {
     player.App().store.autoAnswer = true;
@@ -188,7 +462,8 @@ TEST_F(Purchases, WhatCannotBeGrantedIsRefusedWithoutHarm) {
 }
 
 TEST_F(Purchases, AReceiptKeptForAnotherAccountWaitsForItsOwnerUnannounced) {
-    // An account signed in with Apple redeems, and its run ends before the goods are granted.
+    // An account signed in with Apple redeems, and its run ends before the goods are granted. An older build kept the
+    // receipt, without noting whose it was.
     core::DataManager::Instance->AppleUserId = "apple-asha";
     player.Restart();
     AwaitMenu();
@@ -198,7 +473,7 @@ TEST_F(Purchases, AReceiptKeptForAnotherAccountWaitsForItsOwnerUnannounced) {
         receipt, [&] { isRedeemed = true; }, [](const BackendError&) {});
     player.WaitUntil([&] { return isRedeemed; }, "the redemption");
     core::Preference<std::string>("UnsavedPurchases") =
-        base::ToJson(std::vector{KeptReceipt{receipt, Store().products[0].productId}});
+        base::ToJson(std::vector{OlderKeptReceipt{receipt, Store().products[0].productId}});
 
     // The device's guest signs in next.
     support::CloseStartOfRunOffer(player);

@@ -1,5 +1,7 @@
 #include "game/services/house/TestStore.h"
 
+#include <random>
+
 #include "engine/scene/World.h"
 #include "game/Game.h"
 #include "game/core/data/Preference.h"
@@ -35,10 +37,14 @@ void StoreOpen(const OpenPurchases& open) {
     openPurchases = open.empty() ? std::string() : base::ToJson(open);
 }
 
+/// Drawn from the system, never from the game's generator: every match search seeds that again from a short list, and
+/// two purchases after the same seed would otherwise be one transaction to the server.
 std::string NewTransactionId() {
     constexpr std::string_view digits = "0123456789abcdef";
+    std::random_device system;
+    std::uniform_int_distribution<size_t> digit(0, digits.size() - 1);
     std::string id = "TEST-";
-    for (int i = 0; i < 24; ++i) id += digits[Random::Range(0, static_cast<int>(digits.size()))];
+    for (int i = 0; i < 24; ++i) id += digits[digit(system)];
     return id;
 }
 

@@ -262,6 +262,13 @@ void IAPManager::GrantPurchase(const std::string& redeemed, const std::string& p
     OnPurchaseComplete();
 }
 
+void IAPManager::OnPurchaseRefused(const std::string& productId) {
+    HideBusy();
+    if (const ProductData* product = GetProductData(productId)) currentIndex = GetIndex(*product);
+    LogEvent_ShopCurrency(false);
+    core::ShowMessage("Server Error", "Something went wrong");
+}
+
 void IAPManager::OnPurchaseComplete() {
     HideBusy();
     core::UserHandler& user = *core::UserHandler::Instance;
@@ -270,12 +277,12 @@ void IAPManager::OnPurchaseComplete() {
     switch (product.currencyType) {
         case CurrencyType::COIN:
             ShowPackPurchased();
-            delivery->NoteGranted();
+            delivery->NoteGranted(receipt);
             user.UpdateCoinsAndGemsData(product.value, 0, true);
             break;
         case CurrencyType::GEMS:
             ShowPackPurchased();
-            delivery->NoteGranted();
+            delivery->NoteGranted(receipt);
             user.UpdateCoinsAndGemsData(0, product.value, true);
             break;
         case CurrencyType::SPECIAL:
@@ -285,7 +292,7 @@ void IAPManager::OnPurchaseComplete() {
                     LogEvent_RemoveAds();
                     Record().iapPacks.isRemoveAdPurchased = true;
                     OnRemoveAdsPurchaseComplete();
-                    delivery->NoteGranted();
+                    delivery->NoteGranted(receipt);
                     user.UpdateCoinsAndGemsData(0, 0, true);
                     break;
                 case ProductType::Starter_Pack:
@@ -293,28 +300,27 @@ void IAPManager::OnPurchaseComplete() {
                     Record().iapPacks.isStarterPackPurchased = true;
                     products[currentIndex].defaultPrice = starterPack.defaultPrice;
                     OnStartPackPurchaseSuccess(starterPack.strikerId);
-                    delivery->NoteGranted();
+                    delivery->NoteGranted(receipt);
                     user.UpdateCoinsAndGemsData(starterPack.coins, starterPack.gems, true);
                     break;
                 case ProductType::Limited_Time:
                     if (economy::LimitedTimeOfferManager::Instance) {
                         economy::LimitedTimeOfferManager::Instance->OnOfferPurchaseSuccessful(product.productId, false);
                     }
-                    delivery->NoteGranted();
+                    delivery->NoteGranted(receipt);
                     user.UpdateCoinsAndGemsData(0, 0, true);
                     break;
                 case ProductType::Skill_Shot01:
-                    delivery->NoteGranted();
+                    delivery->NoteGranted(receipt);
                     GrantPlatinumShots();
                     break;
                 case ProductType::Premium_Chest:
                     // Nothing is granted before the OK, and a run that ends first leaves the chest to the next login.
-                    ShowPackPurchased(
-                        Guard([transactionId = PurchaseDelivery::TransactionIdOf(receipt), id = product.productId] {
-                            VavaduZozududManager::Instance->NoteGranted(transactionId);
-                            OpenShopChest(id);
-                            core::UserHandler::Instance->SaveZarideData();
-                        }));
+                    ShowPackPurchased(Guard([this, paid = receipt, id = product.productId] {
+                        delivery->NoteGranted(paid);
+                        OpenShopChest(id);
+                        core::UserHandler::Instance->SaveZarideData();
+                    }));
                     break;
                 default: break;
             }
@@ -322,19 +328,53 @@ void IAPManager::OnPurchaseComplete() {
             break;
     }
 
-    ReportPurchase(product);
+    SendReports(receipt, product.productId);
     LogEvent_ShopCurrency(true);
 }
 
-void IAPManager::ReportPurchase(const ProductData& product) const {
-    if (isTest) return;
-    const std::string orderId = PurchaseDelivery::TransactionIdOf(receipt);
-    FlurryManager::LogEvent(base::EnumName(product.productType));
-    FlurryManager::LogIAPEvent(product, orderId);
-    AppsFlyerManager::LogIAPEvent(product, orderId);
+// Each report goes out once for each payment, also when its goods are granted again after a run that ended before
+// their save: the kept receipt notes which have gone. The events are written at the grant, in the frame that notes
+// them. The two requests wait until a save holds the goods, so that a run which ends between the grant and the save
+// has sent neither, and the grant after the next login sends them; each counts as sent once it has been answered.
+void IAPManager::SendReports(const std::string& paid, const std::string& productId) {
+    const std::optional<KeptReceipt> kept = delivery->Find(paid);
+    const ProductData* listed = GetProductData(productId);
+    if (!kept || !listed) return;
+    if (isTest) {
+        for (bool KeptReceipt::*report : {&KeptReceipt::isLogged, &KeptReceipt::isRelayed, &KeptReceipt::isReported})
+            delivery->NoteSent(paid, report);
+        return;
+    }
+    ProductData product = products.at(GetIndex(*listed));
+    // The starter pack sells at its own price, whatever the catalogue says.
+    if (product.productType == ProductType::Starter_Pack) product.defaultPrice = starterPack.defaultPrice;
+    if (!kept->isLogged) {
+        const std::string orderId = PurchaseDelivery::TransactionIdOf(paid);
+        FlurryManager::LogEvent(base::EnumName(product.productType));
+        FlurryManager::LogIAPEvent(product, orderId);
+        AppsFlyerManager::LogIAPEvent(product, orderId);
+        delivery->NoteSent(paid, &KeptReceipt::isLogged);
+    }
+    if (!kept->isSaved) return;
+    if (!kept->isRelayed && reportsOnTheWay.insert(paid + "#relay").second) StartCoroutine(Relay(paid, product));
+    if (!kept->isReported && reportsOnTheWay.insert(paid + "#report").second) {
+        StartCoroutine(ReportPayment(paid, product));
+    }
+}
+
+Routine IAPManager::Relay(std::string paid, ProductData product) {
     APIManager& api = *APIManager::Instance;
-    api.StartCoroutine(api.PurchaseItemADM(orderId, product.productId, PriceText(product.defaultPrice)));
-    api.StartCoroutine(api.PurchaseItemDTS(orderId, product));
+    co_await api.PurchaseItemADM(PurchaseDelivery::TransactionIdOf(paid), product.productId,
+                                 PriceText(product.defaultPrice));
+    reportsOnTheWay.erase(paid + "#relay");
+    delivery->NoteSent(paid, &KeptReceipt::isRelayed);
+}
+
+Routine IAPManager::ReportPayment(std::string paid, ProductData product) {
+    APIManager& api = *APIManager::Instance;
+    co_await api.PurchaseItemDTS(PurchaseDelivery::TransactionIdOf(paid), product);
+    reportsOnTheWay.erase(paid + "#report");
+    delivery->NoteSent(paid, &KeptReceipt::isReported);
 }
 
 void IAPManager::OnRestoreComplete() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "game/Game.h"
 #include "game/services/store/Packs.h"
 #include "game/services/store/ProductData.h"
@@ -37,6 +39,10 @@ public:
     void OnLoginComplete();
     /// Grants a redeemed purchase by the catalogue's last product with that id.
     void GrantPurchase(const std::string& receipt, const std::string& productId);
+    /// Sends those reports of a granted purchase that have not gone out yet, as far as its save allows.
+    void SendReports(const std::string& paid, const std::string& productId);
+    /// Tells the player that the server did not take the payment for the product; nothing is granted.
+    void OnPurchaseRefused(const std::string& productId);
 
     /// Null when there is none.
     const ProductData* GetProductData(std::string_view productId) const;
@@ -84,11 +90,14 @@ private:
     Routine RestoreWhenSignedIn(std::string productId);
     void OnPurchaseComplete();
     void OnRestoreComplete();
-    void ReportPurchase(const ProductData& product) const;
+    Routine Relay(std::string paid, ProductData product);
+    Routine ReportPayment(std::string paid, ProductData product);
 
     std::vector<ZarideIAPData> chestIAPItems;
     Ref<Purchaser> purchaser;
     Ref<PurchaseDelivery> delivery;
+    /// The receipts whose payment relay ("#relay") or payment report ("#report") awaits its answer.
+    std::set<std::string> reportsOnTheWay;
 };
 
 }  // namespace game::services

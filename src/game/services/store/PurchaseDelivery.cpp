@@ -2,7 +2,6 @@
 
 #include "game/core/data/DataManager.h"
 #include "game/core/views/CommonUIManager.h"
-#include "game/core/views/PopupManager.h"
 #include "game/core/views/ProcessView.h"
 #include "game/services/backend/VavaduZozududManager.h"
 #include "game/services/store/IAPManager.h"
@@ -17,17 +16,26 @@ BOOST_DESCRIBE_STRUCT(Receipt, (), (TransactionID))
 
 using KeptReceipts = std::vector<KeptReceipt>;
 
+/// The signed-in account; empty while nobody is.
+const std::string& Account() {
+    return core::DataManager::Instance->playerData._id;
+}
+
+bool IsOwedNothing(const KeptReceipt& purchase) {
+    return purchase.isSaved && purchase.isLogged && purchase.isRelayed && purchase.isReported;
+}
+
 }  // namespace
 
 PurchaseDelivery::PurchaseDelivery(GameObject& object, IAPManager& iapManager)
     : Component(object), iapManager(&iapManager) {}
 
 void PurchaseDelivery::OnEnable() {
-    VavaduZozududManager::OnGrantSaved.Add(this, &PurchaseDelivery::Forget);
+    VavaduZozududManager::OnGrantSaved.Add(this, &PurchaseDelivery::OnGrantSaved);
 }
 
 void PurchaseDelivery::OnDisable() {
-    VavaduZozududManager::OnGrantSaved.Remove(this, &PurchaseDelivery::Forget);
+    VavaduZozududManager::OnGrantSaved.Remove(this, &PurchaseDelivery::OnGrantSaved);
 }
 
 std::string PurchaseDelivery::TransactionIdOf(const std::string& receipt) {
@@ -39,87 +47,156 @@ std::vector<KeptReceipt> PurchaseDelivery::Kept() const {
     return base::TryFromJson<KeptReceipts>(unsavedPurchases.Get()).value_or(KeptReceipts{});
 }
 
+std::optional<KeptReceipt> PurchaseDelivery::Find(const std::string& receipt) const {
+    for (KeptReceipt& purchase : Kept()) {
+        if (purchase.receipt == receipt) return std::move(purchase);
+    }
+    return std::nullopt;
+}
+
 void PurchaseDelivery::Store(const std::vector<KeptReceipt>& receipts) {
     unsavedPurchases = receipts.empty() ? std::string() : base::ToJson(receipts);
 }
 
+// A receipt is told apart by its whole text, not by its transaction id alone: a store that hands out an id twice
+// still took two payments.
 void PurchaseDelivery::Keep(const KeptReceipt& purchase) {
     KeptReceipts kept = Kept();
-    const std::string id = TransactionIdOf(purchase.receipt);
-    if (std::ranges::any_of(kept, [&](const KeptReceipt& old) { return TransactionIdOf(old.receipt) == id; })) return;
+    if (std::ranges::any_of(kept, [&](const KeptReceipt& old) { return old.receipt == purchase.receipt; })) return;
     kept.push_back(purchase);
     Store(kept);
 }
 
-void PurchaseDelivery::Forget(const std::string& transactionId) {
+void PurchaseDelivery::Forget(const std::string& receipt) {
     KeptReceipts kept = Kept();
-    std::erase_if(kept, [&](const KeptReceipt& old) { return TransactionIdOf(old.receipt) == transactionId; });
+    std::erase_if(kept, [&](const KeptReceipt& old) { return old.receipt == receipt; });
+    Store(kept);
+}
+
+void PurchaseDelivery::Change(const std::string& receipt, const std::function<void(KeptReceipt&)>& change) {
+    KeptReceipts kept = Kept();
+    const auto found = std::ranges::find(kept, receipt, &KeptReceipt::receipt);
+    if (found == kept.end()) return;
+    change(*found);
+    if (IsOwedNothing(*found)) kept.erase(found);
     Store(kept);
 }
 
 void PurchaseDelivery::Deliver(std::string receipt, std::string productId) {
-    KeptReceipt purchase{std::move(receipt), std::move(productId)};
+    KeptReceipt purchase{.receipt = std::move(receipt), .productId = std::move(productId), .account = Account()};
     if (TransactionIdOf(purchase.receipt).empty()) {
         // Nothing can be redeemed without the transaction, so there is nothing to keep either.
         Log::Error("An unreadable receipt for {}", purchase.productId);
-        core::CommonUIManager::Instance->processView->HideView();
-        iapManager->LogEvent_ShopCurrency(false);
-        return core::ShowMessage("Server Error", "Something went wrong");
+        return iapManager->OnPurchaseRefused(purchase.productId);
     }
     Keep(purchase);
-    waiting.push_back(std::move(purchase));
-    if (!delivering.IsRunning()) delivering = StartCoroutine(DeliverInTurn());
+    Queue(purchase.receipt);
 }
 
 void PurchaseDelivery::DeliverKept() {
-    for (KeptReceipt& purchase : Kept()) {
-        const std::string id = TransactionIdOf(purchase.receipt);
-        const auto isSame = [&](const KeptReceipt& other) { return TransactionIdOf(other.receipt) == id; };
-        if (id == inHand || std::ranges::any_of(waiting, isSame)) continue;
-        waiting.push_back(std::move(purchase));
+    for (const KeptReceipt& purchase : Kept()) {
+        if (purchase.account.empty() || purchase.account == Account()) Queue(purchase.receipt);
     }
-    if (!waiting.empty() && !delivering.IsRunning()) delivering = StartCoroutine(DeliverInTurn());
+}
+
+void PurchaseDelivery::Queue(const std::string& receipt) {
+    if (receipt == inHand || std::ranges::find(waiting, receipt) != waiting.end()) return;
+    waiting.push_back(receipt);
+    if (!delivering.IsRunning()) delivering = StartCoroutine(DeliverInTurn());
 }
 
 Routine PurchaseDelivery::DeliverInTurn() {
     while (!waiting.empty()) {
-        co_await Until([] { return !core::DataManager::Instance->playerData._id.empty(); });
-        const KeptReceipt purchase = waiting.front();
+        co_await Until([] { return !Account().empty(); });
+        const std::string receipt = waiting.front();
         waiting.pop_front();
-        inHand = TransactionIdOf(purchase.receipt);
-        VavaduZozududManager::Instance->RedeemReceipt(
-            purchase.receipt, Guard([this, purchase] { OnRedeemed(purchase); }),
-            Guard([this, purchase](const BackendError& error) { OnRedeemFailed(purchase, error.code); }));
+        const std::optional<KeptReceipt> purchase = Find(receipt);
+        const std::string account = Account();
+        // Let go meanwhile, or another account's, which waits for that account's next login.
+        if (!purchase || (!purchase->account.empty() && purchase->account != account)) continue;
+        if (purchase->isSaved) {
+            // The goods are on the server; a run ended before all of the reports were out.
+            iapManager->SendReports(receipt, purchase->productId);
+            continue;
+        }
+        inHand = receipt;
+        VavaduZozududManager::Instance->RedeemReceipt(receipt,
+                                                      Guard([this, receipt, account] { OnRedeemed(receipt, account); }),
+                                                      Guard([this, receipt, account](const BackendError& error) {
+                                                          OnRedeemFailed(receipt, account, error.code);
+                                                      }));
         co_await Until([this] { return inHand.empty(); });
     }
 }
 
-void PurchaseDelivery::OnRedeemed(const KeptReceipt& purchase) {
-    iapManager->GrantPurchase(purchase.receipt, purchase.productId);
+void PurchaseDelivery::OnRedeemed(const std::string& receipt, const std::string& account) {
+    const std::optional<KeptReceipt> purchase = Find(receipt);
+    if (purchase) {
+        // The server has given the transaction to this account.
+        Change(receipt, [&](KeptReceipt& kept) {
+            if (kept.account.empty()) kept.account = account;
+        });
+        iapManager->GrantPurchase(receipt, purchase->productId);
+    }
     inHand.clear();
 }
 
-void PurchaseDelivery::NoteGranted() {
-    if (!inHand.empty()) VavaduZozududManager::Instance->NoteGranted(inHand);
+void PurchaseDelivery::NoteGranted(const std::string& receipt) {
+    Change(receipt, [](KeptReceipt& kept) {
+        kept.isGranted = true;
+        kept.account = Account();
+    });
+    VavaduZozududManager::Instance->NoteGranted(TransactionIdOf(receipt));
 }
 
-void PurchaseDelivery::OnRedeemFailed(const KeptReceipt& purchase, int errorCode) {
-    const std::string transactionId = std::exchange(inHand, {});
-    core::CommonUIManager::Instance->processView->HideView();
-    if (errorCode == BackendError::kReceiptAlreadyGranted) {
-        // The goods reached the server before the run that granted them ended.
-        return Forget(transactionId);
+void PurchaseDelivery::NoteSent(const std::string& receipt, bool KeptReceipt::*report) {
+    Change(receipt, [report](KeptReceipt& kept) { kept.*report = true; });
+}
+
+void PurchaseDelivery::OnGrantSaved(const std::string& transactionId) {
+    for (const KeptReceipt& purchase : Kept()) {
+        if (!purchase.isGranted || TransactionIdOf(purchase.receipt) != transactionId) continue;
+        Change(purchase.receipt, [](KeptReceipt& kept) { kept.isSaved = true; });
+        iapManager->SendReports(purchase.receipt, purchase.productId);
     }
-    if (errorCode == BackendError::kReceiptOfAnotherPlayer) {
-        // Bought by another account on this device: it stays kept for that account's next login, and is no fault of
-        // this player's.
-        Log::Info("The purchase of {} belongs to another account", purchase.productId);
-        return;
+}
+
+void PurchaseDelivery::OnRedeemFailed(const std::string& receipt, const std::string& account, int errorCode) {
+    inHand.clear();
+    if (core::CommonUIManager::Instance) core::CommonUIManager::Instance->processView->HideView();
+    const std::optional<KeptReceipt> purchase = Find(receipt);
+    if (!purchase) return;
+    switch (errorCode) {
+        case BackendError::kReceiptAlreadyGranted:
+            if (purchase->isGranted && purchase->account == account) {
+                // The goods of this very payment reached the server before the run that granted them ended, so the
+                // record that this login read holds them. Only reports may still be owed.
+                Change(receipt, [](KeptReceipt& kept) { kept.isSaved = true; });
+                iapManager->SendReports(receipt, purchase->productId);
+                return;
+            }
+            // This account saved the goods of another payment under the same transaction id; this one's are owed.
+            Log::Error("The purchase of {} was refused as delivered, and its goods were never granted",
+                       purchase->productId);
+            Change(receipt, [&](KeptReceipt& kept) { kept.account = account; });
+            break;
+        case BackendError::kReceiptOfAnotherPlayer:
+            if (purchase->account.empty()) {
+                // Kept by an older build, which did not note whose it was: it may be another account's on this
+                // device, and waits for it unannounced.
+                Log::Info("The purchase of {} belongs to another account", purchase->productId);
+                return;
+            }
+            // Another account holds this transaction, so it can never be redeemed: the player hears of it once.
+            Log::Error("The purchase of {} belongs to another account, and is dropped", purchase->productId);
+            Forget(receipt);
+            break;
+        default:
+            // Kept for this account's next login, when the server may be back.
+            Log::Error("The purchase of {} could not be redeemed ({})", purchase->productId, errorCode);
+            break;
     }
-    // Kept for the next login: the server may be back by then, or the receipt's owner signed in again.
-    Log::Error("The purchase of {} could not be redeemed ({})", purchase.productId, errorCode);
-    iapManager->LogEvent_ShopCurrency(false);
-    core::ShowMessage("Server Error", "Something went wrong");
+    iapManager->OnPurchaseRefused(purchase->productId);
 }
 
 }  // namespace game::services
