@@ -432,6 +432,20 @@ TEST_F(Menu, AProfileWithImpossibleItemsShowsTheDefaults) {
     EXPECT_EQ(player.TextOf("textXp"), fmt::format("0/{}", Data().xpData.experienceDetails.back().experience));
 }
 
+TEST_F(Menu, AWinRateInHindiSaysPerCentInWords) {
+    Tap("buttonSettings");
+    Tap("buttonLanguage");
+    Tap("buttonHindi");
+    player.UntilGone("SettingsView");
+    AwaitScreen("HomeView");
+    core::PlayerProfile card;
+    card.zaridePlayerData.totalGames = 3;
+    card.zaridePlayerData.totalWin = 2;
+    CommonUIManager::Instance->panelPlayerProfileView->ShowView(card);
+    player.Wait(0.5);
+    EXPECT_THAT(player.TextOf("textGamesWonPercentage"), HasSubstr("66.67 प्रतिशत"));
+}
+
 TEST_F(Menu, RewardCountersEndExactly) {
     UIManager::Instance->panelTopbarView->textCoinLerpAnimation->SetNumbers(100, 123456789, 1, 0.5f);
     player.Wait(0.4);
