@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "base/Strings.h"
+#include "game/core/Constants.h"
 #include "game/core/configuration/RoomManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
@@ -86,6 +87,27 @@ TEST(DeveloperPanel, SavesOnlySoundStatistics) {
     Relaunch(player);
     EXPECT_EQ(Record().totalWin, 7);
     EXPECT_THAT(Record().lastPlayedGames, ElementsAre(0));
+}
+
+TEST(DeveloperPanel, StaysOnAMissingSceneAndWorksOutUpgradePrices) {
+    Player player({.game = {.isDeveloper = true}});
+    LogInAsGuest(player);
+    player.TapWhenReady("buttonDeveloper");
+    player.TapWhenReady("buttonTestNextScene");
+    player.Wait(1);
+    EXPECT_EQ(engine::Scenes::Active().name, Constants::SCENE_UI);
+
+    player.TapWhenReady("buttonUpgradePrice");
+    player.TapWhenReady("buttonRarityRARE");
+    for (const auto& [field, cards] :
+         {std::pair{"inputRequiredCardsToUpgrade", "6"}, {"inputCurrentNumberOfCards", "1"}}) {
+        player.TapWhenReady(field);
+        player.Type(cards);
+    }
+    player.TapWhenReady("buttonCalculatePrice");
+    // The missing five cost 4, then 7 each: the ceiling is one step away.
+    EXPECT_EQ(player.TextOf("textFinalPrice"), "32");
+    EXPECT_EQ(player.TextOf("textMaxIncrease"), "1");
 }
 
 /// A logged-in guest on a server that the test can stop, and whose database it can tamper with.

@@ -387,6 +387,35 @@ TEST_F(Menu, TheFriendOnlineToastHidesNothingOfTheChallengeRoomsNorTheWayBack) {
     }
 }
 
+TEST_F(Menu, TheChallengeRoomsStayOnTheSwipedRoomWhenTheModeChanges) {
+    // Every room is affordable, so the cards open on the last.
+    Record().coins = 100'000'000;
+    UIManager::Instance->ResetAllPanels();
+    UIManager::Instance->panelRoomSelectionChallengeView->ShowView({.FacebookID = "pal", .FacebookName = "Pal"});
+    player.Wait(1);
+    const auto card = [](std::string_view name, size_t room) {
+        return fmt::format("RoomSelectionChallenge/{}#{}", name, room);
+    };
+    const auto centred = [&] {
+        for (size_t room = 0; room < core::RoomManager::Instance->rooms.size(); ++room) {
+            if (std::abs(player.CenterOf(card("buttonPlayRoom", room)).x - 540) < 1) return int(room);
+        }
+        return -1;
+    };
+    const int last = int(core::RoomManager::Instance->rooms.size()) - 1;
+    ASSERT_EQ(centred(), last);
+    Tap("buttonPreviousRoom");
+    ASSERT_EQ(centred(), last - 1);
+
+    Tap("button2v2");
+    EXPECT_EQ(centred(), last - 1);
+    EXPECT_THAT(player.TextOf(card("textEntryCoins", last - 1)),
+                HasSubstr(std::to_string(Room(last - 1).entryCoins2v2)));
+    Tap("buttonCarrom");
+    EXPECT_EQ(centred(), last - 1);
+    EXPECT_THAT(player.TextOf(card("textEntryCoins", last - 1)), HasSubstr(std::to_string(Room(last - 1).entryCoins)));
+}
+
 TEST_F(Menu, AProfileWithImpossibleItemsShowsTheDefaults) {
     core::PlayerProfile card{.strikerIndex = 999, .strikerLevel = std::numeric_limits<int>::max(), .puckIndex = -4};
     card.zaridePlayerData.xpLevel = 100000;
@@ -401,6 +430,20 @@ TEST_F(Menu, AProfileWithImpossibleItemsShowsTheDefaults) {
                     float(striker.finalStats.ValueOf(core::StateType::POWER)) / 10);
     EXPECT_TRUE(player.Reads("66.67%"));
     EXPECT_EQ(player.TextOf("textXp"), fmt::format("0/{}", Data().xpData.experienceDetails.back().experience));
+}
+
+TEST_F(Menu, AWinRateInHindiSaysPerCentInWords) {
+    Tap("buttonSettings");
+    Tap("buttonLanguage");
+    Tap("buttonHindi");
+    player.UntilGone("SettingsView");
+    AwaitScreen("HomeView");
+    core::PlayerProfile card;
+    card.zaridePlayerData.totalGames = 3;
+    card.zaridePlayerData.totalWin = 2;
+    CommonUIManager::Instance->panelPlayerProfileView->ShowView(card);
+    player.Wait(0.5);
+    EXPECT_THAT(player.TextOf("textGamesWonPercentage"), HasSubstr("66.67 प्रतिशत"));
 }
 
 TEST_F(Menu, RewardCountersEndExactly) {

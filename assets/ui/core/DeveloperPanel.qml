@@ -33,7 +33,7 @@ View {
         Dimmer {}
         Slab {
             anchors.centerIn: parent
-            width: 980; height: 1640; radius: Theme.radiusPopup
+            width: 980; height: 1780; radius: Theme.radiusPopup
 
             Label { x: 50; y: 40; term: "Rank and statistics"; size: Theme.title; color: Theme.gold }
             GameButton { objectName: "buttonCloseDeveloper"; x: 840; y: 30; icon: "icons/close"; tone: Theme.ruby }
@@ -77,13 +77,80 @@ View {
                 GameButton { objectName: "buttonMaxOut"; width: 428; term: "Max out items"; size: Theme.body }
                 GameButton { objectName: "buttonExport"; width: 428; term: "Export configuration"; size: Theme.body }
             }
-            Row {
+            Grid {
                 objectName: "testAds"
-                x: 50; y: 1480; spacing: Theme.gap
+                x: 50; y: 1480; columns: 3; spacing: Theme.gap; rowSpacing: 32
 
                 GameButton { objectName: "buttonTestInterstitial"; width: 277; term: "Interstitial"; size: Theme.body }
                 GameButton { objectName: "buttonTestVideo"; width: 277; term: "Video"; size: Theme.body }
                 GameButton { objectName: "buttonTestWin"; width: 277; term: "After a win"; size: Theme.body }
+                GameButton { objectName: "buttonTestNextScene"; width: 277; term: "Next scene"; size: Theme.body }
+            }
+            GameButton {
+                objectName: "buttonUpgradePrice"
+                x: 351; y: 1620; width: 579
+                icon: "icons/gem"; iconSize: 52; term: "Upgrade price"; size: Theme.body; tone: Theme.violet
+            }
+        }
+
+        View {
+            objectName: "upgradePriceSheet"
+            visible: false
+
+            Dimmer {}
+            Slab {
+                anchors.centerIn: parent
+                width: 980; height: 1160; radius: Theme.radiusPopup
+
+                Label { x: 50; y: 40; term: "Upgrade price"; size: Theme.title; color: Theme.gold }
+                GameButton { objectName: "buttonCloseUpgradePrice"; x: 840; y: 30; icon: "icons/close"; tone: Theme.ruby }
+                Label {
+                    x: 50; y: 128; width: 880; maxWidth: 880; align: Label.Left
+                    term: "The gems for the cards that a level lacks"; size: Theme.caption; color: Theme.mist
+                }
+                Row {
+                    x: 50; y: 210; spacing: Theme.gap
+
+                    component Rarity: GameButton {
+                        property bool chosen: false
+                        width: 277; size: Theme.body
+                        tone: chosen ? Theme.saffron : Theme.panel
+                    }
+                    Rarity { objectName: "buttonRaritySTANDARD"; term: "STANDARD" }
+                    Rarity { objectName: "buttonRarityRARE"; term: "RARE" }
+                    Rarity { objectName: "buttonRarityEPIC"; term: "EPIC" }
+                }
+                Column {
+                    x: 50; y: 360
+
+                    Entry { caption: "Cards for the level"; name: "inputRequiredCardsToUpgrade" }
+                    Entry { caption: "Cards held"; name: "inputCurrentNumberOfCards" }
+                }
+                GameButton {
+                    objectName: "buttonCalculatePrice"
+                    x: 50; y: 596; width: 880; term: "Calculate"; tone: Theme.green
+                }
+                Well {
+                    x: 50; y: 744; width: 880; height: 366; radius: Theme.radiusCard
+
+                    Column {
+                        x: 36; y: 30
+
+                        Figure { width: 808; caption: "First card"; name: "textMultiplier" }
+                        Figure { width: 808; caption: "Missing cards"; name: "textNumberOfCards" }
+                        Figure { width: 808; caption: "Rises in cost"; name: "textMaxIncrease" }
+                        Figure { width: 808; caption: "Sum of the rises"; name: "textSumIncrease" }
+                    }
+                    Rectangle { x: 36; y: 254; width: 808; height: 2; color: Theme.panel[2] }
+                    Label { x: 36; y: 282; term: "Price"; size: Theme.button; color: Theme.gold }
+                    Row {
+                        anchors { right: parent.right; rightMargin: 36 }
+                        y: 276; spacing: 12
+
+                        Label { objectName: "textFinalPrice"; text: "-"; size: Theme.title; color: Theme.gold }
+                        Art { sprite: "icons/gem"; width: 56; height: 56; fit: true; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                }
             }
         }
     }

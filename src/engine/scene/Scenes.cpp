@@ -8,6 +8,11 @@ void Scenes::Register(Scene scene) {
     World::Current().scenes.known.push_back(std::move(scene));
 }
 
+bool Scenes::Exists(std::string_view name) {
+    const auto& known = World::Current().scenes.known;
+    return std::ranges::find(known, name, &Scene::name) != known.end();
+}
+
 void Scenes::Load(std::string_view name) {
     Scenes& scenes = World::Current().scenes;
     const auto found = std::ranges::find(scenes.known, name, &Scene::name);

@@ -20,6 +20,8 @@ class Scenes {
 public:
     static void Register(Scene scene);
 
+    /// Whether a scene of that name has been registered.
+    static bool Exists(std::string_view name);
     static void Load(std::string_view name);
     /// Loads and waits for it. The routine's owner must be persistent.
     static Routine LoadAsync(std::string name);

@@ -44,6 +44,7 @@ void RoomSelectionChallenge::ShowView(const services::ZarideFacebookFriend& chal
     core::UIManager::Instance->panelMainView->HideView();
     core::UIManager::Instance->panelTopbarView->HideView();
     OnSelectGameMode(0);
+    scroller->LoadRoomData();
     SetData();
 }
 
@@ -56,7 +57,8 @@ void RoomSelectionChallenge::OnSelectGameMode(int index) {
     if (index < 0 || index >= std::ssize(kModes)) index = 0;
     core::GameManager::Instance->SetOnlineGameType(kModes[index].carromGame, kModes[index].gameType);
     modeButtons[index].SetInteractable(false);
-    scroller->LoadRoomData();
+    // The fees and pieces follow the game type; the card that the player has swiped to stays.
+    scroller->RefillRooms();
 }
 
 void RoomSelectionChallenge::SetData() {

@@ -144,6 +144,29 @@ TEST(Catalogue, MissingCardsGrowDearerUpToACeiling) {
     EXPECT_EQ(deals.GetUpgradablePrice(RarityType::EPIC, 5, 9), 0);
 }
 
+TEST(Catalogue, ThePriceToolLogsEachFigureOfThePrice) {
+    support::EconomyWorld economy;
+    // Epic cards cost the same, however many are missing.
+    economy.data.serverStoreDeals.strikerUpgradeIncreaseCost[2] = 0;
+    const std::tuple<RarityType, int, int, std::vector<std::string>> cases[] = {
+        {RarityType::STANDARD, 12, 7, {"2", "5", "2", "3", "24"}},
+        {RarityType::RARE, 3, 5, {"4", "0", "0", "0", "0"}},
+        {RarityType::EPIC, 4, 1, {"6", "3", "0", "0", "18"}},
+    };
+    for (const auto& [rarity, required, current, figures] : cases) {
+        std::vector<std::string> lines;
+        const Log::Listener listener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+        economy.catalogue.rarity = rarity;
+        economy.catalogue.requiredCardsToUpgrade = required;
+        economy.catalogue.currentNumberOfCards = current;
+        economy.catalogue.GetUpgradablePrice();
+        EXPECT_THAT(lines, ElementsAre("Multiplier : " + figures[0], "Number Of Cards : " + figures[1],
+                                       "Max Increase : " + figures[2], "Sum Increase : " + figures[3],
+                                       "Final Price : " + figures[4]))
+            << required << " " << current;
+    }
+}
+
 TEST(Catalogue, ImportsASheetUpToTheFirstMissingId) {
     StrikerData strikers;
     strikers.UpdateStats(

@@ -109,7 +109,8 @@ void UserHandler::OnFetchFacebookFriendsDataSuccess(const std::vector<Backend::F
     for (const Backend::FriendEntry& entry : entries) {
         const auto found = std::ranges::find(facebookFriends, entry.playerId, &ZarideFacebookFriend::VavaduZozududID);
         if (found == facebookFriends.end()) continue;
-        found->xp = base::ParseNumber<int>(entry.value).value_or(0);
+        // A level that cannot be read is unknown, and the friends tab shows it as such, not as level 0.
+        found->xp = base::ParseNumber<int>(entry.value).value_or(-1);
         found->DateCreated = entry.created;
         found->DateModified = entry.modified;
     }

@@ -32,9 +32,12 @@ std::string LocalizationManager::GetTranslation(std::string_view term, std::stri
     return base::ReplaceAll(GetTranslation(term), written, value);
 }
 
+bool LocalizationManager::IsHindi() {
+    return Service<Localization>().CurrentLanguage() == "Hindi";
+}
+
 bool LocalizationManager::IsLegacyHindi() {
-    const Localization& localization = Service<Localization>();
-    return localization.IsHindiFontLegacyEncoded() && localization.CurrentLanguage() == "Hindi";
+    return Service<Localization>().IsHindiFontLegacyEncoded() && IsHindi();
 }
 
 }  // namespace game::core

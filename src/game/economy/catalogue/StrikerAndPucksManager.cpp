@@ -1,6 +1,7 @@
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 
 #include "game/core/configuration/BuiltInRecord.h"
+#include "game/core/data/DataManager.h"
 #include "game/economy/chests/KeyRewardData.h"
 #include "game/economy/inventory/InventoryManager.h"
 
@@ -22,6 +23,16 @@ void StrikerAndPucksManager::SetStrikerAndPuckChestData(const KeyRewardData& tab
         striker.chestIdToFindStrikerIn = tables.KeyTypesOf(core::RewardType::STRIKER_CARDS, striker.itemId);
     for (PuckInfo& puck : pucksData.puckInfos)
         puck.chestIdToFindPuckIn = tables.KeyTypesOf(core::RewardType::PUCK_CARDS, puck.itemId);
+}
+
+void StrikerAndPucksManager::GetUpgradablePrice() const {
+    const UpgradeQuote quote = core::DataManager::Instance->serverStoreDeals.QuoteUpgrade(
+        rarity, requiredCardsToUpgrade, currentNumberOfCards);
+    Log::Info("Multiplier : {}", quote.multiplier);
+    Log::Info("Number Of Cards : {}", quote.numberOfCards);
+    Log::Info("Max Increase : {}", quote.maxIncrease);
+    Log::Info("Sum Increase : {}", quote.sumIncrease);
+    Log::Info("Final Price : {}", quote.finalPrice);
 }
 
 bool StrikerAndPucksManager::IsStrikerRewardable(int itemId) const {

@@ -33,8 +33,15 @@ public:
     /// The cards that an unlocked striker lacks for its highest level.
     int GetMaxCardsForStriker(const StrikerInventoryInfo& striker, RarityType rarity) const;
 
+    /// Writes to the log what the cards that a level lacks cost in gems, and the figures that make the price, for the
+    /// three fields below. A tool for whoever sets the prices.
+    void GetUpgradablePrice() const;
+
     StrikerData strikerData;
     PucksData pucksData;
+    RarityType rarity = RarityType::STANDARD;
+    int requiredCardsToUpgrade = 0;
+    int currentNumberOfCards = 0;
 
 private:
     void Awake() override { Instance = this; }

@@ -35,8 +35,10 @@ std::string WinRate(const ZaridePlayerData& record) {
         record.totalGames > 0
             ? fmt::format("{:.2f}%", float(record.totalWin) * 100 / float(record.totalGames))
             : fmt::format("<color='yellow'>{}</color> 100%", LocalizationManager::GetTranslation("Win Rate:"));
-    if (!LocalizationManager::IsLegacyHindi()) return rate;
-    // That font has letters where these two signs would be.
+    if (!LocalizationManager::IsHindi()) return rate;
+    // Hindi says per cent in a word. A legacy font draws its full stop at "-" and a letter at "%", so there both signs
+    // are written in its codes; a Unicode font draws the point as it is.
+    if (!LocalizationManager::IsLegacyHindi()) return base::ReplaceAll(rate, "%", " प्रतिशत");
     return base::ReplaceAll(base::ReplaceAll(rate, ".", "-"), "%",
                             core::UnicodeToKrutidev::UnicodeToKrutiDev(" प्रतिशत"));
 }

@@ -46,6 +46,13 @@ void Scroller::LoadRoomData() {
     SetPanels(dearestAffordable);
 }
 
+void Scroller::RefillRooms() {
+    const auto& rooms = core::RoomManager::Instance->rooms;
+    for (size_t index = 0; index < std::min(panels.size(), rooms.size()); ++index) {
+        panels[index]->SetRoomDetail(rooms[index]);
+    }
+}
+
 void Scroller::SetPanels(int defaultRoomOpenIndex) {
     currentRoomCounter = defaultRoomOpenIndex;
     for (int index = 0; HasPanel(index); ++index) Panel(index).SetLocalPosition({kPanelGap * float(index), 0});

@@ -16,6 +16,8 @@ public:
 
     /// Fills a card for every room, and opens on the dearest one that the player can afford.
     void LoadRoomData();
+    /// Fills the cards there are again, for another game type, and stays on the card that is shown.
+    void RefillRooms();
 
     void MoveLeft() { Move(-1); }
     void MoveRight() { Move(1); }

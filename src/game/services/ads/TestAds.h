@@ -13,6 +13,8 @@ public:
     static void OnFB(bool isWin);
     static void OnClickInterstitial();
     static void OnClickVideo();
+    /// Opens the advertisement network's own test scene, where a build has one.
+    static void NextScene();
 };
 
 }  // namespace game::services
