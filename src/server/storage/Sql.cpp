@@ -1,6 +1,8 @@
 #include "server/storage/Sql.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <unordered_map>
@@ -10,6 +12,7 @@
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace server {
 namespace {
@@ -109,7 +112,14 @@ void Sql::CheckFile(const std::string& location) {
     std::error_code error;
     // The opening proper refuses a quote.
     if (IsPostgres(location) || location.find('"') != std::string::npos) return;
-    if (std::filesystem::file_size(location, error) == 0 || error) return;
+    if (!std::filesystem::exists(location, error)) return;
+    if (!std::filesystem::is_regular_file(location, error)) {
+        throw DamagedDatabase(fmt::format("The database {} is no file", location));
+    }
+    if (access(location.c_str(), R_OK | W_OK) != 0 && errno == EACCES) {
+        throw DamagedDatabase(fmt::format("The database {} cannot be opened: {}", location, std::strerror(errno)));
+    }
+    if (std::filesystem::file_size(location, error) == 0) return;
     Connection connection{.file = location};
     std::string verdict;
     try {

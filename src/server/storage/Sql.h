@@ -19,7 +19,8 @@ struct Statement {
     std::string_view text;
 };
 
-/// An SQLite file that cannot be read as a database: damaged, or something else altogether. The message names it.
+/// An SQLite file that cannot be read as a database: damaged, something else altogether, or closed to this process.
+/// The message names it.
 class DamagedDatabase : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
