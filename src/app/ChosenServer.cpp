@@ -5,7 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "base/Files.h"
+#include "engine/Log.h"
 #include "server/Server.h"
+#include "server/storage/Database.h"
 
 namespace app {
 namespace {
@@ -27,6 +30,25 @@ ChosenServer::ChosenServer(const std::string& option, const std::string& profile
     std::filesystem::create_directories(stateFolder);
     if (address) return;
 
+    const std::string database = stateFolder + "/server.sqlite";
+    try {
+        StartBuiltIn();
+    } catch (const server::DamagedDatabase& damage) {
+        // The old file stays whole beside the new one, for whoever can mend it.
+        const auto aside = base::SetFileAside(database, {"-wal", "-shm", "-journal"});
+        if (!aside) throw;
+        engine::Log::Warning("{}; it is kept as {}, and a new one begins", damage.what(), *aside);
+        keptProgress = game::KeptProgress::SetAside;
+        StartBuiltIn();
+    } catch (const server::NewerDatabase& newer) {
+        engine::Log::Warning("{}: {} is left as it is, and the game plays offline", newer.what(), database);
+        keptProgress = game::KeptProgress::FromNewerBuild;
+        // Nothing listens there, so every request fails at once.
+        address = platform::ServerAddress::Loopback({0, 0, 0});
+    }
+}
+
+void ChosenServer::StartBuiltIn() {
     builtIn = std::make_unique<server::Server>(
         server::ServerOptions{.ports = {0, 0, 0}, .database = stateFolder + "/server.sqlite"});
     address = platform::ServerAddress::Loopback(builtIn->Ports());

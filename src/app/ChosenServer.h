@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/Game.h"
 #include "platform/net/ServerAddress.h"
 
 namespace server {
@@ -15,18 +16,23 @@ namespace app {
 /// The server that this run plays against: the one named by `--server`, or else one that runs inside the game.
 class ChosenServer {
 public:
-    /// Throws when `option` is no address or the built-in server cannot start.
+    /// Throws when `option` is no address or the built-in server cannot start. A database of its own that cannot be
+    /// read is set aside for a new one; one that a newer build has written is left alone, and no server runs.
     ChosenServer(const std::string& option, const std::string& profileFolder);
     ~ChosenServer();
 
     const platform::ServerAddress& Address() const { return *address; }
     /// For the preferences and the secret. Accounts, inventories and cached documents mean nothing on another server.
     const std::string& StateFolder() const { return stateFolder; }
+    game::KeptProgress KeptProgress() const { return keptProgress; }
 
 private:
+    void StartBuiltIn();
+
     std::unique_ptr<server::Server> builtIn;
     std::optional<platform::ServerAddress> address;
     std::string stateFolder;
+    game::KeptProgress keptProgress = game::KeptProgress::Read;
 };
 
 }  // namespace app

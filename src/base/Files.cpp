@@ -1,8 +1,14 @@
 #include "base/Files.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <fcntl.h>
+#include <fmt/format.h>
 
 namespace base {
 
@@ -24,6 +30,47 @@ std::optional<std::string> ReadFile(const std::string& path) {
     std::ostringstream contents;
     contents << file.rdbuf();
     return std::move(contents).str();
+}
+
+namespace {
+
+/// Fails with EEXIST rather than replace `to`.
+bool MoveWithoutReplacing(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system that cannot promise it: look first.
+    std::error_code error;
+    if (std::filesystem::exists(to, error) || error) return errno = EEXIST, false;
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
+}  // namespace
+
+std::optional<std::string> SetFileAside(const std::string& path, std::initializer_list<std::string_view> companions) {
+    for (int number = 1; number < 1000; ++number) {
+        const std::string aside = fmt::format("{}.damaged-{}", path, number);
+        std::error_code error;
+        const auto isTaken = [&](std::string_view suffix) {
+            return std::filesystem::exists(aside + std::string(suffix), error);
+        };
+        if (std::ranges::any_of(companions, isTaken)) continue;
+        if (!MoveWithoutReplacing(path, aside)) {
+            if (errno == EEXIST) continue;
+            return std::nullopt;
+        }
+        // A companion left behind would be taken for one of whatever comes in the file's place.
+        bool isWhole = true;
+        for (const std::string_view suffix : companions) {
+            const std::string companion = path + std::string(suffix);
+            if (std::filesystem::exists(companion, error)) {
+                isWhole = MoveWithoutReplacing(companion, aside + std::string(suffix)) && isWhole;
+            }
+        }
+        if (!isWhole) return std::nullopt;
+        return aside;
+    }
+    return std::nullopt;
 }
 
 }  // namespace base

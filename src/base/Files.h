@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,5 +14,11 @@ std::string AssetPath(std::string_view name);
 std::string ReadAsset(std::string_view name);
 
 std::optional<std::string> ReadFile(const std::string& path);
+
+/// Keeps a file that cannot be read out of the way under the first free name "<path>.damaged-N", never replacing
+/// another. Companions such as an SQLite file's "-wal" move with it: "<path>-wal" becomes "<path>.damaged-N-wal".
+/// Gives the new name, or nothing when the file could not be moved.
+std::optional<std::string> SetFileAside(const std::string& path,
+                                        std::initializer_list<std::string_view> companions = {});
 
 }  // namespace base

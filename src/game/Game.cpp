@@ -9,6 +9,7 @@
 #include "game/core/PersistentManagers.h"
 #include "game/core/Utility.h"
 #include "game/core/debug/DeveloperPanel.h"
+#include "game/core/login/UserHandler.h"
 #include "game/core/views/GameplayUIManager.h"
 #include "game/core/views/UIManager.h"
 
@@ -31,7 +32,8 @@ void BuildGameplayScene(GameObject& root) {
 
 }  // namespace
 
-void Launch() {
+void Launch(KeptProgress keptProgress) {
+    core::UserHandler::keptProgress = keptProgress;
     Scenes::Register({Constants::SCENE_UI, Constants::kMenuSceneIndex, BuildMenuScene});
     Scenes::Register({Constants::SCENE_GAME_PLAY, Constants::kGameplaySceneIndex, BuildGameplayScene});
     Scenes::Register({Constants::SCENE_CHALLENGE_MODE, Constants::kChallengeSceneIndex,

@@ -6,7 +6,16 @@ namespace game {
 
 using namespace engine;
 
+/// What became of the progress that the device keeps for its built-in server, which the player is told first.
+enum class KeptProgress {
+    Read,
+    /// It could not be read, and was moved aside for a new start.
+    SetAside,
+    /// A newer build wrote it, and it is left as it is.
+    FromNewerBuild,
+};
+
 /// Registers the four scenes with the running world and opens the menu.
-void Launch();
+void Launch(KeptProgress keptProgress = KeptProgress::Read);
 
 }  // namespace game

@@ -230,9 +230,11 @@ TEST_F(Login, UsesASoundCacheAndFetchesABadOneAgain) {
     Relaunch(player);
     EXPECT_EQ(RoomManager::Instance->rooms[0]->roomName, "Cached Court");
 
-    Data().ServerData = base::ReplaceAll(fetched, "pucksData", "lostData");
-    Relaunch(player);
-    EXPECT_EQ(Data().ServerData.Get(), fetched);
+    for (const std::string& damaged : {base::ReplaceAll(fetched, "pucksData", "lostData"), fetched.substr(0, 999)}) {
+        Data().ServerData = damaged;
+        Relaunch(player);
+        EXPECT_EQ(Data().ServerData.Get(), fetched);
+    }
 }
 
 TEST_F(Login, CountsTheDaysSinceTheLastSave) {

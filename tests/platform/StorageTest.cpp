@@ -4,7 +4,12 @@
 #include "base/Files.h"
 #include "engine/Log.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/device/DesktopNotifications.h"
 #include "platform/device/FilePreferences.h"
+#include "platform/net/InstallSecret.h"
+#include "platform/net/ServerLink.h"
+#include "platform/net/SocialClient.h"
+#include "platform/net/TelemetryFile.h"
 #include "server_support/ScratchFolder.h"
 
 namespace platform {
@@ -43,6 +48,58 @@ TEST(FilePreferences, EachDamagedFileIsSetAsideWithoutBeingLogged) {
     EXPECT_EQ(base::ReadFile(folder / "preferences.json.damaged-1"), R"({"Token": "secret)");
     EXPECT_TRUE(fs::exists(folder / "preferences.json.damaged-2"));
     EXPECT_EQ(log.find("secret"), std::string::npos);
+}
+
+TEST(DeviceFiles, EachOneThatCannotBeReadIsSetAsideWithAWarningAndANewOneServes) {
+    const test::ScratchFolder folder;
+    ServerLink link(ServerAddress::Loopback({1, 1, 1}), [](auto) {});
+    const struct {
+        std::string name, damage;
+        std::function<bool()> serves;
+    } cases[] = {
+        {"secret", "\xff\xfe\" all that was left",
+         [&] { return LoadInstallSecret(folder / "secret").value_or("").size() == 64; }},
+        {"push-token", "", [&] { return LoadInstallSecret(folder / "push-token").has_value(); }},
+        {"device-id", "{not-an-identifier}",
+         [&] { return DesktopDevice({folder.Path()}).UniqueIdentifier().size() == 32; }},
+        {"social-login", R"({"accessToken": "tok)",
+         [&] { return !SocialClient(link, folder / "social-login").CurrentLogin(); }},
+        {"reminders.json", R"([{"title": "Free)",
+         [&] { return DesktopNotifications(folder / "reminders.json").Scheduled().empty(); }},
+    };
+    for (const auto& [name, damage, serves] : cases) {
+        const std::string file = folder / name;
+        // Empty damage stands for a file that cannot be read at all.
+        damage.empty() ? fs::create_directory(file) : static_cast<bool>(std::ofstream(file) << damage);
+        std::vector<std::string> warnings;
+        const engine::Log::Listener listener([&](engine::Log::Level level, std::string_view message) {
+            if (level == engine::Log::Level::Warning) warnings.emplace_back(message);
+        });
+        EXPECT_TRUE(serves()) << name;
+        EXPECT_TRUE(serves()) << name;
+        ASSERT_EQ(warnings.size(), 1u) << name;
+        EXPECT_THAT(warnings[0], testing::HasSubstr(name + ".damaged-1"));
+        if (!damage.empty()) {
+            EXPECT_EQ(base::ReadFile(file + ".damaged-1"), damage);
+            EXPECT_THAT(warnings[0], testing::Not(testing::HasSubstr(damage.substr(3, 6))));
+        }
+    }
+}
+
+TEST(TelemetryFile, ALineCutShortCostsNoOtherAndAFileThatCannotBeWrittenOnlyItsEvents) {
+    const test::ScratchFolder folder;
+    std::ofstream(folder / "telemetry.jsonl") << R"({"time": "2026-)";
+    TelemetryFile(folder / "telemetry.jsonl").LogEvent(engine::Telemetry::Channel::Analytics, "Session_Start", {});
+    const std::string text = base::ReadFile(folder / "telemetry.jsonl").value();
+    EXPECT_TRUE(base::TryFromJson<base::RawJson>(text.substr(text.find('\n') + 1)));
+
+    fs::create_directory(folder / "taken");
+    int warnings = 0;
+    const engine::Log::Listener listener(
+        [&](engine::Log::Level level, auto) { warnings += level == engine::Log::Level::Warning; });
+    TelemetryFile unwritable(folder / "taken");
+    for (int i = 0; i < 3; ++i) unwritable.LogEvent(engine::Telemetry::Channel::Analytics, "Session_Start", {});
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST(DesktopDevice, TheIdentifierBelongsToTheDataFolder) {

@@ -65,6 +65,13 @@ TEST_F(Program, RefusesToStartOnABadDocumentOrDatabase) {
     EXPECT_EQ(badDocument.Wait(), 1);
     EXPECT_THAT(badDocument.Output(), testing::ContainsRegex("bad.json: [A-Za-z]+: is missing"));
 
+    // A server is no place to guess what to do with a player's progress: it stops, and the file stays as it was.
+    std::ofstream(sqlite) << "SQLite format 3, or so it says";
+    ChildProcess damagedDatabase = Start(sqlite);
+    EXPECT_EQ(damagedDatabase.Wait(), 1);
+    EXPECT_THAT(damagedDatabase.Output(), HasSubstr("The database " + sqlite + " is damaged"));
+    EXPECT_EQ(base::ReadFile(sqlite), "SQLite format 3, or so it says");
+
     for (const char* url : {"postgresql://me:hunter2@/db?host=/nowhere", "postgresql://me:hunter2@[::1"}) {
         ChildProcess badDatabase = Start(url);
         EXPECT_EQ(badDatabase.Wait(), 1);

@@ -21,8 +21,10 @@ namespace {
 /// The identifier names the player's account, so it has a file of its own that outlives damaged preferences.
 std::string ReadOrCreateIdentifier(const std::string& folder) {
     const std::string path = folder + "/device-id";
-    QUuid id = QUuid::fromString(QString::fromStdString(base::ReadFile(path).value_or("")).trimmed());
+    const std::optional<std::string> stored = base::ReadFile(path);
+    QUuid id = QUuid::fromString(QString::fromStdString(stored.value_or("")).trimmed());
     if (id.isNull()) {
+        if (stored && !stored->empty()) SetDamagedFileAside(path, "The device identifier");
         id = QUuid::createUuid();
         if (!WritePrivateFile(path, id.toString().toStdString())) engine::Log::Error("Cannot write {}", path);
     }

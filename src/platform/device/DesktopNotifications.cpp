@@ -65,6 +65,9 @@ QDBusInterface Desktop() {
 
 DesktopNotifications::DesktopNotifications(std::string scheduleFile)
     : scheduleFile(std::move(scheduleFile)), timer(new QTimer(this)) {
+    // Otherwise the next reminder would be written over it, unseen.
+    const auto text = base::ReadFile(this->scheduleFile);
+    if (text && !base::TryFromJson<std::vector<Entry>>(*text)) SetDamagedFileAside(this->scheduleFile, "The reminders");
     QDBusConnection::sessionBus().connect(kService, kPath, kService, "ActionInvoked", this,
                                           SLOT(OnActionInvoked(uint, QString)));
     connect(timer, &QTimer::timeout, this,

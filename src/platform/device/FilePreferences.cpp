@@ -18,7 +18,7 @@ FilePreferences::FilePreferences(std::string folder) : path(fs::path(std::move(f
     if (auto stored = base::TryFromJson<Values>(base::ReadFile(path).value_or(""))) {
         values = std::move(*stored);
     } else {
-        SetDamagedFileAside();
+        mayReplaceFile = SetDamagedFileAside(path, "The preferences file");
     }
 }
 
@@ -48,18 +48,6 @@ void FilePreferences::SetString(std::string_view key, std::string_view value) {
 
 void FilePreferences::DeleteKey(std::string_view key) {
     if (values.erase(std::string(key)) > 0 || !isStored) Store();
-}
-
-void FilePreferences::SetDamagedFileAside() {
-    std::error_code error;
-    std::string aside;
-    int number = 0;
-    do {
-        aside = fmt::format("{}.damaged-{}", path, ++number);
-    } while (fs::exists(aside, error));
-    fs::rename(path, aside, error);
-    mayReplaceFile = !error;
-    engine::Log::Warning("The preferences cannot be read; they are kept as {}", error ? path : aside);
 }
 
 void FilePreferences::Store() {

@@ -21,7 +21,6 @@ public:
 private:
     using Values = std::map<std::string, std::string>;
 
-    void SetDamagedFileAside();
     void Store();
 
     std::string path;

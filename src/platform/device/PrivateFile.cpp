@@ -5,6 +5,9 @@
 #include <QTemporaryFile>
 #include <filesystem>
 
+#include "base/Files.h"
+#include "engine/Log.h"
+
 namespace platform {
 
 bool WritePrivateFile(const std::string& path, std::string_view contents) {
@@ -20,6 +23,12 @@ bool WritePrivateFile(const std::string& path, std::string_view contents) {
     std::filesystem::rename(draft.fileName().toStdString(), path, error);
     draft.setAutoRemove(static_cast<bool>(error));
     return !error;
+}
+
+bool SetDamagedFileAside(const std::string& path, std::string_view what) {
+    const auto aside = base::SetFileAside(path);
+    engine::Log::Warning("{} cannot be read; it is kept as {}", what, aside.value_or(path));
+    return aside.has_value();
 }
 
 }  // namespace platform

@@ -23,7 +23,10 @@ engine::SocialLogin ToEngine(const protocol::SocialLogin& login) {
 }  // namespace
 
 SocialClient::SocialClient(ServerLink& link, std::string loginFile) : link(link), loginFile(std::move(loginFile)) {
-    const auto stored = base::TryFromJson<protocol::SocialLogin>(base::ReadFile(this->loginFile).value_or(""));
+    const std::optional<std::string> text = base::ReadFile(this->loginFile);
+    if (!text || text->empty()) return;
+    const auto stored = base::TryFromJson<protocol::SocialLogin>(*text);
+    if (!stored) SetDamagedFileAside(this->loginFile, "The social sign-in");
     if (stored && !stored->accessToken.empty()) login = ToEngine(*stored);
 }
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/Json.h"
+#include "engine/Log.h"
 
 namespace platform {
 namespace {
@@ -56,15 +57,32 @@ void TelemetryFile::Log(Channel channel, std::string_view kind, std::string_view
     Append(writer.Take() + '\n');
 }
 
-// A full disk costs the event and nothing else.
+// A full disk, or a file that cannot be written, costs the event and nothing else.
 void TelemetryFile::Append(const std::string& line) {
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    std::uintmax_t size = std::filesystem::file_size(file, error);
     if (!error && size + line.size() > maxBytes) {
         std::filesystem::rename(file, file.string() + ".1", error);
-        if (error) return;
+        if (error) return Warn();
+        size = 0;
     }
-    std::ofstream(file, std::ios::app | std::ios::binary) << line;
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    // A line that a kill cut short must not swallow the first one of this run.
+    if (std::exchange(isFirstLine, false) && !error && size > 0 && !EndsALine()) out << '\n';
+    out << line;
+    if (!out.flush()) Warn();
+}
+
+bool TelemetryFile::EndsALine() const {
+    std::ifstream in(file, std::ios::binary);
+    char last = '\n';
+    in.seekg(-1, std::ios::end);
+    in.get(last);
+    return last == '\n';
+}
+
+void TelemetryFile::Warn() {
+    if (!std::exchange(hasWarned, true)) engine::Log::Warning("Cannot write {}; its events are dropped", file.string());
 }
 
 }  // namespace platform

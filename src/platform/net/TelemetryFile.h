@@ -22,9 +22,14 @@ public:
 private:
     void Log(Channel channel, std::string_view kind, std::string_view name, const Parameters& parameters);
     void Append(const std::string& line);
+    bool EndsALine() const;
+    /// Once a run.
+    void Warn();
 
     const std::filesystem::path file;
     const std::uintmax_t maxBytes;
+    bool isFirstLine = true;
+    bool hasWarned = false;
 };
 
 }  // namespace platform

@@ -21,10 +21,15 @@ std::exception_ptr RunAtomically(Sql& sql, const Database::Work& work) {
     return failure;
 }
 
+std::string Checked(std::string location) {
+    Sql::CheckFile(location);
+    return location;
+}
+
 }  // namespace
 
 Database::Database(std::string location, Dispatcher dispatch)
-    : location(std::move(location)),
+    : location(Checked(std::move(location))),
       dispatch(std::move(dispatch)),
       sql(this->location),
       thread([this](std::stop_token stop) { Serve(stop); }) {}
@@ -38,7 +43,7 @@ void Database::Migrate(std::string_view component, const std::vector<SchemaVersi
         const size_t current =
             sql.Value<size_t>("SELECT version FROM schema_versions WHERE component = ?", component).value_or(0);
         if (current > versions.size()) {
-            throw std::runtime_error(fmt::format("The database's {} tables are from a newer server", component));
+            throw NewerDatabase(fmt::format("The database's {} tables are from a newer server", component));
         }
         if (current == versions.size()) return;
         for (size_t version = current; version < versions.size(); ++version) {

@@ -11,6 +11,12 @@
 
 namespace server {
 
+/// A newer server has written the database, and this one leaves it as it is.
+class NewerDatabase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Does all database work on a thread of its own, in the order given. Whatever has queued up meanwhile shares one
 /// transaction, so that a busy server waits for the disk once for many players.
 class Database {
@@ -22,12 +28,12 @@ public:
     using Dispatcher = std::function<void(std::function<void()>)>;
     using SchemaVersion = std::vector<Statement>;
 
-    /// Throws when the database cannot be opened.
+    /// Throws when the database cannot be opened, and `DamagedDatabase` when an SQLite file is not sound.
     Database(std::string location, Dispatcher dispatch);
     ~Database();
 
     /// Brings the tables of one component up to date, at start-up. Released versions never change: append another.
-    /// Throws when the database has been written by a newer server.
+    /// Throws `NewerDatabase` when the database has been written by a newer server.
     void Migrate(std::string_view component, const std::vector<SchemaVersion>& versions);
 
     /// `work` is atomic: when it throws, its changes are undone and nobody else's are.

@@ -1,6 +1,9 @@
 #include "server/storage/Sql.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -8,6 +11,8 @@
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace server {
 namespace {
@@ -58,25 +63,41 @@ void OpenSqlite(soci::session& session, const std::string& file) {
     session << "PRAGMA foreign_keys = ON";
 }
 
-// SOCI's own message goes on to list the arguments, which are players' data.
-std::runtime_error WithoutArguments(const soci::soci_error& error) {
-    return std::runtime_error("Database: " + error.get_error_message());
+bool IsPostgres(const std::string& location) {
+    return location.starts_with("postgresql://") || location.starts_with("postgres://");
+}
+
+bool IsDamage(const soci::soci_error& error) {
+    const auto* sqlite = dynamic_cast<const soci::sqlite3_soci_error*>(&error);
+    const int code = sqlite ? sqlite->result() & 0xff : SQLITE_OK;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
 }  // namespace
 
 struct Sql::Connection {
     bool isPostgres = false;
+    /// Empty for PostgreSQL, whose URL may hold a password.
+    std::string file;
     soci::session session;
     std::unordered_map<std::string_view, Prepared> statements;
+
+    // SOCI's own message goes on to list the arguments, which are players' data.
+    [[noreturn]] void Throw(const soci::soci_error& error) const {
+        if (IsDamage(error)) {
+            throw DamagedDatabase(fmt::format("The database {} is damaged: {}", file, error.get_error_message()));
+        }
+        throw std::runtime_error("Database: " + error.get_error_message());
+    }
 };
 
 Sql::Sql(const std::string& location) : connection(std::make_unique<Connection>()) {
-    connection->isPostgres = location.starts_with("postgresql://") || location.starts_with("postgres://");
+    connection->isPostgres = IsPostgres(location);
+    if (!connection->isPostgres) connection->file = location;
     try {
         (connection->isPostgres ? OpenPostgres : OpenSqlite)(connection->session, location);
     } catch (const soci::soci_error& error) {
-        throw WithoutArguments(error);
+        connection->Throw(error);
     }
 }
 
@@ -85,6 +106,31 @@ Sql::~Sql() = default;
 void Sql::Begin() {
     // A deferred SQLite transaction fails instead of waiting when another process writes first.
     connection->isPostgres ? Execute("BEGIN") : Execute("BEGIN IMMEDIATE");
+}
+
+void Sql::CheckFile(const std::string& location) {
+    std::error_code error;
+    // The opening proper refuses a quote.
+    if (IsPostgres(location) || location.find('"') != std::string::npos) return;
+    if (!std::filesystem::exists(location, error)) return;
+    if (!std::filesystem::is_regular_file(location, error)) {
+        throw DamagedDatabase(fmt::format("The database {} is no file", location));
+    }
+    if (access(location.c_str(), R_OK | W_OK) != 0 && errno == EACCES) {
+        throw DamagedDatabase(fmt::format("The database {} cannot be opened: {}", location, std::strerror(errno)));
+    }
+    if (std::filesystem::file_size(location, error) == 0) return;
+    Connection connection{.file = location};
+    std::string verdict;
+    try {
+        // Read-only, since closing the last writer would fold the log into a damaged file, or delete it.
+        connection.session.open(*soci::factory_sqlite3(), fmt::format("db=\"{}\" timeout=10 readonly=true", location));
+        // The first row says "ok", or else names the first fault.
+        connection.session << "PRAGMA quick_check(1)", soci::into(verdict);
+    } catch (const soci::soci_error& failure) {
+        connection.Throw(failure);
+    }
+    if (verdict != "ok") throw DamagedDatabase(fmt::format("The database {} is damaged: {}", location, verdict));
 }
 
 void Sql::LockSchema() {
@@ -97,7 +143,8 @@ Sql::Result Sql::Run(Statement statement, std::vector<std::string> arguments, si
         throw std::runtime_error("Database: a text holds a zero byte");
     }
     try {
-        auto& [isPostgres, session, statements] = *connection;
+        auto& session = connection->session;
+        auto& statements = connection->statements;
         Prepared& prepared =
             statements.try_emplace(statement.text, session, statement.text, arguments.size(), columnCount)
                 .first->second;
@@ -113,7 +160,7 @@ Sql::Result Sql::Run(Statement statement, std::vector<std::string> arguments, si
         }
         return result;
     } catch (const soci::soci_error& error) {
-        throw WithoutArguments(error);
+        connection->Throw(error);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -16,6 +17,13 @@ struct Statement {
     consteval Statement(const char* text) : text(text) {}
 
     std::string_view text;
+};
+
+/// An SQLite file that cannot be read as a database: damaged, something else altogether, or closed to this process.
+/// The message names it.
+class DamagedDatabase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 /// One connection to SQLite or PostgreSQL. Statements keep to what both understand, with TEXT and BIGINT columns
@@ -51,6 +59,9 @@ public:
     }
 
     void Begin();
+    /// Reads an SQLite file through without changing it, nor the log beside it, and throws `DamagedDatabase` unless
+    /// every page is sound. Does nothing for a file that does not exist yet, or for PostgreSQL.
+    static void CheckFile(const std::string& location);
     /// Keeps other servers on the same database from changing the schema until the transaction ends.
     void LockSchema();
 

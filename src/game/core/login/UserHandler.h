@@ -24,6 +24,8 @@ public:
     static constexpr char kLimitedTimeOffer = '1';
 
     static inline Ref<UserHandler> Instance;
+    /// Told before the first session starts; a newer build's progress at every start.
+    static inline KeptProgress keptProgress = KeptProgress::Read;
 
     using Component::Component;
 
@@ -146,6 +148,8 @@ private:
     void OnConnectionCheckComplete_Challenge();
     void OfferRetry(Action playOffline);
     void ShowOfflineGameView();
+    /// Whether the session waits for the player to read what became of the kept progress.
+    bool TellOfKeptProgress();
 
     // UserHandlerResults.cpp
     /// Notes the result and adds it to the record. Clear the note once a save has succeeded.

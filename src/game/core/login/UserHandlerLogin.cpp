@@ -69,8 +69,27 @@ void ShowFacebookLoginPopup() {
 }  // namespace
 
 void UserHandler::Initialize() {
+    if (TellOfKeptProgress()) return;
     LoadingPercentage::Shared().StartLoadAnimation();
     OnConnectionCheck(Bind(this, &UserHandler::RetryCheckConnectionComplete));
+}
+
+bool UserHandler::TellOfKeptProgress() {
+    switch (keptProgress) {
+        case KeptProgress::Read: return false;
+        case KeptProgress::SetAside:
+            keptProgress = KeptProgress::Read;
+            LoadingPercentage::Shared().StartLoadAnimation();
+            ShowMessage("Progress Set Aside", "The progress kept on this device could not be read",
+                        Bind(this, &UserHandler::Initialize));
+            return true;
+        case KeptProgress::FromNewerBuild:
+            // This build must not write what it does not understand, so it stays off its server.
+            ShowOfflineGameView();
+            ShowMessage("Update App", "The progress on this device is from a newer version");
+            return true;
+    }
+    return false;
 }
 
 void UserHandler::SetData() {

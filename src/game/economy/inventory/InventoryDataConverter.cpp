@@ -68,6 +68,8 @@ bool InventoryDataConverter::ConvertInventory(std::string_view recordText) {
     DataManager& data = *DataManager::Instance;
     auto inventory = ParseOwnText(data.InventoryString.Get());
     if (!inventory) {
+        // It may hold a change that the record lacks, but not one that can be read.
+        if (!data.InventoryString.Get().empty()) Log::Warning("The inventory kept on the device cannot be read");
         const std::string text(recordText.empty() ? data.initialData.initilInventoryData : recordText);
         inventory = ParseOwnText(text);
         if (!inventory) return false;

@@ -44,7 +44,23 @@ std::string PurchaseDelivery::TransactionIdOf(const std::string& receipt) {
 }
 
 std::vector<KeptReceipt> PurchaseDelivery::Kept() const {
-    return base::TryFromJson<KeptReceipts>(unsavedPurchases.Get()).value_or(KeptReceipts{});
+    const std::string stored = unsavedPurchases.Get();
+    if (stored.empty()) return {};
+    // Each is read on its own, so that a damaged one costs nobody else's.
+    const auto entries = base::TryFromJson<std::vector<base::RawJson>>(stored);
+    KeptReceipts kept;
+    size_t unreadable = entries ? 0 : 1;
+    for (const base::RawJson& entry : entries.value_or(std::vector<base::RawJson>{})) {
+        // Without its transaction a receipt can never be redeemed, and is never kept so.
+        auto receipt = base::TryFromJson<KeptReceipt>(entry.text);
+        if (receipt && !TransactionIdOf(receipt->receipt).empty()) {
+            kept.push_back(std::move(*receipt));
+        } else {
+            ++unreadable;
+        }
+    }
+    if (unreadable > 0) Log::Warning("The kept receipts cannot all be read; {} read", kept.size());
+    return kept;
 }
 
 std::optional<KeptReceipt> PurchaseDelivery::Find(const std::string& receipt) const {
