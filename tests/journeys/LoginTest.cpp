@@ -224,6 +224,14 @@ TEST_F(Login, AnUnacceptedStoreVersionForcesTheUpdate) {
     EXPECT_EQ(Data().playerData._id, "");
 }
 
+TEST_F(Login, ReportsTheNewPlayerAndItsLoginToTheServer) {
+    const auto reports = [&] { return sql.Rows<std::string, std::string>("SELECT kind, fields FROM reports"); };
+    player.WaitUntil([&] { return reports().size() >= 2; }, "the reports");
+    const auto fromThisPlayer = testing::HasSubstr(fmt::format(R"("account":"{}")", Data().playerData._id));
+    EXPECT_THAT(reports(), testing::UnorderedElementsAre(testing::FieldsAre("roleReg", fromThisPlayer),
+                                                         testing::FieldsAre("roleLogin", fromThisPlayer)));
+}
+
 TEST_F(Login, UsesASoundCacheAndFetchesABadOneAgain) {
     const std::string fetched = Data().ServerData;
     Data().ServerData = base::ReplaceAll(fetched, "Peacock Court", "Cached Court");

@@ -41,7 +41,7 @@ void ServeReports(const Context& context) {
     const auto admit = [&api, byAddress](auto read) {
         return [&api, byAddress, read](const HttpRequest& request, Respond respond) {
             api.RequireGameToken(request.gameToken);
-            if (!byAddress->TryAttempt(request.peerAddress, std::chrono::steady_clock::now())) {
+            if (!byAddress->TryAttempt(AddressKey(request.peerAddress), std::chrono::steady_clock::now())) {
                 throw Refusal(protocol::ErrorCode::TooManyAttempts, "Too many reports; try again later");
             }
             api.Answer(read(request), std::move(respond));

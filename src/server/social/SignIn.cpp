@@ -79,7 +79,7 @@ public:
         }
         // Counted before the outcome is known, or guesses sent side by side would all get through.
         const auto now = std::chrono::steady_clock::now();
-        if (waiting >= kMaxWaitingHashes || !byAddress.TryAttempt(http.peerAddress, now) ||
+        if (waiting >= kMaxWaitingHashes || !byAddress.TryAttempt(AddressKey(http.peerAddress), now) ||
             (!request.createsAccount && !byName.TryAttempt(NameKey(request.name), now))) {
             throw Refusal(ErrorCode::TooManyAttempts, "Too many attempts; try again in a minute");
         }

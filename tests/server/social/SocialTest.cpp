@@ -134,4 +134,32 @@ TEST(AttemptLimiter, LetsAKeyBackInWithTimeOrWhenForgiven) {
     EXPECT_TRUE(limiter.TryAttempt("a", start + 61s));
 }
 
+TEST(AttemptLimiter, LetsGoOfAFloodFromManySendersOnceItIsOver) {
+    server::AttemptLimiter limiter(100, 1s);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10'000; ++i) limiter.TryAttempt(std::to_string(i), start);
+    EXPECT_EQ(limiter.KeysKept(), 10'000u);
+    limiter.TryAttempt("one more", start + 2min);
+    EXPECT_EQ(limiter.KeysKept(), 1u);
+}
+
+TEST(AttemptLimiter, CountsAnIPv6SenderByItsNetworkAndAMappedOneAsIPv4) {
+    const struct {
+        std::string one;
+        std::string other;
+        bool isSameSender;
+    } cases[] = {
+        {"203.0.113.7", "203.0.113.7", true},
+        {"203.0.113.7", "203.0.113.8", false},
+        {"::ffff:203.0.113.7", "203.0.113.7", true},
+        {"::ffff:203.0.113.7", "::ffff:203.0.113.8", false},
+        {"2001:db8:1:2::1", "2001:db8:1:2:ffff:ffff:ffff:ffff", true},
+        {"2001:db8:1:2::1", "2001:db8:1:3::1", false},
+        {"::1", "127.0.0.1", false},
+    };
+    for (const auto& [one, other, isSameSender] : cases) {
+        EXPECT_EQ(server::AddressKey(one) == server::AddressKey(other), isSameSender) << one << " " << other;
+    }
+}
+
 }  // namespace
