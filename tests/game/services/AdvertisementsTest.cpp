@@ -3,6 +3,7 @@
 #include "engine/services/Advertisements.h"
 #include "game/core/data/DataManager.h"
 #include "game/services/ads/AdManager.h"
+#include "game/services/ads/TestAds.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -146,6 +147,21 @@ TEST_F(Advertisements, PreloadAVideoOnlyWhileOneIsWatchedAndAnInterstitialOnlyWh
     data.zaridePlayerData.totalGames = 9;
     ads.LoadAds();
     EXPECT_EQ(network.interstitial->loads, 5);
+}
+
+TEST(TestAdsPanel, OpensTheNetworksTestSceneOnlyWhereTheBuildHasIt) {
+    for (const bool isBuilt : {true, false}) {
+        support::TestWorld test;
+        if (isBuilt) engine::Scenes::Register({"RewardedVideoAdScene", 2, [](engine::GameObject&) {}});
+        std::vector<std::string> errors;
+        const engine::Log::Listener listener([&](engine::Log::Level level, std::string_view line) {
+            if (level == engine::Log::Level::Error) errors.emplace_back(line);
+        });
+        TestAds::NextScene();
+        test.Step();
+        EXPECT_EQ(engine::Scenes::Active().name, isBuilt ? "RewardedVideoAdScene" : "");
+        EXPECT_EQ(errors.size(), isBuilt ? 0 : 1) << isBuilt;
+    }
 }
 
 }  // namespace
