@@ -391,14 +391,15 @@ Routine BaseGameMode::WaitForRejoiningPlayer() {
 void BaseGameMode::OnAppPause(bool state) {
     if (!IsPauseTimeAllowed()) return;
     if (state) {
-        pauseDateTime = Time::LocalNow();
+        pauseDateTime = Time::LocalInstantNow();
     } else {
         SpendTurnTime(static_cast<float>(GetSecondsAway()));
     }
 }
 
 std::int64_t BaseGameMode::GetSecondsAway() const {
-    return (Time::LocalNow() - pauseDateTime).count();
+    // The stamps are taken whole and only the time away is cut, or most absences would cost a second too many.
+    return std::chrono::duration_cast<std::chrono::seconds>(Time::LocalInstantNow() - pauseDateTime).count();
 }
 
 void BaseGameMode::SpendTurnTime(float seconds) {
