@@ -80,6 +80,16 @@ TEST(TurnCycle, TimeAwayIsCutToWholeSecondsOnlyOnceItIsMeasured) {
     }
 }
 
+TEST(TurnCycle, ALocalMatchIsAlwaysOnTurnHereAndAComputerMatchOnlyOnTheFirstSeatsTurn) {
+    for (const auto& [mode, isMine] : {std::pair{GameMode::OFFLINE, true}, {GameMode::OFFLINE_AI, false}}) {
+        MatchTable table({.gameMode = mode});
+        table.Pot("");
+        table.WaitForAim();
+        ASSERT_EQ(table.SeatOnTurn(), 1);
+        EXPECT_EQ(table.controller->IsMyTurn(), isMine) << base::EnumName(mode);
+    }
+}
+
 TEST(TurnCycle, AForcedEndIsFinal) {
     for (const std::string_view moment : {"opening", "aiming", "foul delay", "shot in motion"}) {
         SCOPED_TRACE(moment);

@@ -302,7 +302,12 @@ bool BaseGameMode::IsMeWin() const {
 }
 
 bool BaseGameMode::IsMyTurn() const {
-    return !players.empty() && players.front() && players.front()->isMyTurn;
+    // Every seat of a local match belongs to someone at this device.
+    if (gameMode == GameMode::OFFLINE) return true;
+    const BaseGameMode* active = GameManager::Instance->currentGameMode;
+    if (gameMode != GameMode::OFFLINE_AI || !active || active->players.empty()) return false;
+    const BasePlayer* first = active->players.front();
+    return first && first->isMyTurn;
 }
 
 bool BaseGameMode::IsMatchRunning() const {
