@@ -55,8 +55,13 @@ std::chrono::system_clock::time_point UtcNow() {
 }
 
 DateTime LocalNow() {
-    const std::time_t utc = std::chrono::system_clock::to_time_t(UtcNow());
-    return DateTime(std::chrono::seconds(utc + fmt::localtime(utc).tm_gmtoff));
+    return std::chrono::floor<std::chrono::seconds>(LocalInstantNow());
+}
+
+LocalInstant LocalInstantNow() {
+    const std::chrono::system_clock::time_point now = UtcNow();
+    const std::time_t utc = std::chrono::system_clock::to_time_t(now);
+    return LocalInstant(now.time_since_epoch() + std::chrono::seconds(fmt::localtime(utc).tm_gmtoff));
 }
 
 }  // namespace Time

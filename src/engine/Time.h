@@ -9,6 +9,9 @@ namespace engine {
 
 /// A date and time of day on the device's wall clock.
 using DateTime = std::chrono::local_seconds;
+/// The same clock uncut, for measuring how long something took: stamps cut to whole seconds first would make the
+/// difference up to a second too long or too short.
+using LocalInstant = std::chrono::local_time<std::chrono::system_clock::duration>;
 
 /// "dd-MM-yyyy HH:mm:ss", the one form in which dates are stored.
 std::string FormatDate(DateTime date);
@@ -62,7 +65,9 @@ std::int64_t FrameCount();
 
 std::chrono::milliseconds Uptime();
 std::chrono::system_clock::time_point UtcNow();
+/// Cut to whole seconds.
 DateTime LocalNow();
+LocalInstant LocalInstantNow();
 
 }  // namespace Time
 

@@ -40,6 +40,9 @@ public:
         BaseGameMode::StartGame();
     }
 
+    /// As the online controller answers for the player at this device, who sits first here.
+    bool IsMyTurn() const override { return players.front()->isMyTurn; }
+
 private:
     rules::PlayerTeam& Seat(core::CoinType coins, board::PlayerSideType side) {
         const int index = static_cast<int>(players.size());

@@ -24,6 +24,7 @@ using namespace game;
 using ai::BehaviourProfileMode;
 using core::CarromGame;
 using core::GameType;
+using namespace std::chrono_literals;
 
 class ComputerMatch : public testing::Test {
 protected:
@@ -213,6 +214,11 @@ TEST_F(ComputerMatch, TimeAwayCostsThePlayerHurriesTheComputerAndAtLastEndsTheMa
     Pot("");
     player.WaitUntil([] { return Computer().AimAction().aiShot.coin != nullptr; }, "the computer's choice");
     StayAway(2);
+    EXPECT_FALSE(Shot().isTurnPlayed);
+    // Late in a second, where stamps cut to whole seconds would make 3.5 s away count as 4.
+    player.WaitUntil([] { return Time::UtcNow().time_since_epoch() % std::chrono::seconds(1) >= 600ms; },
+                     "a late tick");
+    StayAway(3.5);
     EXPECT_FALSE(Shot().isTurnPlayed);
     StayAway(5);
     EXPECT_TRUE(Shot().isTurnPlayed);

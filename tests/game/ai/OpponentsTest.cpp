@@ -1,6 +1,7 @@
 #include <set>
 
 #include "game/ai/matches/FakeBotManager.h"
+#include "game/ai/matches/InventedOpponents.h"
 #include "game/ai/matches/OfflineAIGameMode.h"
 #include "game/ai/matches/RankCalculator.h"
 #include "game/core/AssetManager.h"
@@ -88,6 +89,14 @@ TEST_F(Opponents, AStaleOrderOfNamesIsReplaced) {
         EXPECT_EQ(data.RandomBotNamesArray.Get() == order, isKept) << order;
         EXPECT_GE(names.GetFakeBotData().botSpriteIndex, 0);
     }
+}
+
+TEST_F(Opponents, OnlyTheFirstEntryOfThePlayersPuckSetLeavesTheBand) {
+    data.puckIndex = 1;
+    const ai::PlayerLevelBotConfiguration band{.puckIndex = {1, 2, 1}};
+    std::set<int> drawn;
+    for (int draw = 0; draw < 100; ++draw) drawn.insert(band.GetPuckIndex());
+    EXPECT_EQ(drawn, (std::set{1, 2}));
 }
 
 TEST_F(Opponents, InventedCardsAreBelievable) {

@@ -83,6 +83,31 @@ TEST(Planner, ACoinInTheWayRulesOutThatPocket) {
     EXPECT_GT(potsThere(coins[1]), 0);
 }
 
+TEST(BoardQueries, SegmentsCrossOnlyWithinBothAndTheLinesMeetingPointComesEitherWay) {
+    const struct {
+        Vec2 p1, p2, p3, p4;
+        bool crosses;
+        Vec2 point;
+    } cases[]{
+        {{0, 0}, {2, 0}, {1, -1}, {1, 1}, true, {1, 0}},
+        {{0, 0}, {2, 0}, {2, -1}, {2, 1}, true, {2, 0}},
+        // Short of the second segment, and beyond the first.
+        {{0, 0}, {2, 0}, {1, 1}, {1, 3}, false, {1, 0}},
+        {{0, 0}, {1, 0}, {3, -1}, {3, 1}, false, {3, 0}},
+    };
+    for (const auto& [p1, p2, p3, p4, crosses, point] : cases) {
+        const ai::Intersection found = ai::FindIntersection(p1, p2, p3, p4);
+        EXPECT_EQ(found.crosses, crosses) << point.x;
+        EXPECT_NEAR(Distance(found.point, point), 0, 1e-6f) << point.x;
+    }
+    // Beside the first segment, and along it.
+    for (const float y : {1.0f, 0.0f}) {
+        const ai::Intersection parallel = ai::FindIntersection({0, 0}, {2, 0}, {1, y}, {3, y});
+        EXPECT_FALSE(parallel.crosses);
+        EXPECT_TRUE(std::isnan(parallel.point.x) && std::isnan(parallel.point.y)) << y;
+    }
+}
+
 TEST(Planner, ScoresByTypeGeometryAndQueenAndKeepsTheOrderOfEquals) {
     auto profile = Specialist(DIRECT_POCKET);
     profile.shotSelectionAngleCurve = {{0, 1}, {1, 0}};

@@ -102,6 +102,21 @@ TEST(ComputerSeat, EachBehaviourPlaysItsKindOfShot) {
     }
 }
 
+TEST(ComputerSeat, ALazyOpponentWithOnlyJustHitsLeftStillWorksOutItsPower) {
+    ComputerTable table({.variant = CarromGame::DISC_POOL}, Medium(), Medium());
+    table.KeepOnly({{-1, 1}, {3, 3}});
+    ai::AIPlayer& seat = table.Seat(0);
+    WaitForChoice(table);
+    for (ai::AIShot& shot : seat.aimBot->aiShots) shot.type = ai::AIShotType::JUST_HIT_MY_COIN;
+    ai::AIShot& chosen = seat.AimAction().aiShot;
+    const ai::AIShot before = chosen;
+    chosen.power = 0.01f;
+    ai::Shared<ai::BaseBehaviour>("lazy")->ExecuteBehaviour(seat, [] {});
+    EXPECT_EQ(chosen.strikerPos, before.strikerPos);
+    EXPECT_EQ(chosen.power, seat.AimAction().CalculatePower(chosen));
+    EXPECT_NE(chosen.power, 0.01f);
+}
+
 TEST(ComputerSeat, AStreakBringsErrorsToAFlawlessOpponentUntilItMisses) {
     ai::BaseBehaviourProfile profile = AIProfiles::Get().GetAIBehaviourProfile(0);
     profile.behaviourExecutionRate = -1;

@@ -33,6 +33,28 @@ TEST(PlayerRecord, ExperienceClimbsLevelsAndTheLastRequirementRepeats) {
     EXPECT_EQ(std::tuple(record.xpLevel, record.currentxp, record.totalxp), std::tuple(5, 5, 75));
 }
 
+TEST(PlayerRecord, AbsentTextsAreWrittenAsNullAndReadBackFromNullOrEmpty) {
+    const std::string_view texts[]{"deviceId",      "lastLoginDate", "leaderboardRewardDate",
+                                   "inventoryData", "regTime",       "freeRewardTimeData"};
+    const std::string written = base::ToJson(ZaridePlayerData{.coins = 5});
+    for (const std::string_view key : texts) EXPECT_THAT(written, HasSubstr(fmt::format("\"{}\":null", key)));
+
+    for (const std::string_view absent : {"null", "\"\""}) {
+        std::string stored = written;
+        for (const std::string_view key : texts) {
+            const std::string null = fmt::format("\"{}\":null", key);
+            stored.replace(stored.find(null), null.size(), fmt::format("\"{}\":{}", key, absent));
+        }
+        const ZaridePlayerData read = base::FromJson<ZaridePlayerData>(stored);
+        EXPECT_EQ(std::tuple(read.deviceId, read.regTime, read.inventoryData, read.coins), std::tuple("", "", "", 5));
+        EXPECT_EQ(base::ToJson(read), written) << absent;
+    }
+
+    const ZaridePlayerData filled{.deviceId = "phone", .inventoryData = "1$2", .regTime = "77"};
+    const ZaridePlayerData read = base::FromJson<ZaridePlayerData>(base::ToJson(filled));
+    EXPECT_EQ(std::tuple(read.deviceId, read.inventoryData, read.regTime), std::tuple("phone", "1$2", "77"));
+}
+
 TEST(PlayerRecord, TheCardForOpponentsLeavesOutTheDeviceIdentifier) {
     support::TestWorld world;
     DataManager& data = world.Root().Add<DataManager>();

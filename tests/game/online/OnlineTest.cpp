@@ -2,17 +2,21 @@
 
 #include <gmock/gmock.h>
 
+#include "game/ai/matches/FakeBotManager.h"
+#include "game/ai/matches/RankCalculator.h"
 #include "game/board/Carrom.h"
 #include "game/board/Coin.h"
 #include "game/board/result/ShotInfo.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/online/room/LobbySearch.h"
 #include "game/online/room/NetworkManager.h"
 #include "game/online/room/PlayerCard.h"
 #include "game/online/room/PunNetwork.h"
 #include "game/online/seats/PositionSyncher.h"
 #include "game/online/seats/ShotMessages.h"
+#include "game/online/seats/ShotReplay.h"
 #include "game/rules/modes/BaseGameMode.h"
 #include "support/MatchTable.h"
 
@@ -67,6 +71,129 @@ public:
     Status CurrentStatus() const override { return Status::Ready; }
     bool JoinRoom(const std::string&) override { return true; }
 };
+
+/// A room of two friends or strangers, the second of them at this device. The test speaks for the service.
+class TwoInARoom final : public engine::Realtime {
+public:
+    TwoInARoom() {
+        const std::string card = base::ToJson(core::PlayerProfile{.playerName = "Asha"});
+        room.players = {{.number = 1, .properties = {{"ppd", card}}}, {.number = 2, .isLocal = true}};
+        room.players[1].properties = {{"ppd", card}};
+        room.localNumber = 2;
+        room.masterNumber = 1;
+    }
+
+    bool Connect(const std::string&) override { return false; }
+    void Disconnect() override {}
+    Status CurrentStatus() const override { return Status::Ready; }
+    const std::string& Region() const override { return region; }
+    void SetNickname(std::string) override {}
+    bool CreateRoom(const std::string&, const engine::RoomOptions&) override { return true; }
+    bool JoinRoom(const std::string&) override { return true; }
+    bool JoinRandomRoom(const std::string&, int, const std::string&) override { return true; }
+    bool LeaveRoom() override { return false; }
+    const engine::RoomState& Room() const override { return room; }
+    bool IsMaster() const override { return false; }
+    bool HandMasterTo(int) override { return false; }
+    void SetMyProperties(const NetworkProperties&) override {}
+    void SetRoomProperties(const NetworkProperties&) override {}
+    void SetRoomOpen(bool) override {}
+    void SetRoomVisible(bool) override {}
+    NetworkObject& RoomChannel() override { return channel; }
+    std::shared_ptr<NetworkObject> Instantiate(const std::string&, engine::Ownership) override { return nullptr; }
+    void ClearObjects() override {}
+
+    /// Every player has loaded the match.
+    void AllInGameplay() {
+        for (engine::RoomPlayer& player : room.players) player.properties["ps"] = 2;
+        onPlayerPropertiesChanged.Raise(room.players[0], {{"ps", 2}});
+    }
+
+    engine::RoomState room;
+    NetworkObject channel{*this, 1, "", NetworkObject::kOwnedByRoom};
+
+private:
+    bool SendCall(const NetworkObject&, const std::string&, const std::vector<engine::NetworkValue>&) override {
+        return true;
+    }
+
+    std::string region;
+};
+
+/// Two against two, with the managers that a room's set-up needs.
+class RoomOfFour : public testing::Test {
+protected:
+    NetworkManager& SeatManager() {
+        table.world.Provide<engine::Realtime>(rooms);
+        table.Root().CreateChild("session").Add<core::UserHandler>();
+        table.Root().CreateChild("names").Add<ai::FakeBotManager>();
+        table.Root().CreateChild("inventory").Add<economy::InventoryManager>();
+        table.Root().CreateChild("rank").Add<ai::RankCalculator>();
+        support::MatchTable::Manager().gameType = core::GameType::TwoVsTwo;
+        return table.Root().CreateChild("network").Add<NetworkManager>();
+    }
+
+    NetworkManager& Manager() const { return *NetworkManager::Instance; }
+    std::vector<bool> LocalFlags() const {
+        std::vector<bool> flags;
+        for (const NetworkPlayerData& seat : Manager().playersData) flags.push_back(seat.isLocal);
+        return flags;
+    }
+
+    support::MatchTable table;
+    TwoInARoom rooms;
+    NetworkManager& manager = SeatManager();
+};
+
+TEST_F(RoomOfFour, AtTheStartEachComputerSeatIsLocalWhereItsPartnerPlays) {
+    for (const core::MatchMode mode : {core::MatchMode::NORMAL, core::MatchMode::FRIENDLY_MATCH}) {
+        SCOPED_TRACE(base::EnumName(mode));
+        support::MatchTable::Manager().matchMode = mode;
+        const bool isFriends = mode == core::MatchMode::FRIENDLY_MATCH;
+        // The way into the room does not matter here.
+        manager.punNetwork->JoinGameForPlayWithFriend("1-2", [](bool) {});
+        rooms.channel.Deliver("OnFakeOnlineBotGameStart", {}, 1);
+        const std::string card = base::ToJson(core::PlayerProfile{.playerName = "GUEST_1", .fakeBotIndex = -1});
+        rooms.channel.Deliver("AddBotProfile", {card, isFriends ? 1 : 2}, 1);
+        rooms.channel.Deliver("AddBotProfile", {card, 3}, 2);
+        ASSERT_TRUE(std::ranges::all_of(Manager().playersData,
+                                        [](const NetworkPlayerData& seat) { return seat.playerProfile.has_value(); }));
+        // Seat 3 plays with the second player, who sits at 1 among strangers and at 2 among friends.
+        const std::vector<bool> flags =
+            isFriends ? std::vector{false, false, true, true} : std::vector{false, true, false, true};
+        EXPECT_EQ(LocalFlags(), flags);
+        Manager().playersData.clear();
+    }
+}
+
+TEST_F(RoomOfFour, ARejoinTellsThePeopleApartAndKeepsTheComputersFlagsAsSent) {
+    core::DataManager::Instance->RoomName = "room-of-asha";
+    manager.punNetwork->RejoinGame([](bool) {});
+    rooms.onRoomJoined.Raise();
+    rooms.AllInGameplay();
+
+    const core::PlayerProfile card{.playerName = "Asha"};
+    // As the first player's device sees the seats: its own, the computer it invented, and two more.
+    const std::vector<NetworkPlayerData> sent{
+        {.networkID = 1, .isLocal = true, .playerProfile = card},
+        {.networkID = 2, .playerProfile = card},
+        {.networkID = 1001, .isLocal = true, .isBot = true, .playerProfile = card},
+        {.networkID = 1002, .isBot = true, .playerProfile = card}};
+    rooms.channel.Deliver("OnNetworPlayerDataRecieved_RPC", {base::ToJson(sent)}, 1);
+    EXPECT_EQ(LocalFlags(), (std::vector{false, true, true, false}));
+}
+
+TEST(ShotReplay, AGlideThatLandsOnItsEndTakesOneMoreStep) {
+    support::TestWorld world;
+    world.frameSeconds = 0.125;
+    world.Step();
+    std::vector<float> shown;
+    const RoutineHandle glide =
+        world.Root().Spawn<engine::Component>().StartCoroutine(Glide([&](float t) { shown.push_back(t); }));
+    world.Step(10);
+    EXPECT_THAT(shown, ElementsAre(0.25f, 0.5f, 0.75f, 1, 1));
+    EXPECT_FALSE(glide.IsRunning());
+}
 
 TEST(LobbySearch, AdvertisesAWindowThatAnEqualOneAccepts) {
     const LobbySearch search{

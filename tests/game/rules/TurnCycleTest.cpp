@@ -10,6 +10,7 @@ namespace {
 using core::GameMode;
 using core::GameType;
 using support::MatchTable;
+using namespace std::chrono_literals;
 
 TEST(TurnCycle, TheFirstTurnWaitsTwoSecondsAndThreeAgainstTheComputer) {
     for (const auto& [mode, delay] : {std::pair{GameMode::OFFLINE, 2.0}, {GameMode::OFFLINE_AI, 3.0}}) {
@@ -65,6 +66,27 @@ TEST(TurnCycle, TimeInTheBackgroundCountsOnlyOnline) {
         const float before = table.controller->GetRemainingTime();
         table.StayAway(4);
         EXPECT_NEAR(before - table.controller->GetRemainingTime(), lost, 0.1);
+    }
+}
+
+TEST(TurnCycle, TimeAwayIsCutToWholeSecondsOnlyOnceItIsMeasured) {
+    for (const auto& [away, lost] : {std::pair{0.5, 0.0f}, {4.5, 4.0f}}) {
+        MatchTable table({.gameMode = GameMode::ONLINE});
+        // Late in a second, where stamps cut to whole seconds would count one second more.
+        table.WaitUntil([] { return Time::UtcNow().time_since_epoch() % std::chrono::seconds(1) >= 600ms; });
+        const float before = table.controller->GetRemainingTime();
+        table.StayAway(away);
+        EXPECT_NEAR(before - table.controller->GetRemainingTime(), lost, 0.05) << away;
+    }
+}
+
+TEST(TurnCycle, ALocalMatchIsAlwaysOnTurnHereAndAComputerMatchOnlyOnTheFirstSeatsTurn) {
+    for (const auto& [mode, isMine] : {std::pair{GameMode::OFFLINE, true}, {GameMode::OFFLINE_AI, false}}) {
+        MatchTable table({.gameMode = mode});
+        table.Pot("");
+        table.WaitForAim();
+        ASSERT_EQ(table.SeatOnTurn(), 1);
+        EXPECT_EQ(table.controller->IsMyTurn(), isMine) << base::EnumName(mode);
     }
 }
 

@@ -12,14 +12,22 @@ namespace {
 
 constexpr IntSpan kPercentage{0, 100};
 
-/// Null when the draw falls beyond the listed chances.
-const BaseBehaviour* DrawBehaviour(const BaseBehaviourProfile& profile) {
+struct Draw {
+    const BaseBehaviour* behaviour = nullptr;
+    /// The error injection, unless a behaviour was drawn.
+    bool isDefaultBehaviourToBeExecuted = false;
+};
+
+/// Draws for every shot, whatever the streak, so that what follows draws the same numbers.
+Draw GetAIBehaviour(const BaseBehaviourProfile& profile) {
+    if (profile.aIType == AIType::OFFLINE_AI) return {.isDefaultBehaviourToBeExecuted = true};
+    if (kPercentage.Draw() > profile.behaviourExecutionRate) return {};
     int draw = kPercentage.Draw();
     for (const BehaviourList& entry : profile.profileBehaviours) {
         draw -= entry.probabilityOfExecution;
-        if (draw <= 0) return &*entry.behaviourOfAI;
+        if (draw <= 0) return {.behaviour = &*entry.behaviourOfAI};
     }
-    return nullptr;
+    return {.isDefaultBehaviourToBeExecuted = true};
 }
 
 }  // namespace
@@ -31,17 +39,15 @@ void AIBehaviour::SetAIBehaviour(BehaviourProfileMode difficulty, OfflineAIGameM
 void AIBehaviour::ExecuteBehaviour(Action onComplete) {
     if (!currentBehaviourProfile) return;
     const BaseBehaviourProfile& profile = *currentBehaviourProfile;
+    const Draw draw = GetAIBehaviour(profile);
     const ErrorForShot* error = profile.GetErrorForShot(seat.AimAction().aiShot.type);
-    // The first branch and the last do the same, but the draws between them must happen in this order.
-    // NOLINTNEXTLINE(bugprone-branch-clone)
-    if (profile.aIType == AIType::OFFLINE_AI || (error && currentCoinStreak >= error->coinStreak)) {
+    const bool isStreakAtThreshold = error && currentCoinStreak >= error->coinStreak;
+    if (draw.behaviour && !isStreakAtThreshold) {
+        draw.behaviour->ExecuteBehaviour(seat, std::move(onComplete));
+    } else if (draw.isDefaultBehaviourToBeExecuted || isStreakAtThreshold) {
         ExecuteDefaultBehaviour(std::move(onComplete));
-    } else if (kPercentage.Draw() > profile.behaviourExecutionRate) {
-        seat.TakeAim(std::move(onComplete));
-    } else if (const BaseBehaviour* behaviour = DrawBehaviour(profile)) {
-        behaviour->ExecuteBehaviour(seat, std::move(onComplete));
     } else {
-        ExecuteDefaultBehaviour(std::move(onComplete));
+        seat.TakeAim(std::move(onComplete));
     }
 }
 

@@ -24,6 +24,8 @@ using board::Carrom;
 using board::Coin;
 
 constexpr int kFullSetOfCoins = 9;
+/// Where the lazy search for the striker spot nearest the middle of the baseline begins.
+constexpr float kFartherThanTheBoard = 100;
 
 bool IsWanted(const Coin& coin, const AIPlayer& seat) {
     return coin.type == seat.team->coinType || coin.type == core::CoinType::KING;
@@ -105,11 +107,15 @@ void DefaultJustHitBehaviour::ExecuteBehaviour(AIPlayer& seat, Action onComplete
 }
 
 void LazyBehaviour::ExecuteBehaviour(AIPlayer& seat, Action onComplete) const {
-    const auto effort = [middle = seat.side->GetPosition()](const AIShot& shot) {
-        return std::pair(IsJustHit(shot), Distance(shot.strikerPos, middle));
-    };
-    const AIShot& easiest = *std::ranges::min_element(seat.aimBot->aiShots, {}, effort);
-    if (!IsJustHit(easiest)) seat.AimAction().SetAIShot(easiest);
+    const Vec2 middle = seat.side->GetPosition();
+    const AIShot* easiest = nullptr;
+    float nearest = kFartherThanTheBoard;
+    for (const AIShot& shot : seat.aimBot->aiShots) {
+        const float distance = Distance(middle, shot.strikerPos);
+        if (distance < nearest && !IsJustHit(shot)) std::tie(nearest, easiest) = std::pair(distance, &shot);
+    }
+    // Without a pick, the chosen shot's power and angle are worked out again all the same.
+    seat.AimAction().SetAIShot(easiest ? *easiest : seat.AimAction().aiShot);
     seat.TakeAim(std::move(onComplete));
 }
 

@@ -22,7 +22,8 @@ int DrawStreak(IntSpan usual, int least, int limit) {
 
 int PlayerLevelBotConfiguration::GetPuckIndex() const {
     std::vector<int> others = puckIndex;
-    std::erase(others, DataManager::Instance->puckIndex.Get());
+    if (const auto own = std::ranges::find(others, DataManager::Instance->puckIndex.Get()); own != others.end())
+        others.erase(own);
     return DrawFrom(others.empty() ? puckIndex : others);
 }
 

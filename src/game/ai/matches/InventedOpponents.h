@@ -11,7 +11,7 @@ namespace game::ai {
 /// What opponents own while the player's experience is within `playerLevel`.
 struct PlayerLevelBotConfiguration {
     int GetStrikerIndex() const { return DrawFrom(strikerIndex); }
-    /// Not the player's own set, if there is another.
+    /// From the band's list less its first entry of the player's own set, so a band that lists a set twice may give it.
     int GetPuckIndex() const;
 
     IntSpan playerLevel;

@@ -186,7 +186,7 @@ void OfflineAIGameMode::OnAppPause(bool state) {
     if (!IsPauseTimeAllowed()) return;
     SaveCurrentGameProgress();
     if (state) {
-        pauseDateTime = Time::LocalNow();
+        pauseDateTime = Time::LocalInstantNow();
     } else {
         OnReturnFromBackground();
     }

@@ -37,7 +37,7 @@ void Say(int seat, std::string_view term) {
 }
 
 bool HaveOpponentsLeft() {
-    return !ResultPanel() || Time::LocalNow() - ResultPanel()->GetOnTime() > kPatience;
+    return !ResultPanel() || Time::LocalInstantNow() - ResultPanel()->GetOnTime() > kPatience;
 }
 
 /// An opponent plays one rematch at most.

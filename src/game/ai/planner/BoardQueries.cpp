@@ -62,13 +62,13 @@ std::optional<Hit2D> MakeCircleCastForWall(Vec2 from, float radius, Vec2 directi
     return wall;
 }
 
-std::optional<Vec2> FindIntersection(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4) {
+Intersection FindIntersection(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4) {
     const float denominator = Cross(p2 - p1, p4 - p3);
-    if (denominator == 0) return std::nullopt;
+    if (denominator == 0) return {.point = Vec2(std::numeric_limits<float>::quiet_NaN())};
     const float alongFirst = Cross(p3 - p1, p4 - p3) / denominator;
     const float alongSecond = Cross(p3 - p1, p2 - p1) / denominator;
     const bool cross = alongFirst >= 0 && alongFirst <= 1 && alongSecond >= 0 && alongSecond <= 1;
-    return cross ? std::optional(LerpUnclamped(p1, p2, alongFirst)) : std::nullopt;
+    return {.crosses = cross, .point = LerpUnclamped(p1, p2, alongFirst)};
 }
 
 board::CarromHole& GetNearestHole(const Coin& coin) {

@@ -34,8 +34,15 @@ bool PassesOverPocket(Vec2 from, float radius, Vec2 direction, float distance);
 /// The last cushion on the way that the circle does not touch already, and none if a pocket lies on the way.
 std::optional<Hit2D> MakeCircleCastForWall(Vec2 from, float radius, Vec2 direction, float distance);
 
-/// Where the segments from `p1` to `p2` and from `p3` to `p4` cross. Parallel ones never do.
-std::optional<Vec2> FindIntersection(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4);
+struct Intersection {
+    /// Within both segments.
+    bool crosses = false;
+    /// Where the two lines meet, also beyond the segments; not a number for parallel ones.
+    Vec2 point{0};
+};
+
+/// Whether the segments from `p1` to `p2` and from `p3` to `p4` cross. Parallel ones never do.
+Intersection FindIntersection(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4);
 
 board::CarromHole& GetNearestHole(const board::Coin& coin);
 

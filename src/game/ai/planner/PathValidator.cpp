@@ -85,8 +85,8 @@ bool PathValidator::PocketedByCoin(AIShot& shot, const board::Coin& driver) cons
 bool PathValidator::ReachesBaseline(AIShot& shot) const {
     const IntermediateHit& last = shot.intermediateHits.back();
     const auto crossing = FindIntersection(last.point, last.point + kLegLength * last.outDir, left, right);
-    if (!crossing) return false;
-    shot.strikerPos = *crossing;
+    if (!crossing.crosses) return false;
+    shot.strikerPos = crossing.point;
     shot.strikerDir = -last.outDir;
     return true;
 }

@@ -1,12 +1,6 @@
 #include "game/board/input/StrikerSliderArrowFade.h"
 
 namespace game::board {
-namespace {
-
-/// How much of the way from the middle to an end the handle covers before that end's last arrow goes.
-constexpr float kThreshold = 0.85f;
-
-}  // namespace
 
 void StrikerSliderArrowFade::Update() {
     ShowArrows(leftSide, leftEnd);
@@ -17,7 +11,7 @@ void StrikerSliderArrowFade::ShowArrows(const std::vector<Widget>& arrows, const
     const float halfLength = Distance(leftEnd.Position(), rightEnd.Position()) / 2;
     const float room = Distance(striker.Position(), end.Position()) / halfLength;
     for (size_t i = 0; i < arrows.size(); ++i)
-        arrows[i].SetActive(room > float(i + 1) / float(arrows.size()) - kThreshold);
+        arrows[i].SetActive(room > float(i + 1) / float(arrows.size()) - threshold);
 }
 
 }  // namespace game::board

@@ -9,6 +9,10 @@ class StrikerSliderArrowFade final : public Component {
 public:
     using Component::Component;
 
+    /// How far short of its share of the way to an end each arrow stays: the last arrow goes once the handle has less
+    /// than 1 - threshold of half the track left that way.
+    float threshold = 0.1f;
+
 private:
     void Update() override;
     void ShowArrows(const std::vector<Widget>& arrows, const GameObject& end) const;

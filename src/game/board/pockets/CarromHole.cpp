@@ -77,7 +77,7 @@ int CarromHole::ExecutionOrder() const {
 }
 
 void CarromHole::Awake() {
-    colliderPositionOfCarromHole = gameObject.Position();
+    colliderPositionOfCarromHole = gameObject.Position() + offset;
 }
 
 void CarromHole::OnEnable() {

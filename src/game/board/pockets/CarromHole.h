@@ -36,6 +36,8 @@ public:
     void DeactivateCoin(Coin& coin);
 
     const CarromHoleType carromHoleType;
+    /// Of the catch circle's centre from the pocket's own position, taken when the pocket wakes.
+    Vec2 offset{0};
     /// Of the catch circle, which a piece's rim must reach.
     const float radious;
     /// Both play while their objects are switched on.

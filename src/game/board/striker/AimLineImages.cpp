@@ -14,7 +14,6 @@ constexpr float kArrowSize = 0.36f;
 /// Of the power circle's diameter.
 constexpr float kWaveShare = 0.68f;
 constexpr Color kWaveColor = Color::Hex(0xF2601A, 0.25f);
-constexpr float kTints = 12;
 constexpr Vec2 kFoot{0.5f, 0};
 constexpr Vec2 kHead{0.5f, 1};
 
@@ -24,8 +23,7 @@ float FullRadius() {
 
 Color ColorOf(float power) {
     const StrikerSettings& settings = StrikerSettings::Get();
-    // Every tint is a texture of its own, so there are only a few.
-    return Lerp(settings.lowPowerColor, settings.highPowerColor, std::round(power * power * kTints) / kTints);
+    return Lerp(settings.lowPowerColor, settings.highPowerColor, power);
 }
 
 }  // namespace
@@ -76,11 +74,12 @@ void AimLineImages::Draw(float power, float angle) {
     mainLineDots.color = triangle.color = ColorOf(power);
     triangle.gameObject.SetLocalPosition({0, length});
     dottedLine.gameObject.SetLocalPosition({0, length + settings.dottedLineHeightOffset});
-    for (SpriteRenderer* part : {&mainLineDots, &triangle, &dottedLine}) part->gameObject.SetActive(true);
+    dottedLine.gameObject.SetActive(true);
 }
 
 void AimLineImages::HideExtension() {
-    for (SpriteRenderer* part : {&wave, &mainLineDots, &triangle, &dottedLine}) part->gameObject.SetActive(false);
+    wave.gameObject.SetActive(false);
+    dottedLine.gameObject.SetActive(false);
 }
 
 }  // namespace game::board

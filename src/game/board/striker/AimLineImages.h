@@ -14,7 +14,7 @@ public:
     /// `angle` is counter-clockwise from the object's up.
     void Draw(float power, float angle);
     void SetAimLength(float length) { dottedLine.size.y = length; }
-    /// The aim guide takes the place of these until the next `Draw`.
+    /// The aim guide takes the place of the dotted extension and the wave until the next `Draw`.
     void HideExtension();
 
     /// A row of dots that grows along the up axis of a new child of `parent`.

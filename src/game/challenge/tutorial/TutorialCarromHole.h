@@ -5,7 +5,8 @@
 namespace game::challenge {
 
 /// A pocket of the practice board. It takes every coin, whatever its colour, with no rules and no score, and tells the
-/// lesson about each coin that it has taken.
+/// lesson about each coin that it has taken. It catches about the same centre as any pocket, its position plus
+/// `offset`.
 class TutorialCarromHole final : public board::CarromHole {
 public:
     /// Raised once for each coin that any practice pocket has taken. Listeners die with their owners, so a lesson that

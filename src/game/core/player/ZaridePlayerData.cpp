@@ -15,6 +15,20 @@ int ExperienceToLeave(int level) {
 
 }  // namespace
 
+void WriteJson(base::JsonWriter& writer, const ZaridePlayerData& record) {
+    using namespace boost::describe;
+    writer.Open('{');
+    boost::mp11::mp_for_each<describe_members<ZaridePlayerData, mod_public>>([&](auto field) {
+        writer.Key(field.name);
+        const auto& value = record.*field.pointer;
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+            if (value.empty()) return writer.Raw("null");
+        }
+        base::Write(writer, value);
+    });
+    writer.Close('}');
+}
+
 void ZaridePlayerData::AddXp(int experience) {
     currentxp += experience;
     totalxp += experience;

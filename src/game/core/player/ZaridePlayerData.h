@@ -66,5 +66,7 @@ BOOST_DESCRIBE_STRUCT(ZaridePlayerData, (),
                        totalxp, totalGames, gamesPerDay, totalWin, activeDays, lastPlayedGames, history,
                        currentWinStreak, bestWinStreak, lastTenGameAccuracy, overallAccuracy, inventoryData, isPaidUser,
                        iapPacks, regTime, freeRewardTimeData, chestOpen, skillShotPlayerData))
+/// Writes an empty text as null, the absent value. Reading takes null and "" alike, for records saved either way.
+void WriteJson(base::JsonWriter& writer, const ZaridePlayerData& record);
 
 }  // namespace game::core

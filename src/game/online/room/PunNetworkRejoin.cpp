@@ -78,8 +78,11 @@ void PunNetwork::OnNetworPlayerDataRecieved_RPC(const std::string& seatList) {
 
     NetworkManager& manager = *NetworkManager::Instance;
     manager.playersData = std::move(*seats);
+    // The people in the room are told apart again; every other seat keeps its flag as sent.
+    for (const RoomPlayer& player : Rooms().Room().players) {
+        if (NetworkPlayerData* seat = manager.FindPerson(player.number)) seat->isLocal = player.isLocal;
+    }
     for (NetworkPlayerData& seat : manager.playersData) {
-        seat.isLocal = !seat.isBot && seat.networkID == Rooms().Room().localNumber;
         if (seat.isBot) {
             seat.playerProfile->sprite = AvatarOf(*seat.playerProfile);
         } else {

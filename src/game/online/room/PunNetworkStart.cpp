@@ -165,7 +165,10 @@ void PunNetwork::AddBotProfile(const std::string& cardText, int seatIndex, CallS
         card->playerName = identity->botName;
         card->sprite = identity->botImage;
     }
-    *seat = {.isLocal = sender.isLocal && !IsFriendMatch(), .isBot = true, .playerProfile = std::move(card)};
+    // The seat two on from this device's player's: among strangers the partner that this device invented, and among
+    // friends, who sit at 0 and 2, the second friend's computer opponent only.
+    const bool isLocal = seatIndex == Rooms().Room().IndexOf(Rooms().Room().localNumber) + 2;
+    *seat = {.isLocal = isLocal, .isBot = true, .playerProfile = std::move(card)};
     CheckForNumberOfPlayers(false);
 }
 

@@ -16,15 +16,16 @@ std::optional<Message> Read(const std::string& json) {
     return message && IsSound(*message) ? message : std::nullopt;
 }
 
+}  // namespace
+
 Routine Glide(std::function<void(float)> show) {
-    for (float t = 0; t < 1;) {
+    // The last step is the first past the end, so one that lands on it exactly is followed by one more.
+    for (float t = 0; t <= 1;) {
         t += Time::UnscaledDeltaTime() / kSendRate;
         show(Clamp01(t));
         co_await NextFrame();
     }
 }
-
-}  // namespace
 
 ShotReplay::ShotReplay(GameObject& object, SeatLink& link) : Component(object), link(link) {
     link.view->On(SeatCalls::kAim, CallFrom::Owner, this, &ShotReplay::SetTrajectory);

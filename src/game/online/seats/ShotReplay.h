@@ -6,6 +6,10 @@ namespace game::online {
 
 class SeatLink;
 
+/// Shows the way from a received value's start to its end over the send rate: `show` takes the share of the way, once a
+/// frame, ending with 1.
+Routine Glide(std::function<void(float)> show);
+
 /// Shows the owner's placing and aiming on another client's copy of the seat, and then plays the same shot.
 class ShotReplay final : public Component {
 public:

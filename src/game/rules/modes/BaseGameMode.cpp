@@ -302,7 +302,12 @@ bool BaseGameMode::IsMeWin() const {
 }
 
 bool BaseGameMode::IsMyTurn() const {
-    return !players.empty() && players.front() && players.front()->isMyTurn;
+    // Every seat of a local match belongs to someone at this device.
+    if (gameMode == GameMode::OFFLINE) return true;
+    const BaseGameMode* active = GameManager::Instance->currentGameMode;
+    if (gameMode != GameMode::OFFLINE_AI || !active || active->players.empty()) return false;
+    const BasePlayer* first = active->players.front();
+    return first && first->isMyTurn;
 }
 
 bool BaseGameMode::IsMatchRunning() const {
@@ -391,14 +396,15 @@ Routine BaseGameMode::WaitForRejoiningPlayer() {
 void BaseGameMode::OnAppPause(bool state) {
     if (!IsPauseTimeAllowed()) return;
     if (state) {
-        pauseDateTime = Time::LocalNow();
+        pauseDateTime = Time::LocalInstantNow();
     } else {
         SpendTurnTime(static_cast<float>(GetSecondsAway()));
     }
 }
 
 std::int64_t BaseGameMode::GetSecondsAway() const {
-    return (Time::LocalNow() - pauseDateTime).count();
+    // The stamps are taken whole and only the time away is cut, or most absences would cost a second too many.
+    return std::chrono::duration_cast<std::chrono::seconds>(Time::LocalInstantNow() - pauseDateTime).count();
 }
 
 void BaseGameMode::SpendTurnTime(float seconds) {

@@ -122,12 +122,12 @@ protected:
     void ClearSeats();
     /// The first turn, or the one after a foul, is about to start.
     bool IsBetweenTurns() const;
-    /// Whole seconds since the application went to the background.
+    /// Whole seconds since the application went to the background, cut toward zero.
     std::int64_t GetSecondsAway() const;
     /// Takes time spent away off the running turn.
     void SpendTurnTime(float seconds);
 
-    DateTime pauseDateTime;
+    LocalInstant pauseDateTime;
 
 private:
     void OnApplicationPause(bool isPaused) override { OnAppPause(isPaused); }

@@ -11,7 +11,6 @@ public:
 
     void StartGame() override;
     void PlayAgain() override;
-    bool IsMyTurn() const override { return true; }
 
 private:
     void SeatPlayers();

@@ -133,8 +133,11 @@ void BasePlayer::RestoreTurn() {
 
 void BasePlayer::OnTurnResume(float time) {
     RestoreTurn();
-    if (Game().currentCarromGame->shotInfo->isTurnPlayed) return TurnOver();
-    Game().currentGameMode->ResumeTimer(time, team);
+    if (Game().currentCarromGame->shotInfo->isTurnPlayed) {
+        TurnOver();
+    } else {
+        Game().currentGameMode->ResumeTimer(time, team);
+    }
     SetCoinsShining(true);
 }
 

@@ -53,7 +53,7 @@ void BaseGameOverType::ShowView(bool isWin, std::string_view winnerName) {
     const auto& game = *GameManager::Instance;
     const auto& assets = *core::AssetManager::Instance;
     isPlayerWinner = isWin;
-    onTime = Time::LocalNow();
+    onTime = Time::LocalInstantNow();
     buttonBack.SetInteractable(false);
     topBarParent.SetActive(game.IsOnlineGame());
     Image(Find("imageRoom")).SetSprite(assets.GetSpriteFromList(assets.roomMatchmakingSprites));

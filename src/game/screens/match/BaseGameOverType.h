@@ -22,7 +22,7 @@ public:
     void ShowMessage(float seconds, std::string_view term, int playerId) const;
 
     /// When the panel opened.
-    DateTime GetOnTime() const { return onTime; }
+    LocalInstant GetOnTime() const { return onTime; }
     /// Locks the panel's buttons while a rematch is arranged.
     void LeaveForRematch();
     /// Pays the extra coins when the video was watched to its end.
@@ -57,7 +57,7 @@ private:
     bool isPlayerWinner = false;
     bool isPrizeCounted = false;
     int extraReward = 0;
-    DateTime onTime;
+    LocalInstant onTime;
     RoutineHandle walletCount;
 };
 

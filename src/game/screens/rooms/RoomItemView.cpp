@@ -70,7 +70,7 @@ void RoomItemView::SetRoomDetail(std::shared_ptr<const core::RoomModel> room) {
 
 void RoomItemView::RefreshPlayersOnline() {
     const rules::BaseCarromGame* variant = GameManager::Instance->currentCarromGame;
-    const DateTime now = Time::LocalNow();
+    const LocalInstant now = Time::LocalInstantNow();
     const bool isStale = !lastChangedDateTime || now - *lastChangedDateTime > kPlayersOnlineLifetime;
     if (isStale || (variant && variant->carromGame != lastOpenCarromGame)) {
         const std::string count = std::to_string(Random::Range(kFewestPlayersOnline, kMostPlayersOnline + 1));

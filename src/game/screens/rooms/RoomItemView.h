@@ -32,7 +32,7 @@ private:
     Ref<Scroller> scroller;
     std::shared_ptr<const core::RoomModel> roomData;
     /// When and for which variant the card was last filled.
-    std::optional<DateTime> lastChangedDateTime;
+    std::optional<LocalInstant> lastChangedDateTime;
     core::CarromGame lastOpenCarromGame = core::CarromGame::BLACK_AND_WHITE;
     /// Play has been pressed and the card has shown ever since.
     bool isPlayWanted = false;

@@ -137,5 +137,26 @@ TEST_F(PracticeBoard, AimingLeavesTheStrikerUntouchable) {
     EXPECT_FALSE(striker->strikerButton->isInteractable);
 }
 
+TEST(PracticePocket, CatchesAboutItsPositionPlusItsOffset) {
+    support::TestWorld world;
+    support::SpawnBoardManagers(world.Root().CreateChild("Managers"));
+    const Vec2 offset{-0.6f, -0.6f};
+    const board::HoleFactory addHole = [&](GameObject& object, CarromHoleType type) -> board::CarromHole& {
+        board::CarromHole& pocket = object.Add<TutorialCarromHole>(type);
+        pocket.offset = offset;
+        return pocket;
+    };
+    board::Carrom& carrom = board::BuildBoard(world.Root(), {.addHole = addHole, .isDrawn = false});
+    int coinsTaken = 0;
+    TutorialCarromHole::onCoinPocket.Add(&world.Root(), [&] { ++coinsTaken; });
+    world.Step();
+
+    board::Coin& queen = *carrom.allCoins.front();
+    queen.Activate(carrom.GetThisCarromHole(CarromHoleType::TOP_RIGHT)->gameObject.Position() + offset);
+    world.Wait(1);
+    EXPECT_EQ(coinsTaken, 1);
+    EXPECT_FALSE(queen.isActive);
+}
+
 }  // namespace
 }  // namespace game::challenge
