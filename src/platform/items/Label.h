@@ -31,6 +31,9 @@ public:
     LOOK_PROPERTY(qreal, drop, -1)
     LOOK_PROPERTY(int, align, Center)
     LOOK_PROPERTY(qreal, maxWidth, 0)
+    /// The smallest share of its size that a line may shrink to within `maxWidth`; a longer one is cut short with an
+    /// ellipsis. At zero it shrinks as far as it must.
+    LOOK_PROPERTY(qreal, leastScale, 0)
     LOOK_PROPERTY(bool, wrap, false)
     LOOK_PROPERTY(bool, markup, false)
 
@@ -45,6 +48,8 @@ private:
     qreal Shrinkage() const;
     qreal AlignedX(qreal contentWidth, qreal room) const { return (room - contentWidth) * align / 2; }
     QRectF TextRect() const;
+    /// The longest start of the text that, with an ellipsis, is no wider than `room`.
+    std::shared_ptr<const ShapedText> CutShort(const TextStyle& style, qreal room) const;
 
     QString text;
     QString translation;
