@@ -57,10 +57,10 @@ void Label::Invalidate() {
                       : QString::fromStdString(engine::Service<engine::Localization>().Translate(term.toStdString()));
 
     TextStyle style{family, size, markup, wrap ? qRound(widthValid() ? width() : maxWidth) : 0};
-    shaped = Shape(Text(), style);
+    shaped = Shape(Shown(), style);
     while (wrap && heightValid() && shaped->size.height() > height() && style.size > kSmallestWrappedSize) {
         style.size -= 2;
-        shaped = Shape(Text(), style);
+        shaped = Shape(Shown(), style);
     }
     if (!wrap && maxWidth > 0 && leastScale > 0 && shaped->size.width() * leastScale > maxWidth)
         shaped = CutShort(style, maxWidth / leastScale);
@@ -70,7 +70,7 @@ void Label::Invalidate() {
 
 std::shared_ptr<const ShapedText> Label::CutShort(const TextStyle& style, qreal room) const {
     // Cut only between whole characters as they are read, so that no mark or conjunct is split.
-    const QString whole = Text();
+    const QString whole = Shown();
     std::vector<qsizetype> ends;
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, whole);
     for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) ends.push_back(end);

@@ -16,6 +16,7 @@ public:
     Q_ENUM(Align)
 
     QString Text() const { return text.isEmpty() ? translation : text; }
+    QString Shown() const { return capitals ? Text().toUpper() : Text(); }
     void SetText(const QString& value);
     Q_SIGNAL void textChanged();
 
@@ -36,6 +37,8 @@ public:
     LOOK_PROPERTY(qreal, leastScale, 0)
     LOOK_PROPERTY(bool, wrap, false)
     LOOK_PROPERTY(bool, markup, false)
+    /// Draws the text in capitals, in the scripts that have them; `text` still reads as it was given.
+    LOOK_PROPERTY(bool, capitals, false)
 
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
