@@ -62,7 +62,7 @@ void Label::Invalidate() {
         style.size -= 2;
         shaped = Shape(Shown(), style);
     }
-    if (!wrap && maxWidth > 0 && leastScale > 0 && shaped->size.width() * leastScale > maxWidth)
+    if (!wrap && !markup && maxWidth > 0 && leastScale > 0 && shaped->size.width() * leastScale > maxWidth)
         shaped = CutShort(style, maxWidth / leastScale);
     const qreal natural = std::ceil(shaped->size.width());
     setImplicitSize(maxWidth > 0 ? std::min(natural, maxWidth) : natural, std::ceil(shaped->size.height()));
