@@ -89,6 +89,13 @@ protected:
         player.Release();
     }
 
+    /// Whether the lesson striker's picture, ring and shadow are shown.
+    static std::vector<bool> StrikerLook() {
+        const board::Striker& striker = LessonStriker();
+        return {striker.transformVisual->IsActiveInHierarchy(), striker.normalCircle->gameObject.IsActiveInHierarchy(),
+                striker.shadowSprite->IsActiveInHierarchy()};
+    }
+
     static Vec2 Queen() { return board::Carrom::Instance->allCoins.front()->gameObject.Position(); }
 
     /// Places, misses once and pockets twice, and ends on the last box. Held in the middle, the slider lets itself
@@ -97,8 +104,11 @@ protected:
         player.TapWhenReady("buttonTutorialPopUp");
         AwaitLessonLine("Place your striker");
         player.WaitUntil([this] { return player.CanTap("sliderHandle"); }, "the slider");
+        // While the demonstration slides, nothing of the real striker shows beside it.
+        EXPECT_THAT(StrikerLook(), ElementsAre(false, false, false));
         const Vec2 handle = player.CenterOf("sliderHandle");
         player.Press(handle);
+        EXPECT_THAT(StrikerLook(), ElementsAre(true, true, true));
         player.MoveTo(handle + Vec2(160, 0));
         if (isHeldInTheMiddle) {
             player.MoveTo(handle + Vec2(4, 0));

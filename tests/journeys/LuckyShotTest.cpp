@@ -34,6 +34,8 @@ LuckyShotChallengeMode& Mode() {
     return *ChallengeSceneManager::Instance->luckyShotChallengeMode;
 }
 
+constexpr auto kShootHint = "Pull back from the striker to shoot";
+
 class LuckyShot : public testing::Test {
 protected:
     void SetUp() override {
@@ -53,7 +55,9 @@ protected:
     /// From the home screen to the popup that opens the visit.
     void Enter(std::string_view popup) {
         player.TapWhenReady("skillShotButton");
-        player.TapWhenReady(fmt::format("{}/button", popup), 30);
+        player.Until(fmt::format("{}/button", popup), 30);
+        EXPECT_FALSE(player.Reads(kShootHint)) << "during the set-up and under its popup";
+        player.TapWhenReady(fmt::format("{}/button", popup));
     }
 
     void Leave() {
@@ -65,6 +69,7 @@ protected:
     void Shoot(float share) {
         player.WaitUntil([] { return Mode().targetZone->gameObject.IsActive(); }, "the aiming");
         player.Wait(0.5);
+        EXPECT_TRUE(player.Reads(kShootHint));
         const Camera& camera = *core::CameraManager::Instance->mainCamera;
         const Vec2 striker = ChallengeSceneManager::Instance->playerStriker->gameObject.Position();
         const Vec2 queen = board::Carrom::Instance->coinKing->gameObject.Position();
@@ -125,6 +130,7 @@ TEST_F(LuckyShot, AMissPaysNothingAndTheQueenInARingPaysItsReward) {
     EXPECT_EQ(Mode().ChallengeResult(), -1);
     player.WaitUntil([&] { return player.Reads("Oops !"); }, "the banner", 5);
     player.Until("PlatinumShotPopUp/button");
+    EXPECT_FALSE(player.Reads(kShootHint)) << "under the offer";
     EXPECT_EQ(Data().zaridePlayerData.coins, coins);
     EXPECT_EQ(Data().zaridePlayerData.gems, gems);
     EXPECT_FALSE(Manager().IsFreeSkillShotAvailable());
@@ -142,6 +148,11 @@ TEST_F(LuckyShot, AMissPaysNothingAndTheQueenInARingPaysItsReward) {
     player.Until("textCoins");
     EXPECT_EQ(player.TextOf("textCoins"),
               std::to_string(Data().zaridePlayerData.coins - (isCoins ? reward.amountOfReward : 0)));
+    // The banner would last a while longer; it leaves as the popup opens over it.
+    player.Until("collectButton");
+    player.Wait(1.1);
+    EXPECT_FALSE(player.Sees("CommonWinLoseAnimation"));
+    EXPECT_FALSE(player.Reads(kShootHint));
     player.TapWhenReady("collectButton");
     player.Wait(2.7);
     EXPECT_EQ(player.TextOf(isCoins ? "textCoins" : "textGems"),

@@ -204,10 +204,20 @@ TEST_F(MatchScreens, ALossIsNotedAtTheBannerAndBookedByTheResultScreen) {
     const DesertedMatch& match = StartOnlineMatch(GameType::OneVsOne);
     const auto& note = core::DataManager::Instance->LastGameRoomId;
     const int before = Record().coins;
+    constexpr auto kHint = "Pot one more puck to cover the Red";
+    screens::PopupGameplayMassage& hints = *Views().gameplayView->objPopupBox;
+    hints.ShowView(kHint);
+    player.Wait(0.5);
+    ASSERT_TRUE(player.Reads(kHint));
     rules::MatchScreen::ShowWinner(*match.teams[1], false);
     EXPECT_EQ(note.Get(), -1);
     player.Wait(1);
     EXPECT_EQ(player.TextOf("textOpponentName"), "Idris Wins");
+    // No hint about the play stays under the banner, nor comes after it.
+    EXPECT_FALSE(player.Reads(kHint));
+    hints.ShowView(kHint);
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Reads(kHint));
 
     OpenResult(*match.teams[1]);
     player.WaitUntil([this] { return player.CanTap("buttonHome"); }, "the result");

@@ -157,7 +157,9 @@ TEST_F(Menu, RoomsOpenOnTheDearestAffordableAndMoveOneCardAtATime) {
     EXPECT_EQ(CurrentRoom(), 3);
     EXPECT_NEAR(player.CenterOf(OnCentredCard("buttonPlayRoom")).x, 540, 1);
 
-    Tap(OnCentredCard("buttonRoomInfo"));
+    // Only the centred card offers its information: the neighbours' at the screen's edges take no tap.
+    EXPECT_FALSE(player.Sees("buttonRoomInfo#1"));
+    Tap("buttonRoomInfo");
     Swipe(400);
     EXPECT_EQ(CurrentRoom(), 3);
     Tap("buttonClose");

@@ -131,6 +131,27 @@ TEST_F(Widgets, OnlyLabelsThatAskForMarkupReadIt) {
     EXPECT_GT(widthOf("rich", EscapeMarkup("<size=17>Meera</size>")), natural);
 }
 
+TEST_F(Widgets, ALabelWithALeastScaleCutsALongTextShortAndStillReadsItWhole) {
+    GameObject& sheet = Load(R"(
+        Label { objectName: "shrinks"; maxWidth: 110 }
+        Label { objectName: "cuts"; maxWidth: 110; leastScale: 1 })");
+    const Text shrinks(sheet.Find("shrinks"));
+    const Text cuts(sheet.Find("cuts"));
+    for (const Text& label : {shrinks, cuts}) label.SetText("Chandrashekhar Rao");
+    player.Step();
+    // Shrunk as far as it may, here not at all, the cut text is narrower than the room.
+    EXPECT_EQ(shrinks.PreferredWidth(), 110);
+    EXPECT_GT(cuts.PreferredWidth(), 0);
+    EXPECT_LT(cuts.PreferredWidth(), 110);
+    EXPECT_EQ(cuts.GetText(), "Chandrashekhar Rao");
+
+    // A text that fits is left as it is.
+    for (const Text& label : {shrinks, cuts}) label.SetText("Noor");
+    player.Step();
+    EXPECT_LT(shrinks.PreferredWidth(), 110);
+    EXPECT_EQ(cuts.PreferredWidth(), shrinks.PreferredWidth());
+}
+
 TEST_F(Widgets, FieldsReportThePlayersChangesAndNotTheCodes) {
     GameObject& sheet = Load(R"(TextField { objectName: "field" } Switch { objectName: "switch"; y: 200 }
                                 RangeSlider { objectName: "slider"; y: 400 })");

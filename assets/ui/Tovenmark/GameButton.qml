@@ -10,6 +10,8 @@ Touchable {
     property alias icon: art.sprite
     property real iconSize: Math.round(height * 0.58)
     property var tone: Theme.teal
+    // What it shows while it takes no press: disabled, unless it stands for a choice already made.
+    property var lockedTone: Theme.slate
     property alias radius: slab.radius
     property alias lip: slab.lip
     default property alias content: face.data
@@ -18,7 +20,7 @@ Touchable {
     Slab {
         id: slab
         width: root.width; height: root.height
-        tone: root.interactable ? root.tone : Theme.slate
+        tone: root.interactable ? root.tone : root.lockedTone
         gloss: true
         sunk: root.pressed ? 6 : 0
         Behavior on sunk { NumberAnimation { duration: root.pressed ? 60 : 140; easing.type: Easing.OutQuad } }

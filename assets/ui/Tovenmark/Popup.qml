@@ -9,6 +9,8 @@ View {
     property alias sheetWidth: frame.width
     property alias sheetHeight: frame.height
     property bool closable: true
+    // Titles are set in capitals, as the look's ribbons are; a message box shows its title as it is given.
+    property alias capitalTitle: heading.capitals
     default property alias content: sheet.data
     visible: false
     z: Layer.popup
@@ -35,7 +37,7 @@ View {
                 id: heading
                 objectName: "textTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 22; maxWidth: 560; size: Theme.title; edge: Theme.ruby[3]; outline: 4
+                y: 22; maxWidth: 560; size: Theme.title; edge: Theme.ruby[3]; outline: 4; capitals: true
             }
         }
         GameButton {
@@ -44,6 +46,8 @@ View {
             // On a sheet nearly as wide as the screen it steps in, so as not to run off the edge.
             x: Math.min(frame.width - 76, root.width - Theme.gap / 2 - width - frame.x); y: -36; width: 100; height: 106; radius: 50; lip: 8
             tone: Theme.ruby; icon: "icons/close"
+            // Locked, as while a walkthrough leads through the popup, it must not look like a way out.
+            opacity: interactable ? 1 : 0.4
         }
     }
 }

@@ -4,6 +4,7 @@ import Tovenmark
 Popup {
     z: Layer.message
     closable: false
+    capitalTitle: false
     sheetWidth: 900; sheetHeight: Math.max(200, message.height) + 380
 
     Label {

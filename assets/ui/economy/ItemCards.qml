@@ -7,7 +7,8 @@ RewardCard {
     id: root
 
     CardProgress { id: bar }
-    SpriteLayer { objectName: "epicParticleSystem"; anchors.centerIn: parent; width: 480; height: 640 }
+    // Over the picture's window only, clear of the name below it.
+    SpriteLayer { objectName: "epicParticleSystem"; anchors.centerIn: parent; anchors.verticalCenterOffset: -84; width: 480; height: 400 }
     Item {
         id: flourish
         objectName: "upgradeAnimation"

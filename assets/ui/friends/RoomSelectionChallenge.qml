@@ -10,7 +10,12 @@ View {
     readonly property real spare: height - 1920
     visible: false
 
-    component ModeButton: GameButton { width: 240; height: 112; size: Theme.caption; tone: enabled ? Theme.teal : Theme.saffron }
+    // The chosen mode takes no press, and shows as chosen, in gold with a rim, rather than as disabled.
+    component ModeButton: GameButton {
+        id: mode
+        width: 240; height: 112; size: Theme.caption; lockedTone: Theme.saffron
+        Highlight { visible: !mode.interactable }
+    }
 
     Backdrop {}
     GameButton { objectName: "buttonBack"; x: Theme.margin; y: 60; icon: "icons/back" }

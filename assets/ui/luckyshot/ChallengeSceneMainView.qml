@@ -11,6 +11,7 @@ View {
     }
 
     Label {
+        objectName: "shootHint"; visible: false
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 180 }
         term: "Pull back from the striker to shoot"; size: Theme.caption; color: Theme.mist; maxWidth: 900
     }

@@ -14,7 +14,7 @@ View {
         property string term
         property string picture
         property var tone
-        width: 492; height: Math.round(330 + root.spare * 0.2)
+        width: 492; height: Math.round(318 + root.spare * 0.2)
 
         Slab { anchors.fill: parent; radius: Theme.radiusCard; lip: 12; tone: card.tone }
         Art { x: 6; y: 8; width: 480; height: card.height - 80; sprite: "effects/rays"; opacity: 0.5 }
@@ -43,13 +43,14 @@ View {
         Wordmark { anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 166 } }
         Item { objectName: "luckyShotSlot"; x: 30; y: 42; width: 192; height: 200 }
         Item { objectName: "freeRewardSlot"; x: 858; y: 42; width: 192; height: 200 }
-        Item { id: starterPack; objectName: "starterPackSlot"; x: 234; y: 14; width: 252; height: 96 }
-        Item { id: flipper; objectName: "flipperButton"; x: 590; y: 14; width: 252; height: 96 }
+        // The offers keep a gap's width from the medallion and from the buttons at the sides.
+        Item { id: starterPack; objectName: "starterPackSlot"; x: 500 - Theme.gap - width; y: 14; width: 232; height: 96 }
+        Item { id: flipper; objectName: "flipperButton"; x: 580 + Theme.gap; y: 14; width: 232; height: 96 }
     }
     Pressable {
         id: hero
         objectName: "buttonCarrom"
-        x: Theme.margin; y: 290 + 2 * root.headerDrop; width: 1008; height: Math.round(372 + root.spare * 0.18)
+        x: Theme.margin; y: 290 + 2 * root.headerDrop; width: 1008; height: Math.round(356 + root.spare * 0.18)
 
         Slab { anchors.fill: parent; radius: Theme.radiusCard; lip: 12; tone: Theme.ruby }
         Item {
@@ -95,8 +96,9 @@ View {
             x: 516; y: duo.y; width: 492; height: duo.height; term: "OFFLINE"; icon: "icons/offline"; iconSize: 92
         }
     }
-    Row { id: chests; objectName: "chestRow"; spacing: Theme.gap; x: Theme.margin; y: modes.y + modes.height + 42 + Math.round(root.spare * 0.08); width: 1008; height: 310 }
-    Item { objectName: "chestTimerSlot"; x: Theme.margin; y: chests.y - 42; width: 1008; height: 56 }
+    // The key timer has a row of its own above the chests, clear of a ready chest's badge.
+    Row { id: chests; objectName: "chestRow"; spacing: Theme.gap; x: Theme.margin; y: modes.y + modes.height + 92 + Math.round(root.spare * 0.08); width: 1008; height: 310 }
+    Item { objectName: "chestTimerSlot"; x: Theme.margin; y: chests.y - 84; width: 1008; height: 56 }
     GameButton {
         objectName: "buttonChestCheat"
         visible: false

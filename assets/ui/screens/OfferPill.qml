@@ -10,14 +10,14 @@ Pressable {
     property alias detail: second.text
     property var tone: Theme.saffron
 
-    width: 252; height: 96
+    width: 232; height: 96
 
-    Slab { x: 20; y: 10; width: 228; height: 80; radius: Theme.radiusControl; lip: 6; tone: root.tone; gloss: true }
-    Art { id: art; y: 0; width: 96; height: 92; fit: true }
+    Slab { x: 18; y: 10; width: 214; height: 80; radius: Theme.radiusControl; lip: 6; tone: root.tone; gloss: true }
+    Art { id: art; y: 2; width: 88; height: 88; fit: true }
     Label {
         id: caption
-        x: 166 - width / 2; y: (root.detail === "" ? 46 : 32) - height / 2
-        maxWidth: 144; size: 26; edge: root.tone[3]; outline: 2
+        x: 155 - width / 2; y: (root.detail === "" ? 46 : 32) - height / 2
+        maxWidth: 132; size: 26; edge: root.tone[3]; outline: 2
     }
-    Label { id: second; x: 166 - width / 2; y: 62 - height / 2; maxWidth: 144; size: 22; edge: root.tone[3]; outline: 2 }
+    Label { id: second; x: 155 - width / 2; y: 62 - height / 2; maxWidth: 132; size: 22; edge: root.tone[3]; outline: 2 }
 }

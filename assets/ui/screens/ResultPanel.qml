@@ -8,7 +8,9 @@ Item {
     property bool isPlayerWinner: true
     property bool isLocal: true
     property color tint
-    property real entrance: 0
+    // The entrance starts part of the way in, so that the first frame of the screen is not bare ground.
+    readonly property real firstEntrance: 0.3
+    property real entrance: firstEntrance
     property real verdict: 0
     property real rewards: 0
     property real actions: 0
@@ -101,7 +103,7 @@ Item {
     component Reveal: SequentialAnimation {
         id: reveal
         property Item panel
-        NumberAnimation { target: reveal.panel; property: "entrance"; from: 0; to: 1; duration: 480; easing.type: Easing.OutCubic }
+        NumberAnimation { target: reveal.panel; property: "entrance"; from: reveal.panel.firstEntrance; to: 1; duration: 480; easing.type: Easing.OutCubic }
         PauseAnimation { duration: 200 }
         NumberAnimation { target: reveal.panel; property: "verdict"; from: 0; to: 1; duration: 360; easing.type: Easing.OutBack }
     }

@@ -25,6 +25,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.portraitSize + 52 - height / 2
         size: root.portraitSize > 200 ? 52 : Theme.body; edge: "#3A1E10"; outline: 3; maxWidth: root.portraitSize > 200 ? 380 : root.width - 24
+        leastScale: 0.75
     }
     SpriteLayer { objectName: "winParticles"; visible: false; anchors.centerIn: portrait; width: 1600; height: 2000 }
     SpriteLayer { objectName: "coinParticles"; visible: false; anchors.centerIn: portrait; width: 1400; height: 1600 }

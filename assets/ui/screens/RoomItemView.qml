@@ -18,7 +18,12 @@ Item {
     }
     Art { x: 20; y: 10; width: 700; height: 520; sprite: "effects/soft"; color: root.glow; opacity: 0.55 }
     Art { objectName: "imageRoomBg"; x: 50; y: -84; width: 640; height: 512 }
-    GameButton { objectName: "buttonRoomInfo"; x: 664; y: -22; width: 96; height: 102; radius: 48; lip: 8; icon: "icons/info" }
+    // Only the card in the middle offers its information: on the neighbours at the screen's edges it would take taps
+    // meant for the arrows or a swipe.
+    GameButton {
+        objectName: "buttonRoomInfo"; visible: root.scale > 0.9
+        x: 664; y: -22; width: 96; height: 102; radius: 48; lip: 8; icon: "icons/info"
+    }
     Label {
         objectName: "textRoomName"
         x: 370 - width / 2; y: 468 - height / 2; maxWidth: 660; size: 64; edge: root.deep; outline: 4

@@ -16,7 +16,12 @@ TeamPanelFrame {
             x: root.mirrored ? 202 : 18; y: 24
             isOnTurn: root.isOnTurn; rim: root.isOnTurn ? Theme.gold : Qt.darker(Theme.brass, 1.3)
         }
-        Label { objectName: "textPlayerName"; x: root.columnX + (172 - width) / 2; y: 44 - height / 2; size: 36; maxWidth: 176 }
+        // The name has the whole row beside the portrait's crown; a long one is cut short rather than shrunk away.
+        Label {
+            objectName: "textPlayerName"
+            x: (root.mirrored ? 12 : 184) + (200 - width) / 2; y: 44 - height / 2
+            size: Theme.body; maxWidth: 200; leastScale: 0.8
+        }
     }
     Art {
         id: countWell

@@ -49,7 +49,8 @@ View {
         anchors.fill: parent
 
         Pane {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 540 }
+            // Above the chests, which a taller screen sets higher: the home screen gives them 8% of its spare height.
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 540 + Math.round(0.08 * Math.max(0, parent.height - 1920)) }
             width: chestHint.width + 96; height: 96; radius: 48
             color: "#F2041C27"; borderColor: Theme.gold; borderWidth: 3
 

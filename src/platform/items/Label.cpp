@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QScopedValueRollback>
+#include <QTextBoundaryFinder>
 
 #include "engine/services/Localization.h"
 #include "engine/services/Service.h"
@@ -56,13 +57,37 @@ void Label::Invalidate() {
                       : QString::fromStdString(engine::Service<engine::Localization>().Translate(term.toStdString()));
 
     TextStyle style{family, size, markup, wrap ? qRound(widthValid() ? width() : maxWidth) : 0};
-    shaped = Shape(Text(), style);
+    shaped = Shape(Shown(), style);
     while (wrap && heightValid() && shaped->size.height() > height() && style.size > kSmallestWrappedSize) {
         style.size -= 2;
-        shaped = Shape(Text(), style);
+        shaped = Shape(Shown(), style);
     }
+    if (!wrap && !markup && maxWidth > 0 && leastScale > 0 && shaped->size.width() * leastScale > maxWidth)
+        shaped = CutShort(style, maxWidth / leastScale);
     const qreal natural = std::ceil(shaped->size.width());
     setImplicitSize(maxWidth > 0 ? std::min(natural, maxWidth) : natural, std::ceil(shaped->size.height()));
+}
+
+std::shared_ptr<const ShapedText> Label::CutShort(const TextStyle& style, qreal room) const {
+    // Cut only between whole characters as they are read, so that no mark or conjunct is split.
+    const QString whole = Shown();
+    std::vector<qsizetype> ends;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, whole);
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) ends.push_back(end);
+    const auto shortened = [&](size_t count) {
+        return Shape(whole.left(count ? ends[count - 1] : 0).trimmed() + QChar(0x2026), style);
+    };
+    size_t fitting = 0;
+    for (size_t low = 1, high = ends.size(); low <= high;) {
+        const size_t middle = (low + high) / 2;
+        if (shortened(middle)->size.width() <= room) {
+            fitting = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return shortened(fitting);
 }
 
 qreal Label::Shrinkage() const {

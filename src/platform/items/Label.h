@@ -16,6 +16,7 @@ public:
     Q_ENUM(Align)
 
     QString Text() const { return text.isEmpty() ? translation : text; }
+    QString Shown() const { return capitals ? Text().toUpper() : Text(); }
     void SetText(const QString& value);
     Q_SIGNAL void textChanged();
 
@@ -31,8 +32,13 @@ public:
     LOOK_PROPERTY(qreal, drop, -1)
     LOOK_PROPERTY(int, align, Center)
     LOOK_PROPERTY(qreal, maxWidth, 0)
+    /// The smallest share of its size that a line may shrink to within `maxWidth`; a longer one is cut short with an
+    /// ellipsis. At zero it shrinks as far as it must.
+    LOOK_PROPERTY(qreal, leastScale, 0)
     LOOK_PROPERTY(bool, wrap, false)
     LOOK_PROPERTY(bool, markup, false)
+    /// Draws the text in capitals, in the scripts that have them; `text` still reads as it was given.
+    LOOK_PROPERTY(bool, capitals, false)
 
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -45,6 +51,8 @@ private:
     qreal Shrinkage() const;
     qreal AlignedX(qreal contentWidth, qreal room) const { return (room - contentWidth) * align / 2; }
     QRectF TextRect() const;
+    /// The longest start of the text that, with an ellipsis, is no wider than `room`.
+    std::shared_ptr<const ShapedText> CutShort(const TextStyle& style, qreal room) const;
 
     QString text;
     QString translation;

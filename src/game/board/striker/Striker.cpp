@@ -308,6 +308,12 @@ void Striker::EnableAimMarker() {
     normalCircle->gameObject.SetActive(true);
 }
 
+void Striker::SetLookShown(bool isShown) {
+    transformVisual->SetActive(isShown);
+    normalCircle->gameObject.SetActive(isShown);
+    shadowSprite->SetActive(isShown);
+}
+
 void Striker::OnStrikerPlaceChange(bool isValid, bool isAnimated) {
     if (std::exchange(lastValidState, isValid) == isValid) return;
     const Color color = isValid ? kWhite : kRed;

@@ -73,6 +73,8 @@ public:
     bool IsTrajectoryOnLeft() const;
 
     void EnableAimMarker();
+    /// Hides or shows the picture, the ring and the shadow together, while something else stands in for the striker.
+    void SetLookShown(bool isShown);
     void OnStrikerPlaceChange(bool isValid, bool isAnimated);
     void CircleOnSliderPress();
     void OnSliderRelease();

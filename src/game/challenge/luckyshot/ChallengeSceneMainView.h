@@ -26,6 +26,8 @@ public:
     explicit ChallengeSceneMainView(GameObject& object);
 
     void SetBackButton(bool isShown) const { backButton.SetActive(isShown); }
+    /// The line that tells how to shoot, shown only while the striker waits for the pull.
+    void SetShootHint(bool isShown) const { shootHint.SetActive(isShown); }
     /// The balance before the reward, which is already in the record.
     void ShowTopBar(const BaseLuckyShotReward& reward);
     void ShowTopBar(int coinsReward, int gemsReward);
@@ -47,6 +49,8 @@ public:
 
 private:
     void Update() override;
+
+    Widget shootHint{Find("shootHint")};
     Routine RewardCountCoroutine(float seconds);
 
     RoutineHandle count;

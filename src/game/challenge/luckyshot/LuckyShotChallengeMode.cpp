@@ -181,6 +181,7 @@ void LuckyShotChallengeMode::OnModeBegin() {
     power.onAllCoinStopAction = Bind(this, &LuckyShotChallengeMode::CheckForResult);
     Popups().skillShotRewardInfo->ShowView(luckyShotChallengeType);
     PlayerStriker().EnableAimMarker();
+    MainView().SetShootHint(true);
     if (luckyShotChallengeType == PLATINUM_SHOT) ActivateCarromBoarder();
 }
 
@@ -199,6 +200,7 @@ void LuckyShotChallengeMode::OnStrikerRelease() {
         core::DataManager::Instance->CanLaunchSkillShot = true;
     }
     MainView().SetBackButton(false);
+    MainView().SetShootHint(false);
 }
 
 void LuckyShotChallengeMode::CheckForResult() {
@@ -257,6 +259,8 @@ Routine LuckyShotChallengeMode::ResultSequence(bool isHit) {
     if (isHit && luckyShotChallengeType != NONE) {
         MainView().ShowTopBar(Manager().GetRewards(luckyShotChallengeType).at(challengeResult));
         const bool isFree = luckyShotChallengeType == SKILL_SHOT;
+        // The banner lasts longer than the wait; it must not stick out behind the popup.
+        MainView().challengeSceneMessageView->Dismiss();
         Popups().rewardCollectView->ShowView(
             Bind(this, isFree ? &LuckyShotChallengeMode::StartLuckyShotRewardClaimCoroutine
                               : &LuckyShotChallengeMode::StartPlatinumShotRewardClaimCoroutine));
@@ -277,6 +281,7 @@ void LuckyShotChallengeMode::StartPlatinumShotRewardClaimCoroutine() {
 
 Routine LuckyShotChallengeMode::ClaimSequence() {
     co_await ResetChallengeCoroutine();
+    MainView().challengeSceneMessageView->Dismiss();
     if (luckyShotChallengeType != SKILL_SHOT) co_return ShowNextOffer();
     Popups().ShowResultPopUp();
     if (challengeResult != -1) {

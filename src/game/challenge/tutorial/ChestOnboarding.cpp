@@ -16,6 +16,10 @@ namespace {
 
 using shop::ChestAnimationController;
 
+// From a chest tile's centre up to its picture; with y up, as the game places things.
+constexpr Vec2 kOnChestPicture{0, 100};
+constexpr float kHandOnChestScale = 0.7f;
+
 OnboardingView& Overlay() {
     return *core::UIManager::Instance->panelOnboardingView;
 }
@@ -79,7 +83,9 @@ void ChestOnboarding::SetKeyChest() {
 }
 
 void ChestOnboarding::OnChestAnimationComplete() {
-    if (myChest && myChest->chestUI) Overlay().ShowHandObjectAt(myChest->chestUI->gameObject.Position());
+    if (!myChest || !myChest->chestUI) return;
+    // A smaller hand on the chest's picture, above its name and its button, which it must not hide.
+    Overlay().ShowHandObjectAt(myChest->chestUI->gameObject.Position() + kOnChestPicture, kHandOnChestScale);
 }
 
 void ChestOnboarding::OnChest() {

@@ -33,8 +33,9 @@ void OnboardingView::ShowDiscPoolModeParent() {
     discpoolModeParent.SetActive(true);
 }
 
-void OnboardingView::ShowHandObjectAt(Vec2 position) {
+void OnboardingView::ShowHandObjectAt(Vec2 position, float scale) {
     handObject->SetPosition(position);
+    handObject->SetLocalScale(scale);
     handObject.SetActive(true);
 }
 

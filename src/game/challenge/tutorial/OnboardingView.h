@@ -15,7 +15,7 @@ public:
     void ShowDiscPoolModeParent();
     void ShowChestFTUEParent() { chestModeFTUE.SetActive(true); }
     /// The finger tip goes to that point of the canvas.
-    void ShowHandObjectAt(Vec2 position);
+    void ShowHandObjectAt(Vec2 position, float scale = 1);
     void HideHandObject() { handObject.SetActive(false); }
 
     Widget handObject{Find("handObject")};

@@ -87,7 +87,8 @@ void DragPositionStep::OnExecuteTutorialStep() {
     lesson.uiAnimation.Play(animationToShow);
     lesson.gameplayAnimation->Play("Striker Slide");
 
-    SeatStriker().transformVisual->SetActive(false);
+    // Only the demonstration may show: the striker's ring and shadow on the baseline would read as a second striker.
+    SeatStriker().SetLookShown(false);
     PowerView().imageStrikerHandle.SetActive(false);
 
     Slider().isInteractable = true;
@@ -100,7 +101,7 @@ void DragPositionStep::OnExecuteTutorialStep() {
 void DragPositionStep::StopAnimation() {
     TutorialManager& lesson = Lesson();
     glowAnimation.SetActive(false);
-    SeatStriker().transformVisual->SetActive(true);
+    SeatStriker().SetLookShown(true);
     PowerView().imageStrikerHandle.SetActive(true);
     lesson.uiAnimation.Stop();
     lesson.gameplayAnimation->Stop();

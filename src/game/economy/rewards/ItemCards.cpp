@@ -11,7 +11,9 @@ namespace game::economy {
 namespace {
 
 constexpr float kFillSeconds = 0.55f;
-constexpr Vec2 kEpicSparkleArea{150, 220};
+// Around the picture's window, which is 216 high: with a sparkle's half size of up to 42, none reaches the name,
+// whose top is some 110 below the window's middle.
+constexpr Vec2 kEpicSparkleArea{150, 60};
 
 }  // namespace
 

@@ -119,6 +119,7 @@ void GameplayView::UpdateScore() {
 
 void GameplayView::DisplayWinner(const rules::PlayerTeam* winnerTeam, bool isMeWin) {
     if (GameManager::Instance->IsOnlineGame()) core::UserHandler::Instance->NoteResult(isMeWin);
+    objPopupBox->HideView();
     panelGameCompleteView->ShowView(isMeWin, GetWinnerName(winnerTeam));
     if (isMeWin) {
         SoundManager::PlayCrowdApplauseSFX();

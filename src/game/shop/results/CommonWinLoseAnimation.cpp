@@ -22,18 +22,24 @@ void CommonWinLoseAnimation::ShowPanel(Color lineColor, std::string_view title, 
 }
 
 void CommonWinLoseAnimation::ShowPanel() {
+    isLeaving = false;
     gameObject.SetActive(true);
     panelAnimation.Play("in");
     if (animateOutAutomatically) Invoke(kStaySeconds, [this] { HidePanel(); });
 }
 
 void CommonWinLoseAnimation::HidePanel() {
+    isLeaving = true;
     StopAllCoroutines();
     panelAnimation.Play("out");
     Invoke(kOutSeconds, [this] {
         Call(outAction);
         gameObject.SetActive(false);
     });
+}
+
+void CommonWinLoseAnimation::Dismiss() {
+    if (gameObject.IsActiveInHierarchy() && !isLeaving) HidePanel();
 }
 
 }  // namespace game::shop

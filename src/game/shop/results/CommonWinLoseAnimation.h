@@ -17,6 +17,8 @@ public:
     /// Shows the last banner again.
     void ShowPanel();
     void HidePanel();
+    /// Lets a banner that is still up leave now, as something opens over it. One that is leaving goes on.
+    void Dismiss();
 
 private:
     Text mainText{Find("mainText")};
@@ -25,6 +27,7 @@ private:
     ClipPlayer panelAnimation{gameObject};
     Action outAction;
     bool animateOutAutomatically = true;
+    bool isLeaving = false;
 };
 
 }  // namespace game::shop

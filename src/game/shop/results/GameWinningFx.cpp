@@ -10,7 +10,8 @@ namespace game::shop {
 namespace {
 
 constexpr float kCrownSeconds = 0.3f;
-constexpr Vec2 kCrownStart{0, 1000};
+// High enough to read as a drop, low enough never to reach the wallet above the cards.
+constexpr Vec2 kCrownStart{0, 320};
 
 }  // namespace
 
