@@ -579,7 +579,8 @@ TEST_F(Purchases, ARedemptionAnsweredAfterTheAccountChangedWaitsForTheAccountTha
     Buy(index);
     player.WaitUntil([&] { return backend.held.size() == 1; }, "the redemption");
 
-    // The answer arrives only once the device's guest has signed in.
+    // The answer arrives only once the device's guest has signed in. The busy overlay goes, as it is never up for the
+    // receipts that a login redeems.
     core::CommonUIManager::Instance->processView->HideView();
     SignInAsGuest();
     ASSERT_EQ(Account(), guest);
