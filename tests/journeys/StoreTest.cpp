@@ -7,6 +7,8 @@
 #include "engine/math/Random.h"
 #include "game/challenge/luckyshot/SkillShotManager.h"
 #include "game/core/data/DataManager.h"
+#include "game/core/views/CommonUIManager.h"
+#include "game/core/views/ProcessView.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
@@ -123,6 +125,83 @@ void ExpectReportedOnce(const support::Player& player, const std::string& price)
 std::string PriceText(float dollars) {
     return fmt::format("{}", dollars);
 }
+
+/// The game's backend, except that the answers to redemptions, and to saves when asked, wait until the test hands them
+/// on. The requests themselves go at once, for whoever is signed in when they are made.
+class HeldRedemptions final : public engine::Backend {
+public:
+    /// Puts itself in front of the backend of the player's game, for as long as that game runs.
+    explicit HeldRedemptions(const support::Player& player)
+        : player(player), inner(*static_cast<Backend*>(World().FindService(typeid(Backend)))) {
+        World().Provide<Backend>(*this);
+    }
+    ~HeldRedemptions() override {
+        if (World().FindService(typeid(Backend)) == this) World().Provide<Backend>(inner);
+    }
+
+    void Connect(std::string gameToken) override { inner.Connect(std::move(gameToken)); }
+    void LoginWithDevice(const DeviceLogin& device, Answer<Login> answer) override {
+        inner.LoginWithDevice(device, std::move(answer));
+    }
+    void LoginWithSocialToken(std::string accessToken, Answer<Login> answer) override {
+        inner.LoginWithSocialToken(std::move(accessToken), std::move(answer));
+    }
+    void LinkSocialAccount(std::string accessToken, Answer<SocialIdentity> answer) override {
+        inner.LinkSocialAccount(std::move(accessToken), std::move(answer));
+    }
+    void UnlinkDevice(const DeviceLogin& device, Answer<> answer) override {
+        inner.UnlinkDevice(device, std::move(answer));
+    }
+    void GetPlayerDetails(Answer<PlayerDetails> answer) override { inner.GetPlayerDetails(std::move(answer)); }
+    void SetDisplayName(std::string name, Answer<PlayerDetails> answer) override {
+        inner.SetDisplayName(std::move(name), std::move(answer));
+    }
+    void QueryCollection(std::string name, Answer<Documents> answer) override {
+        inner.QueryCollection(std::move(name), std::move(answer));
+    }
+    void GetCatalogueMetadata(std::string key, Answer<Documents> answer) override {
+        inner.GetCatalogueMetadata(std::move(key), std::move(answer));
+    }
+    void GetAttachment(std::string key, Answer<std::string> answer) override {
+        inner.GetAttachment(std::move(key), std::move(answer));
+    }
+    void SetPlayerData(Save save, Answer<> answer) override {
+        if (!holdsSaves) return inner.SetPlayerData(std::move(save), std::move(answer));
+        inner.SetPlayerData(std::move(save), Hold(std::move(answer)));
+    }
+    void RedeemReceipt(std::string receipt, Answer<> answer) override {
+        inner.RedeemReceipt(std::move(receipt), Hold(std::move(answer)));
+    }
+    void ListFriends(Answer<std::vector<Friend>> answer) override { inner.ListFriends(std::move(answer)); }
+    void ListFriendEntries(std::string key, Answer<std::vector<FriendEntry>> answer) override {
+        inner.ListFriendEntries(std::move(key), std::move(answer));
+    }
+    void GetFriendAttachment(std::string playerId, std::string key, Answer<std::string> answer) override {
+        inner.GetFriendAttachment(std::move(playerId), std::move(key), std::move(answer));
+    }
+    std::optional<std::string> FindConfigurationFault(std::string_view document) const override {
+        return inner.FindConfigurationFault(document);
+    }
+
+    /// Hands the held answers to the game, in the order they came.
+    void Release() {
+        for (auto& success : std::exchange(held, {})) World().Post(std::move(success));
+    }
+
+    /// Saves are held too.
+    bool holdsSaves = false;
+    /// The successful redemptions, and saves, not yet heard of by the game.
+    std::vector<std::function<void()>> held;
+
+private:
+    engine::World& World() const { return player.App().world; }
+    Answer<> Hold(Answer<> answer) {
+        return {[this, success = answer.success] { held.push_back(success); }, answer.failure};
+    }
+
+    const support::Player& player;
+    Backend& inner;
+};
 
 class Purchases : public testing::Test {
 protected:
@@ -484,6 +563,110 @@ TEST_F(Purchases, AReceiptKeptForAnotherAccountWaitsForItsOwnerUnannounced) {
     player.Wait(3);
     EXPECT_FALSE(player.Reads("Server Error"));
     EXPECT_TRUE(HasUnsavedPurchases());
+}
+
+TEST_F(Purchases, ARedemptionAnsweredAfterTheAccountChangedWaitsForTheAccountThatMadeIt) {
+    const int index = IAPManager::kFirstCoinsIndex;
+    const std::string guest = Account();
+    const int guestCoins = Record().coins;
+    core::DataManager::Instance->AppleUserId = "apple-asha";
+    player.Restart();
+    AwaitMenu();
+    const std::string asha = Account();
+    ASSERT_NE(asha, guest);
+    const int ashaCoins = Record().coins;
+    HeldRedemptions backend{player};
+    Buy(index);
+    player.WaitUntil([&] { return backend.held.size() == 1; }, "the redemption");
+
+    // The answer arrives only once the device's guest has signed in. The busy overlay goes, as it is never up for the
+    // receipts that a login redeems.
+    core::CommonUIManager::Instance->processView->HideView();
+    SignInAsGuest();
+    ASSERT_EQ(Account(), guest);
+    backend.Release();
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("PopupSingleButton"));
+    EXPECT_EQ(Record().coins, guestCoins);
+    ASSERT_EQ(Kept().size(), 1);
+    EXPECT_EQ(Kept()[0].account, asha);
+    EXPECT_FALSE(Kept()[0].isGranted);
+
+    core::DataManager::Instance->AppleUserId = "apple-asha";
+    player.Restart();
+    AwaitMenu();
+    ASSERT_EQ(Account(), asha);
+    AwaitSuccess();
+    player.WaitUntil([] { return !HasUnsavedPurchases(); }, "the save");
+    EXPECT_EQ(Record().coins, ashaCoins + Store().products[index].value);
+}
+
+TEST_F(Purchases, APaymentSavedAfterItsAccountSignedOutIsReportedAtThatAccountsNextLogin) {
+    const int index = IAPManager::kFirstCoinsIndex;
+    core::DataManager::Instance->AppleUserId = "apple-asha";
+    player.Restart();
+    AwaitMenu();
+    const std::string asha = Account();
+    HeldRedemptions backend{player};
+    backend.holdsSaves = true;
+    Buy(index);
+    player.WaitUntil([&] { return !backend.held.empty(); }, "the redemption");
+    backend.Release();
+    AwaitSuccess();
+    player.WaitUntil([&] { return !backend.held.empty(); }, "the save");
+    const std::string transactionId = PurchaseDelivery::TransactionIdOf(Kept().at(0).receipt);
+
+    // The save that holds the goods is answered once the player has signed out.
+    support::CloseStartOfRunOffer(player);
+    player.TapWhenReady("buttonSettings");
+    player.TapWhenReady("buttonLogout");
+    player.Until("LoginView");
+    backend.Release();
+    player.Wait(2);
+    ASSERT_EQ(Kept().size(), 1);
+    EXPECT_TRUE(Kept()[0].isSaved);
+    EXPECT_TRUE(ReportsOf(player, transactionId).relay.empty());
+
+    // Signed in with Apple again.
+    core::DataManager::Instance->VavaduZozududID = asha;
+    player.Restart();
+    AwaitMenu();
+    ASSERT_EQ(Account(), asha);
+    player.WaitUntil([] { return !HasUnsavedPurchases(); }, "the reports");
+    ExpectReportedOnce(player, PriceText(Store().products[index].defaultPrice));
+    server::Sql sql{DatabaseOf(player)};
+    for (const auto& [text] : sql.Rows<std::string>("SELECT fields FROM reports WHERE kind = 'recharge_relay'")) {
+        using Fields = std::map<std::string, std::string>;
+        EXPECT_EQ(base::FromJson<Fields>(text).at("account"), asha);
+    }
+}
+
+TEST_F(Purchases, ReportsThatARunLeftOwedGoOutAtTheNextLoginWithoutAGrant) {
+    // The starter pack's goods are saved, and the run ended before the relay and the report were answered.
+    const std::string receipt = R"({"TransactionID": "T-reports-owed"})";
+    server::Sql{DatabaseOf(player)}.Execute("INSERT INTO receipts VALUES ('T-reports-owed', ?, 0, 1)", Account());
+    KeepReceipts({{.receipt = receipt,
+                   .productId = Store().products[IAPManager::kStarterPackIndex].productId,
+                   .account = Account(),
+                   .isGranted = true,
+                   .isSaved = true,
+                   .isLogged = true}});
+    const int coins = Record().coins;
+    // The catalogue's price is not what the pack sells for.
+    player.onFrame = [this](auto) {
+        if (IAPManager::Instance) Store().products[IAPManager::kStarterPackIndex].defaultPrice = 4.99F;
+    };
+    player.Restart();
+    AwaitMenu();
+    player.onFrame = {};
+    player.WaitUntil([] { return !HasUnsavedPurchases(); }, "the reports");
+    EXPECT_EQ(Record().coins, coins);
+    const Reports reports = ReportsOf(player, "T-reports-owed");
+    const std::string price = PriceText(Store().starterPack.defaultPrice);
+    ASSERT_NE(price, "4.99");
+    EXPECT_TRUE(reports.payment.empty() && reports.attribution.empty());
+    EXPECT_THAT(reports.relay, testing::ElementsAre(price));
+    EXPECT_THAT(reports.paymentReport, testing::ElementsAre(price));
 }
 
 TEST_F(Purchases, AShopChestOpensAtTheOkAndALimitedOfferGivesItsItem) {

@@ -355,7 +355,8 @@ void IAPManager::SendReports(const std::string& paid, const std::string& product
         AppsFlyerManager::LogIAPEvent(product, orderId);
         delivery->NoteSent(paid, &KeptReceipt::isLogged);
     }
-    if (!kept->isSaved) return;
+    // The requests name the signed-in account, so those of an account that has signed out wait for its next login.
+    if (!kept->isSaved || kept->account != DataManager::Instance->playerData._id) return;
     if (!kept->isRelayed && reportsOnTheWay.insert(paid + "#relay").second) StartCoroutine(Relay(paid, product));
     if (!kept->isReported && reportsOnTheWay.insert(paid + "#report").second) {
         StartCoroutine(ReportPayment(paid, product));

@@ -147,20 +147,30 @@ Routine PurchaseDelivery::DeliverInTurn() {
 
 void PurchaseDelivery::OnRedeemed(const std::string& receipt, const std::string& account) {
     const std::optional<KeptReceipt> purchase = Find(receipt);
-    if (purchase) {
-        // The server has given the transaction to this account.
-        Change(receipt, [&](KeptReceipt& kept) {
-            if (kept.account.empty()) kept.account = account;
-        });
-        iapManager->GrantPurchase(receipt, purchase->productId);
-    }
+    if (purchase) Grant(*purchase, account);
     inHand.clear();
+}
+
+void PurchaseDelivery::Grant(const KeptReceipt& purchase, const std::string& account) {
+    const std::string& receipt = purchase.receipt;
+    // The server has given the transaction to this account.
+    Change(receipt, [&](KeptReceipt& kept) {
+        if (kept.account.empty()) kept.account = account;
+    });
+    if (Account() != account) {
+        // The player signed out while the answer was on its way, and the record in hand is no longer that account's:
+        // the goods wait for its next login, when the server hands the transaction to it again.
+        Log::Info("The purchase of {} waits for the account that redeemed it", purchase.productId);
+        if (core::CommonUIManager::Instance) core::CommonUIManager::Instance->processView->HideView();
+        return;
+    }
+    iapManager->GrantPurchase(receipt, purchase.productId);
 }
 
 void PurchaseDelivery::NoteGranted(const std::string& receipt) {
     Change(receipt, [](KeptReceipt& kept) {
         kept.isGranted = true;
-        kept.account = Account();
+        if (kept.account.empty()) kept.account = Account();
     });
     VavaduZozududManager::Instance->NoteGranted(TransactionIdOf(receipt));
 }

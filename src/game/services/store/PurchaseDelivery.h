@@ -55,6 +55,8 @@ private:
     Routine DeliverInTurn();
     void Queue(const std::string& receipt);
     void OnRedeemed(const std::string& receipt, const std::string& account);
+    /// Grants a receipt that the server has just given to `account`, unless that account is no longer signed in.
+    void Grant(const KeptReceipt& purchase, const std::string& account);
     void OnRedeemFailed(const std::string& receipt, const std::string& account, int errorCode);
     void OnGrantSaved(const std::string& transactionId);
     /// Applies `change` to the receipt's entry and lets it go once nothing is owed on it any more.
