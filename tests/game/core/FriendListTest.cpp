@@ -8,6 +8,7 @@
 #include "game/core/match/GameManager.h"
 #include "game/friends/SocketManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
+#include "support/QuietBackend.h"
 #include "support/TestWorld.h"
 
 namespace game::core {
@@ -24,7 +25,7 @@ public:
 };
 
 /// Answers the two friend requests with what the test has put in, and ignores the rest.
-class FriendsBackend final : public Backend {
+class FriendsBackend final : public support::QuietBackend {
 public:
     void ListFriends(Answer<std::vector<Friend>> answer) override {
         World::Current().Post([this, answer] { answer.success(friends); });
@@ -32,21 +33,6 @@ public:
     void ListFriendEntries(std::string, Answer<std::vector<FriendEntry>> answer) override {
         World::Current().Post([this, answer] { answer.success(entries); });
     }
-
-    void Connect(std::string) override {}
-    void LoginWithDevice(const DeviceLogin&, Answer<Login>) override {}
-    void LoginWithSocialToken(std::string, Answer<Login>) override {}
-    void LinkSocialAccount(std::string, Answer<SocialIdentity>) override {}
-    void UnlinkDevice(const DeviceLogin&, Answer<>) override {}
-    void GetPlayerDetails(Answer<PlayerDetails>) override {}
-    void SetDisplayName(std::string, Answer<PlayerDetails>) override {}
-    void QueryCollection(std::string, Answer<Documents>) override {}
-    void GetCatalogueMetadata(std::string, Answer<Documents>) override {}
-    void GetAttachment(std::string, Answer<std::string>) override {}
-    void SetPlayerData(Save, Answer<>) override {}
-    void RedeemReceipt(std::string, Answer<>) override {}
-    void GetFriendAttachment(std::string, std::string, Answer<std::string>) override {}
-    std::optional<std::string> FindConfigurationFault(std::string_view) const override { return {}; }
 
     std::vector<Friend> friends;
     std::vector<FriendEntry> entries;

@@ -55,14 +55,15 @@ public:
     std::shared_ptr<NetworkObject> Instantiate(const std::string&, engine::Ownership) override { return nullptr; }
     void ClearObjects() override {}
 
+protected:
+    std::string region;
+    engine::RoomState room;
+    NetworkObject channel{*this, 1, "", NetworkObject::kOwnedByRoom};
+
 private:
     bool SendCall(const NetworkObject&, const std::string&, const std::vector<engine::NetworkValue>&) override {
         return false;
     }
-
-    std::string region;
-    engine::RoomState room;
-    NetworkObject channel{*this, 1, "", NetworkObject::kOwnedByRoom};
 };
 
 /// Ready at once, and leaves the answer to a join to the test.
@@ -73,7 +74,7 @@ public:
 };
 
 /// A room of two friends or strangers, the second of them at this device. The test speaks for the service.
-class TwoInARoom final : public engine::Realtime {
+class TwoInARoom final : public NoRooms {
 public:
     TwoInARoom() {
         const std::string card = base::ToJson(core::PlayerProfile{.playerName = "Asha"});
@@ -83,25 +84,10 @@ public:
         room.masterNumber = 1;
     }
 
-    bool Connect(const std::string&) override { return false; }
-    void Disconnect() override {}
     Status CurrentStatus() const override { return Status::Ready; }
-    const std::string& Region() const override { return region; }
-    void SetNickname(std::string) override {}
     bool CreateRoom(const std::string&, const engine::RoomOptions&) override { return true; }
     bool JoinRoom(const std::string&) override { return true; }
     bool JoinRandomRoom(const std::string&, int, const std::string&) override { return true; }
-    bool LeaveRoom() override { return false; }
-    const engine::RoomState& Room() const override { return room; }
-    bool IsMaster() const override { return false; }
-    bool HandMasterTo(int) override { return false; }
-    void SetMyProperties(const NetworkProperties&) override {}
-    void SetRoomProperties(const NetworkProperties&) override {}
-    void SetRoomOpen(bool) override {}
-    void SetRoomVisible(bool) override {}
-    NetworkObject& RoomChannel() override { return channel; }
-    std::shared_ptr<NetworkObject> Instantiate(const std::string&, engine::Ownership) override { return nullptr; }
-    void ClearObjects() override {}
 
     /// Every player has loaded the match.
     void AllInGameplay() {
@@ -109,15 +95,13 @@ public:
         onPlayerPropertiesChanged.Raise(room.players[0], {{"ps", 2}});
     }
 
-    engine::RoomState room;
-    NetworkObject channel{*this, 1, "", NetworkObject::kOwnedByRoom};
+    using NoRooms::channel;
+    using NoRooms::room;
 
 private:
     bool SendCall(const NetworkObject&, const std::string&, const std::vector<engine::NetworkValue>&) override {
         return true;
     }
-
-    std::string region;
 };
 
 /// Two against two, with the managers that a room's set-up needs.

@@ -9,6 +9,7 @@
 #include "game/services/backend/VavaduZozududManager.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/services/telemetry/FlurryManager.h"
+#include "support/QuietBackend.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -42,25 +43,9 @@ public:
 };
 
 /// Keeps saves for the test to answer and ignores the rest.
-class SaveRecorder final : public Backend {
+class SaveRecorder final : public support::QuietBackend {
 public:
     void SetPlayerData(Save save, Answer<> answer) override { saves.emplace_back(save, answer); }
-
-    void Connect(std::string) override {}
-    void LoginWithDevice(const DeviceLogin&, Answer<Login>) override {}
-    void LoginWithSocialToken(std::string, Answer<Login>) override {}
-    void LinkSocialAccount(std::string, Answer<SocialIdentity>) override {}
-    void UnlinkDevice(const DeviceLogin&, Answer<>) override {}
-    void GetPlayerDetails(Answer<PlayerDetails>) override {}
-    void SetDisplayName(std::string, Answer<PlayerDetails>) override {}
-    void QueryCollection(std::string, Answer<Documents>) override {}
-    void GetCatalogueMetadata(std::string, Answer<Documents>) override {}
-    void GetAttachment(std::string, Answer<std::string>) override {}
-    void RedeemReceipt(std::string, Answer<>) override {}
-    void ListFriends(Answer<std::vector<Friend>>) override {}
-    void ListFriendEntries(std::string, Answer<std::vector<FriendEntry>>) override {}
-    void GetFriendAttachment(std::string, std::string, Answer<std::string>) override {}
-    std::optional<std::string> FindConfigurationFault(std::string_view) const override { return {}; }
 
     std::deque<std::pair<Save, Answer<>>> saves;
 };
