@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
+#include "server/storage/Sql.h"
 #include "server_support/HttpClient.h"
 #include "server_support/ScratchDatabase.h"
 #include "server_support/SocialPlayer.h"
@@ -71,6 +72,11 @@ TEST_F(Program, RefusesToStartOnABadDocumentOrDatabase) {
     EXPECT_EQ(damagedDatabase.Wait(), 1);
     EXPECT_THAT(damagedDatabase.Output(), HasSubstr("The database " + sqlite + " is damaged"));
     EXPECT_EQ(base::ReadFile(sqlite), "SQLite format 3, or so it says");
+    std::filesystem::remove(sqlite);
+    server::Sql(sqlite).Execute("CREATE TABLE players (name TEXT)");
+    ChildProcess foreignDatabase = Start(sqlite);
+    EXPECT_EQ(foreignDatabase.Wait(), 1);
+    EXPECT_THAT(foreignDatabase.Output(), HasSubstr("The database " + sqlite + " holds tables of another kind"));
 
     for (const char* url : {"postgresql://me:hunter2@/db?host=/nowhere", "postgresql://me:hunter2@[::1"}) {
         ChildProcess badDatabase = Start(url);

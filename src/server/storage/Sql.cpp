@@ -63,14 +63,9 @@ void OpenSqlite(soci::session& session, const std::string& file) {
     session << "PRAGMA foreign_keys = ON";
 }
 
-bool IsPostgres(const std::string& location) {
-    return location.starts_with("postgresql://") || location.starts_with("postgres://");
-}
-
-bool IsDamage(const soci::soci_error& error) {
+int SqliteCode(const soci::soci_error& error) {
     const auto* sqlite = dynamic_cast<const soci::sqlite3_soci_error*>(&error);
-    const int code = sqlite ? sqlite->result() & 0xff : SQLITE_OK;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+    return sqlite ? sqlite->result() & 0xff : SQLITE_OK;
 }
 
 }  // namespace
@@ -84,9 +79,11 @@ struct Sql::Connection {
 
     // SOCI's own message goes on to list the arguments, which are players' data.
     [[noreturn]] void Throw(const soci::soci_error& error) const {
-        if (IsDamage(error)) {
+        const int code = SqliteCode(error);
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
             throw DamagedDatabase(fmt::format("The database {} is damaged: {}", file, error.get_error_message()));
         }
+        if (code == SQLITE_ERROR) throw SchemaConflict("Database: " + error.get_error_message());
         throw std::runtime_error("Database: " + error.get_error_message());
     }
 };
@@ -131,6 +128,16 @@ void Sql::CheckFile(const std::string& location) {
         connection.Throw(failure);
     }
     if (verdict != "ok") throw DamagedDatabase(fmt::format("The database {} is damaged: {}", location, verdict));
+}
+
+bool Sql::IsPostgres(const std::string& location) {
+    return location.starts_with("postgresql://") || location.starts_with("postgres://");
+}
+
+void Sql::LeaveLogAsItIs() {
+    if (connection->isPostgres) return;
+    sqlite_api::sqlite3* handle = static_cast<soci::sqlite3_session_backend*>(connection->session.get_backend())->conn_;
+    sqlite_api::sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 void Sql::LockSchema() {

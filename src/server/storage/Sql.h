@@ -26,6 +26,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A statement that SQLite refuses for what the tables are, such as making a table that is there already.
+class SchemaConflict : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// One connection to SQLite or PostgreSQL. Statements keep to what both understand, with TEXT and BIGINT columns
 /// and a `?` for each argument. They are prepared once. Every failure throws.
 class Sql {
@@ -64,6 +70,10 @@ public:
     static void CheckFile(const std::string& location);
     /// Keeps other servers on the same database from changing the schema until the transaction ends.
     void LockSchema();
+    /// Closes an SQLite file without folding its log into it, so that both stay exactly as they were.
+    void LeaveLogAsItIs();
+
+    static bool IsPostgres(const std::string& location);
 
 private:
     struct Result {
