@@ -72,6 +72,11 @@ TEST_F(Program, RefusesToStartOnABadDocumentOrDatabase) {
     EXPECT_EQ(damagedDatabase.Wait(), 1);
     EXPECT_THAT(damagedDatabase.Output(), HasSubstr("The database " + sqlite + " is damaged"));
     EXPECT_EQ(base::ReadFile(sqlite), "SQLite format 3, or so it says");
+    // A file too large to read through at start is still no database.
+    std::filesystem::resize_file(sqlite, 65 << 20);
+    ChildProcess largeDamagedDatabase = Start(sqlite);
+    EXPECT_EQ(largeDamagedDatabase.Wait(), 1);
+    EXPECT_THAT(largeDamagedDatabase.Output(), HasSubstr("The database " + sqlite + " is damaged"));
     std::filesystem::remove(sqlite);
     server::Sql(sqlite).Execute("CREATE TABLE players (name TEXT)");
     ChildProcess foreignDatabase = Start(sqlite);

@@ -63,6 +63,9 @@ void OpenSqlite(soci::session& session, const std::string& file) {
     session << "PRAGMA foreign_keys = ON";
 }
 
+/// Far more than one device's progress, which is read through whole at start.
+constexpr std::uintmax_t kMaxFileReadThrough = 64 << 20;
+
 int SqliteCode(const soci::soci_error& error) {
     const auto* sqlite = dynamic_cast<const soci::sqlite3_soci_error*>(&error);
     return sqlite ? sqlite->result() & 0xff : SQLITE_OK;
@@ -116,14 +119,22 @@ void Sql::CheckFile(const std::string& location) {
     if (access(location.c_str(), R_OK | W_OK) != 0 && errno == EACCES) {
         throw DamagedDatabase(fmt::format("The database {} cannot be opened: {}", location, std::strerror(errno)));
     }
-    if (std::filesystem::file_size(location, error) == 0) return;
+    const std::uintmax_t size = std::filesystem::file_size(location, error);
+    if (size == 0) return;
     Connection connection{.file = location};
-    std::string verdict;
+    std::string verdict = "ok";
     try {
         // Read-only, since closing the last writer would fold the log into a damaged file, or delete it.
         connection.session.open(*soci::factory_sqlite3(), fmt::format("db=\"{}\" timeout=10 readonly=true", location));
-        // The first row says "ok", or else names the first fault.
-        connection.session << "PRAGMA quick_check(1)", soci::into(verdict);
+        if (size <= kMaxFileReadThrough) {
+            // The first row says "ok", or else names the first fault.
+            connection.session << "PRAGMA quick_check(1)", soci::into(verdict);
+        } else {
+            // Reading every page of a server's large file would hold up its start for seconds. Reading the schema
+            // still tells a file that is no database; a page damaged further in fails the request that reads it.
+            int tables = 0;
+            connection.session << "SELECT count(*) FROM sqlite_schema", soci::into(tables);
+        }
     } catch (const soci::soci_error& failure) {
         connection.Throw(failure);
     }
