@@ -79,9 +79,11 @@ TEST_F(Program, RefusesToStartOnABadDocumentOrDatabase) {
     EXPECT_THAT(largeDamagedDatabase.Output(), HasSubstr("The database " + sqlite + " is damaged"));
     std::filesystem::remove(sqlite);
     server::Sql(sqlite).Execute("CREATE TABLE players (name TEXT)");
+    const auto foreign = base::ReadFile(sqlite);
     ChildProcess foreignDatabase = Start(sqlite);
     EXPECT_EQ(foreignDatabase.Wait(), 1);
     EXPECT_THAT(foreignDatabase.Output(), HasSubstr("The database " + sqlite + " holds tables of another kind"));
+    EXPECT_TRUE(base::ReadFile(sqlite) == foreign);
 
     for (const char* url : {"postgresql://me:hunter2@/db?host=/nowhere", "postgresql://me:hunter2@[::1"}) {
         ChildProcess badDatabase = Start(url);

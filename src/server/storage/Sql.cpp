@@ -123,22 +123,28 @@ void Sql::CheckFile(const std::string& location) {
     if (size == 0) return;
     Connection connection{.file = location};
     std::string verdict = "ok";
+    int tables = 0;
+    int versionTables = 0;
     try {
         // Read-only, since closing the last writer would fold the log into a damaged file, or delete it.
         connection.session.open(*soci::factory_sqlite3(), fmt::format("db=\"{}\" timeout=10 readonly=true", location));
+        // Reading every page of a server's large file would hold up its start for seconds. Reading the schema still
+        // tells a file that is no database; a page damaged further in fails the request that reads it.
         if (size <= kMaxFileReadThrough) {
             // The first row says "ok", or else names the first fault.
             connection.session << "PRAGMA quick_check(1)", soci::into(verdict);
-        } else {
-            // Reading every page of a server's large file would hold up its start for seconds. Reading the schema
-            // still tells a file that is no database; a page damaged further in fails the request that reads it.
-            int tables = 0;
-            connection.session << "SELECT count(*) FROM sqlite_schema", soci::into(tables);
         }
+        connection.session << "SELECT count(*), count(CASE WHEN name = 'schema_versions' THEN 1 END) FROM "
+                              "sqlite_schema WHERE type = 'table'",
+            soci::into(tables), soci::into(versionTables);
     } catch (const soci::soci_error& failure) {
         connection.Throw(failure);
     }
     if (verdict != "ok") throw DamagedDatabase(fmt::format("The database {} is damaged: {}", location, verdict));
+    // Every server of ours has noted its tables' versions since its first.
+    if (tables > 0 && versionTables == 0) {
+        throw DamagedDatabase(fmt::format("The database {} holds tables of another kind", location));
+    }
 }
 
 bool Sql::IsPostgres(const std::string& location) {

@@ -66,8 +66,8 @@ public:
 
     void Begin();
     /// Reads an SQLite file through without changing it, nor the log beside it, and throws `DamagedDatabase` unless
-    /// every page is sound; of a file larger than 64 MiB, only its schema. Does nothing for a file that does not exist
-    /// yet, or for PostgreSQL.
+    /// every page is sound (of a file larger than 64 MiB, only its schema) and its tables are a server's of ours. Does
+    /// nothing for a file that does not exist yet, or for PostgreSQL.
     static void CheckFile(const std::string& location);
     /// Keeps other servers on the same database from changing the schema until the transaction ends.
     void LockSchema();
