@@ -78,7 +78,12 @@ TEST_F(Program, RefusesToStartOnABadDocumentOrDatabase) {
     EXPECT_EQ(largeDamagedDatabase.Wait(), 1);
     EXPECT_THAT(largeDamagedDatabase.Output(), HasSubstr("The database " + sqlite + " is damaged"));
     std::filesystem::remove(sqlite);
-    server::Sql(sqlite).Execute("CREATE TABLE players (name TEXT)");
+    {
+        // Kept as most programs keep theirs, which opening it for writing would change.
+        server::Sql other(sqlite);
+        other.Execute("CREATE TABLE players (name TEXT)");
+        other.Value<std::string>("PRAGMA journal_mode = DELETE");
+    }
     const auto foreign = base::ReadFile(sqlite);
     ChildProcess foreignDatabase = Start(sqlite);
     EXPECT_EQ(foreignDatabase.Wait(), 1);
