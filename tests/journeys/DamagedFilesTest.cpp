@@ -84,9 +84,32 @@ TEST_F(BuiltInDatabase, ADamagedOneIsKeptWholeAndTheGameStartsAfreshOnceThePlaye
     EXPECT_FALSE(std::filesystem::exists(File(".damaged-3")));
 }
 
+TEST_F(BuiltInDatabase, AnotherProgramsIsSetAsideLikeADamagedOne) {
+    std::filesystem::remove(File());
+    server::Sql(File()).Execute("CREATE TABLE players (name TEXT)");
+    const auto foreign = base::ReadFile(File());
+
+    Player player(options);
+    ExpectMessage(player, "Progress Set Aside",
+                  "The progress kept on this device could not be read, so it has been set aside. The game starts "
+                  "afresh.");
+    EXPECT_TRUE(base::ReadFile(File(".damaged-1")) == foreign);
+    AwaitLogin(player);
+}
+
 TEST_F(BuiltInDatabase, ANewerBuildsIsLeftAsItIsAndThePlayerMayPlayOffline) {
-    server::Sql(File()).Execute("UPDATE schema_versions SET version = version + 1 WHERE component = 'receipts'");
+    {
+        server::Sql newer(File());
+        newer.Execute("UPDATE schema_versions SET version = version + 1 WHERE component = 'receipts'");
+        // As a kill would leave them: the last change still in the log.
+        std::filesystem::copy_file(File(), File(".newer"));
+        std::filesystem::copy_file(File("-wal"), File(".newer-wal"));
+    }
+    std::filesystem::rename(File(".newer"), File());
+    std::filesystem::rename(File(".newer-wal"), File("-wal"));
     const auto written = base::ReadFile(File());
+    const auto log = base::ReadFile(File("-wal"));
+    ASSERT_NE(log.value_or(""), "");
 
     constexpr std::string_view kMessage =
         "The progress on this device was saved by a newer version of Tovenmark. Update the app to play online with "
@@ -104,7 +127,9 @@ TEST_F(BuiltInDatabase, ANewerBuildsIsLeftAsItIsAndThePlayerMayPlayOffline) {
     player.Restart();
     player.Until("PopupSingleButton");
     player.Wait(1);
-    EXPECT_EQ(base::ReadFile(File()), written);
+    // Byte for byte, and not printed when they differ.
+    EXPECT_TRUE(base::ReadFile(File()) == written);
+    EXPECT_TRUE(base::ReadFile(File("-wal")) == log);
     EXPECT_FALSE(std::filesystem::exists(File(".damaged-1")));
 }
 

@@ -102,6 +102,14 @@ TEST(TelemetryFile, ALineCutShortCostsNoOtherAndAFileThatCannotBeWrittenOnlyItsE
     EXPECT_EQ(warnings, 1);
 }
 
+TEST(DesktopDevice, AnIdentifierFileThatCannotBeReadIsSetAsideOnceAndTheNewOneKept) {
+    const test::ScratchFolder folder;
+    fs::create_directory(folder / "device-id");
+    const std::string first = DesktopDevice({folder.Path()}).UniqueIdentifier();
+    EXPECT_EQ(DesktopDevice({folder.Path()}).UniqueIdentifier(), first);
+    EXPECT_TRUE(fs::is_directory(folder / "device-id.damaged-1"));
+}
+
 TEST(DesktopDevice, TheIdentifierBelongsToTheDataFolder) {
     const test::ScratchFolder folder;
     const auto identifierIn = [&](const char* name) { return DesktopDevice({folder / name}).UniqueIdentifier(); };

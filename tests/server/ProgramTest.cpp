@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
+#include "server/storage/Sql.h"
 #include "server_support/HttpClient.h"
 #include "server_support/ScratchDatabase.h"
 #include "server_support/SocialPlayer.h"
@@ -71,6 +72,23 @@ TEST_F(Program, RefusesToStartOnABadDocumentOrDatabase) {
     EXPECT_EQ(damagedDatabase.Wait(), 1);
     EXPECT_THAT(damagedDatabase.Output(), HasSubstr("The database " + sqlite + " is damaged"));
     EXPECT_EQ(base::ReadFile(sqlite), "SQLite format 3, or so it says");
+    // A file too large to read through at start is still no database.
+    std::filesystem::resize_file(sqlite, 65 << 20);
+    ChildProcess largeDamagedDatabase = Start(sqlite);
+    EXPECT_EQ(largeDamagedDatabase.Wait(), 1);
+    EXPECT_THAT(largeDamagedDatabase.Output(), HasSubstr("The database " + sqlite + " is damaged"));
+    std::filesystem::remove(sqlite);
+    {
+        // Kept as most programs keep theirs, which opening it for writing would change.
+        server::Sql other(sqlite);
+        other.Execute("CREATE TABLE players (name TEXT)");
+        other.Value<std::string>("PRAGMA journal_mode = DELETE");
+    }
+    const auto foreign = base::ReadFile(sqlite);
+    ChildProcess foreignDatabase = Start(sqlite);
+    EXPECT_EQ(foreignDatabase.Wait(), 1);
+    EXPECT_THAT(foreignDatabase.Output(), HasSubstr("The database " + sqlite + " holds tables of another kind"));
+    EXPECT_TRUE(base::ReadFile(sqlite) == foreign);
 
     for (const char* url : {"postgresql://me:hunter2@/db?host=/nowhere", "postgresql://me:hunter2@[::1"}) {
         ChildProcess badDatabase = Start(url);

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QUuid>
 #include <algorithm>
+#include <filesystem>
 
 #include "base/Files.h"
 #include "base/Product.h"
@@ -24,7 +25,11 @@ std::string ReadOrCreateIdentifier(const std::string& folder) {
     const std::optional<std::string> stored = base::ReadFile(path);
     QUuid id = QUuid::fromString(QString::fromStdString(stored.value_or("")).trimmed());
     if (id.isNull()) {
-        if (stored && !stored->empty()) SetDamagedFileAside(path, "The device identifier");
+        // An empty file is made again in its place; anything else, a folder or a file closed to the game included,
+        // would otherwise cost the player a new identifier, and so a new account, at every start.
+        std::error_code error;
+        const bool isEmptyFile = stored && stored->empty() && std::filesystem::is_regular_file(path, error);
+        if (std::filesystem::exists(path, error) && !isEmptyFile) SetDamagedFileAside(path, "The device identifier");
         id = QUuid::createUuid();
         if (!WritePrivateFile(path, id.toString().toStdString())) engine::Log::Error("Cannot write {}", path);
     }

@@ -37,12 +37,14 @@ Database::Database(std::string location, Dispatcher dispatch)
 Database::~Database() = default;
 
 void Database::Migrate(std::string_view component, const std::vector<SchemaVersion>& versions) {
-    const auto migrate = [&](Sql& sql) {
+    const auto update = [&](Sql& sql) {
         sql.LockSchema();
         sql.Execute("CREATE TABLE IF NOT EXISTS schema_versions (component TEXT PRIMARY KEY, version BIGINT NOT NULL)");
         const size_t current =
             sql.Value<size_t>("SELECT version FROM schema_versions WHERE component = ?", component).value_or(0);
         if (current > versions.size()) {
+            // Its log may hold what it has written last, which this server must not fold in.
+            sql.LeaveLogAsItIs();
             throw NewerDatabase(fmt::format("The database's {} tables are from a newer server", component));
         }
         if (current == versions.size()) return;
@@ -53,6 +55,18 @@ void Database::Migrate(std::string_view component, const std::vector<SchemaVersi
             "INSERT INTO schema_versions VALUES (?, ?) ON CONFLICT (component) DO UPDATE SET version = "
             "excluded.version",
             component, versions.size());
+    };
+    const auto migrate = [&](Sql& sql) {
+        try {
+            update(sql);
+        } catch (const SchemaConflict& conflict) {
+            // Tables that no server of ours made: an SQLite file of something else.
+            if (Sql::IsPostgres(location)) throw;
+            // What was undone still ends in the log, and the file stays as it came.
+            sql.LeaveLogAsItIs();
+            throw DamagedDatabase(
+                fmt::format("The database {} holds tables of another kind: {}", location, conflict.what()));
+        }
     };
     std::vector<Job> batch{{.work = migrate}};
     Commit(batch);

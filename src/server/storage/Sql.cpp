@@ -63,14 +63,12 @@ void OpenSqlite(soci::session& session, const std::string& file) {
     session << "PRAGMA foreign_keys = ON";
 }
 
-bool IsPostgres(const std::string& location) {
-    return location.starts_with("postgresql://") || location.starts_with("postgres://");
-}
+/// Far more than one device's progress, which is read through whole at start.
+constexpr std::uintmax_t kMaxFileReadThrough = 64 << 20;
 
-bool IsDamage(const soci::soci_error& error) {
+int SqliteCode(const soci::soci_error& error) {
     const auto* sqlite = dynamic_cast<const soci::sqlite3_soci_error*>(&error);
-    const int code = sqlite ? sqlite->result() & 0xff : SQLITE_OK;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+    return sqlite ? sqlite->result() & 0xff : SQLITE_OK;
 }
 
 }  // namespace
@@ -84,9 +82,11 @@ struct Sql::Connection {
 
     // SOCI's own message goes on to list the arguments, which are players' data.
     [[noreturn]] void Throw(const soci::soci_error& error) const {
-        if (IsDamage(error)) {
+        const int code = SqliteCode(error);
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
             throw DamagedDatabase(fmt::format("The database {} is damaged: {}", file, error.get_error_message()));
         }
+        if (code == SQLITE_ERROR) throw SchemaConflict("Database: " + error.get_error_message());
         throw std::runtime_error("Database: " + error.get_error_message());
     }
 };
@@ -119,18 +119,42 @@ void Sql::CheckFile(const std::string& location) {
     if (access(location.c_str(), R_OK | W_OK) != 0 && errno == EACCES) {
         throw DamagedDatabase(fmt::format("The database {} cannot be opened: {}", location, std::strerror(errno)));
     }
-    if (std::filesystem::file_size(location, error) == 0) return;
+    const std::uintmax_t size = std::filesystem::file_size(location, error);
+    if (size == 0) return;
     Connection connection{.file = location};
-    std::string verdict;
+    std::string verdict = "ok";
+    int tables = 0;
+    int versionTables = 0;
     try {
         // Read-only, since closing the last writer would fold the log into a damaged file, or delete it.
         connection.session.open(*soci::factory_sqlite3(), fmt::format("db=\"{}\" timeout=10 readonly=true", location));
-        // The first row says "ok", or else names the first fault.
-        connection.session << "PRAGMA quick_check(1)", soci::into(verdict);
+        // Reading every page of a server's large file would hold up its start for seconds. Reading the schema still
+        // tells a file that is no database; a page damaged further in fails the request that reads it.
+        if (size <= kMaxFileReadThrough) {
+            // The first row says "ok", or else names the first fault.
+            connection.session << "PRAGMA quick_check(1)", soci::into(verdict);
+        }
+        connection.session << "SELECT count(*), count(CASE WHEN name = 'schema_versions' THEN 1 END) FROM "
+                              "sqlite_schema WHERE type = 'table'",
+            soci::into(tables), soci::into(versionTables);
     } catch (const soci::soci_error& failure) {
         connection.Throw(failure);
     }
     if (verdict != "ok") throw DamagedDatabase(fmt::format("The database {} is damaged: {}", location, verdict));
+    // Every server of ours has noted its tables' versions since its first.
+    if (tables > 0 && versionTables == 0) {
+        throw DamagedDatabase(fmt::format("The database {} holds tables of another kind", location));
+    }
+}
+
+bool Sql::IsPostgres(const std::string& location) {
+    return location.starts_with("postgresql://") || location.starts_with("postgres://");
+}
+
+void Sql::LeaveLogAsItIs() {
+    if (connection->isPostgres) return;
+    sqlite_api::sqlite3* handle = static_cast<soci::sqlite3_session_backend*>(connection->session.get_backend())->conn_;
+    sqlite_api::sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 void Sql::LockSchema() {

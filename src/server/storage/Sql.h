@@ -26,6 +26,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A statement that SQLite refuses for what the tables are, such as making a table that is there already.
+class SchemaConflict : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// One connection to SQLite or PostgreSQL. Statements keep to what both understand, with TEXT and BIGINT columns
 /// and a `?` for each argument. They are prepared once. Every failure throws.
 class Sql {
@@ -60,10 +66,15 @@ public:
 
     void Begin();
     /// Reads an SQLite file through without changing it, nor the log beside it, and throws `DamagedDatabase` unless
-    /// every page is sound. Does nothing for a file that does not exist yet, or for PostgreSQL.
+    /// every page is sound (of a file larger than 64 MiB, only its schema) and its tables are a server's of ours. Does
+    /// nothing for a file that does not exist yet, or for PostgreSQL.
     static void CheckFile(const std::string& location);
     /// Keeps other servers on the same database from changing the schema until the transaction ends.
     void LockSchema();
+    /// Closes an SQLite file without folding its log into it, so that both stay exactly as they were.
+    void LeaveLogAsItIs();
+
+    static bool IsPostgres(const std::string& location);
 
 private:
     struct Result {
