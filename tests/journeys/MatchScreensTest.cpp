@@ -189,6 +189,11 @@ TEST_F(MatchScreens, AWinOfTwoAgainstTwoIsBookedOnceAndPaidOutAfterEveryoneHasLe
     EXPECT_EQ(Record().coins, before + prize);
     EXPECT_EQ(player.TextOf("GameOverView/textCoins"), std::to_string(before));
     EXPECT_EQ(player.TextOf("totalWinningAmountText"), std::to_string(2 * prize));
+    // The crown settles onto the winners' card from just above it and never crosses the balance at the top.
+    constexpr auto kCrown = "gameOver2V2/teamBlock/crownObject";
+    player.WaitUntil([&] { return player.Sees(kCrown); }, "the crown");
+    const float balanceBottom = player.CenterOf("GameOverView/textCoins").y + 42;
+    for (int frame = 0; frame < 30; ++frame, player.Step()) EXPECT_GT(player.CenterOf(kCrown).y - 96, balanceBottom);
     player.WaitUntil(
         [this] {
             EXPECT_GE(std::stoi(player.TextOf("totalWinningAmountText")), 0);

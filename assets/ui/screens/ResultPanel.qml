@@ -65,7 +65,11 @@ Item {
             z: 1
         }
         Item { id: teams; y: root.isLocal ? 696 : 660 }
-        Art { x: 480; y: teams.y + 200; sprite: "icons/versus"; width: 120; height: 120; scale: root.entrance * Math.max(0, 1 - root.verdict) }
+        // It fades in as it grows, so that the screen's first frame shows no speck where it will be.
+        Art {
+            x: 480; y: teams.y + 200; sprite: "icons/versus"; width: 120; height: 120
+            scale: root.entrance * Math.max(0, 1 - root.verdict); opacity: (root.entrance - root.firstEntrance) / (1 - root.firstEntrance)
+        }
 
         Item {
             objectName: "actions"

@@ -4,6 +4,8 @@ import Tovenmark
 // The puck set that came with the pack.
 Popup {
     sheetHeight: 980
+    // The title names the puck set as it is given, in its own casing.
+    capitalTitle: false
 
     Well {
         x: 33; y: 96; width: 864; height: 480; radius: Theme.radiusCard; clip: true

@@ -86,6 +86,8 @@ View {
     Popup {
         objectName: "tutorialPopUp"
         closable: false
+        // The lesson's titles are its own texts, shown as they are given.
+        capitalTitle: false
         sheetWidth: 900; sheetHeight: Math.max(220, description.height) + 400
 
         Item {

@@ -10,8 +10,9 @@ namespace game::shop {
 namespace {
 
 constexpr float kCrownSeconds = 0.3f;
-// High enough to read as a drop, low enough never to reach the wallet above the cards.
-constexpr Vec2 kCrownStart{0, 320};
+// Ten units straight up from its place. A canvas item's position is in canvas points, so the crown settles onto its
+// card from just above it and never reaches the balance at the top of the screen.
+constexpr Vec2 kCrownStart{0, 10};
 
 }  // namespace
 
