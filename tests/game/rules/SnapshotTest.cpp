@@ -1,4 +1,6 @@
 #include "game/board/Carrom.h"
+#include "game/board/effects/CoinHighlights.h"
+#include "game/board/effects/MoveWithCurveOptimized.h"
 #include "game/core/Values.h"
 #include "game/core/data/DataManager.h"
 #include "game/rules/seats/BasePlayer.h"
@@ -30,6 +32,16 @@ std::string StateOf(const MatchTable& table) {
         coin.position = coin.isPocketed ? Vec2(0) : core::RoundValueHelper::GetRoundedValue(coin.position) + Vec2(0);
     }
     return base::ToJson(record);
+}
+
+/// Whether the board's highlight of that colour is on; the board makes the white one first.
+bool IsShining(core::CoinType type) {
+    std::vector<const board::CoinHighlights*> highlights;
+    const GameObject& board = board::Carrom::Instance->gameObject;
+    for (int child = 0; child < board.ChildCount(); ++child) {
+        if (const auto* found = board.Child(child).Get<board::CoinHighlights>()) highlights.push_back(found);
+    }
+    return highlights.at(type == core::CoinType::A ? 0 : 1)->pulse.IsEnabled();
 }
 
 TEST(Snapshot, PlayGoesOnAlikeWhetherItWasTakenBeforeOrAfterTheJudgement) {
@@ -89,6 +101,14 @@ TEST(Snapshot, TheTurnResumesWithTheTimeThatWasLeft) {
     table.StartMatch();
     ASSERT_TRUE(table.Restore(Snapshot(table)));
     EXPECT_NEAR(table.controller->GetRemainingTime(), table.Team(0).totalPlayerTime, 0.05) << "before the first turn";
+}
+
+TEST(Snapshot, AResumedTurnWhoseShotWasPlayedEndsAtOnceAndLeavesItsPucksShining) {
+    MatchTable table;
+    support::SinkPieces("");
+    ASSERT_TRUE(table.Restore(Snapshot(table)));
+    EXPECT_FALSE(table.controller->players.front()->isMyTurn);
+    EXPECT_TRUE(IsShining(table.Team(0).coinType));
 }
 
 TEST(Snapshot, TheResultIsTheReaders) {
