@@ -1,21 +1,28 @@
 #include "server/sockets/WebSocket.h"
 
-#include <list>
+#include <atomic>
+#include <mutex>
+#include <vector>
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
 #include "server/Log.h"
 #include "server/TokenBucket.h"
 #include "server/http/Upgrade.h"
+#include "server/sockets/Frames.h"
+#include "server/sockets/RelayTimes.h"
 
 namespace server {
 namespace {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
+using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kClosingTime{2};
@@ -24,64 +31,97 @@ constexpr size_t kKeptBufferBytes = 2048;
 /// Counted against the queue's limit for each message, so that tiny ones cannot pile up for free.
 constexpr size_t kQueueEntryBytes = 64;
 
+/// Beast does the handshake; after it the connection speaks the framing itself, so that whatever has been queued for
+/// a client goes out in one write, and so that another thread may queue for it.
 class WebSocket final : public Peer, public std::enable_shared_from_this<WebSocket> {
-public:
-    WebSocket(asio::ip::tcp::socket socket, const SocketLimits& limits)
-        : io(static_cast<asio::io_context&>(socket.get_executor().context())),
-          stream(std::move(socket)),
-          timer(io),
-          limits(limits),
-          allowance(limits.pointsPerSecond, limits.burstPoints) {
-        stream.read_message_max(limits.messageBytes);
-        stream.auto_fragment(false);
-        stream.control_callback([this](beast::websocket::frame_type, beast::string_view) { Charge(0, Clock::now()); });
-    }
+    struct Handshake {
+        Handshake(tcp::socket& socket, beast::http::request<beast::http::string_body> request)
+            : stream(socket), request(std::move(request)) {}
 
-    void Accept(const Upgrade& upgrade, OpenConversation open) {
+        beast::websocket::stream<tcp::socket&, false> stream;
+        beast::http::request<beast::http::string_body> request;
+    };
+
+public:
+    WebSocket(asio::io_context& home, tcp::socket socket, const SocketLimits& limits)
+        : home(home),
+          socket(std::move(socket)),
+          timer(home),
+          limits(limits),
+          allowance(limits.pointsPerSecond, limits.burstPoints),
+          reader(limits.messageBytes, true) {}
+
+    void Accept(Upgrade upgrade, OpenConversation open) {
         const Clock::time_point now = Clock::now();
         deadline = now + limits.silence;
         if (limits.heartbeat.count() > 0) nextHeartbeat = now + limits.heartbeat;
         Watch();
-        stream.async_accept(upgrade.handshake, [self = shared_from_this(), open](beast::error_code error) {
-            if (error) return self->Finish();
-            self->conversation = open(*self);
-            self->Read();
-        });
+        auto handshake = std::make_shared<Handshake>(socket, std::move(upgrade.handshake));
+        handshake->stream.async_accept(handshake->request,
+                                       [self = shared_from_this(), handshake, open](beast::error_code error) {
+                                           if (error) return self->Finish();
+                                           self->conversation = open(*self);
+                                           self->Read();
+                                       });
     }
 
-    void Send(std::string text) override {
-        // A stopped server destroys its connections one by one, and each one's leaving is news to the others.
-        if (isClosing || io.stopped()) return;
-        queuedBytes += text.size() + kQueueEntryBytes;
-        if (queuedBytes > limits.queuedBytes) return Abort();
-        queue.push_back(std::move(text));
-        if (queue.size() == 1) Write();
-    }
+    void Send(std::string text) override { Queue(FrameKind::Text, text, std::nullopt); }
+
+    void Relay(std::string text, Clock::time_point readAt) override { Queue(FrameKind::Text, text, readAt); }
 
     void Close() override {
-        if (std::exchange(isClosing, true)) return;
+        if (isClosing.exchange(true)) return;
         deadline = Clock::now() + kClosingTime;
         Watch();
-        if (queue.empty()) EndOutput();
+        const std::scoped_lock guard(output);
+        if (!isWriting && outbox.empty()) EndOutput();
+    }
+
+    Dispatcher Home() override {
+        return [&io = home](std::function<void()> task) { asio::post(io, std::move(task)); };
     }
 
 private:
-    void Read() { stream.async_read(input, beast::bind_front_handler(&WebSocket::OnRead, shared_from_this())); }
+    void Read() {
+        const std::span<char> space = reader.Space();
+        socket.async_read_some(asio::buffer(space.data(), space.size()),
+                               beast::bind_front_handler(&WebSocket::OnRead, shared_from_this()));
+    }
 
     void OnRead(beast::error_code error, size_t size) {
         if (error) return Finish();
+        reader.Commit(size);
         const Clock::time_point now = Clock::now();
-        Charge(size, now);
-        if (!isClosing) {
-            deadline = now + limits.silence;
-            Deliver({static_cast<const char*>(input.data().data()), size});
+        for (FrameReader::Event event = reader.Next(); event.kind != FrameReader::Event::NeedMore;
+             event = reader.Next()) {
+            switch (event.kind) {
+                case FrameReader::Event::Message:
+                    Charge(event.payload.size(), now);
+                    if (!isClosing) {
+                        deadline = now + limits.silence;
+                        Deliver(event.payload);
+                    }
+                    break;
+                case FrameReader::Event::Ping:
+                    Charge(0, now);
+                    Queue(FrameKind::Pong, event.payload, std::nullopt);
+                    break;
+                case FrameReader::Event::Pong: Charge(0, now); break;
+                case FrameReader::Event::Close:
+                    // Answered in kind, and the conversation ends here; the client closes the connection.
+                    Queue(FrameKind::Close, event.payload.substr(0, 2), std::nullopt);
+                    conversation.reset();
+                    Close();
+                    break;
+                default: return Finish();
+            }
+            if (!socket.is_open()) return Finish();
         }
-        input.clear();
-        if (input.capacity() > kKeptBufferBytes) input.shrink_to_fit();
         Read();
     }
 
     void Deliver(std::string_view text) {
+        if (!conversation) return;
         try {
             conversation->OnMessage(text);
         } catch (const std::exception& fault) {
@@ -96,23 +136,57 @@ private:
         if (!allowance.TryTake(static_cast<double>(points), now)) Abort();
     }
 
+    /// From any thread. The first message after a write asks the home thread for the next one, which then takes
+    /// whatever has come meanwhile.
+    void Queue(FrameKind kind, std::string_view payload, std::optional<Clock::time_point> readAt) {
+        // A stopped server destroys its connections one by one, and each one's leaving is news to the others.
+        if (isClosing || home.stopped()) return;
+        std::unique_lock guard(output);
+        outboxCharge += payload.size() + kQueueEntryBytes;
+        if (outboxCharge + sendingCharge > limits.queuedBytes) {
+            outbox.clear();
+            guard.unlock();
+            return AbortSoon();
+        }
+        AppendFrame(outbox, kind, payload);
+        if (readAt) readTimes.push_back(*readAt);
+        if (isWriting || std::exchange(isWritePosted, true)) return;
+        guard.unlock();
+        asio::post(home, [self = shared_from_this()] { self->Write(); });
+    }
+
     void Write() {
-        stream.async_write(asio::buffer(queue.front()),
-                           beast::bind_front_handler(&WebSocket::OnWritten, shared_from_this()));
+        std::unique_lock guard(output);
+        isWritePosted = false;
+        if (isWriting || outbox.empty()) return;
+        isWriting = true;
+        sending.swap(outbox);
+        sendingCharge = std::exchange(outboxCharge, 0);
+        const Clock::time_point now = Clock::now();
+        for (const Clock::time_point readAt : readTimes) RelayTimes::Record(now - readAt);
+        readTimes.clear();
+        guard.unlock();
+        asio::async_write(socket, asio::buffer(sending),
+                          beast::bind_front_handler(&WebSocket::OnWritten, shared_from_this()));
     }
 
     void OnWritten(beast::error_code error, size_t) {
         if (error) return Abort();
-        queuedBytes -= queue.front().size() + kQueueEntryBytes;
-        queue.pop_front();
-        if (!queue.empty()) return Write();
+        std::unique_lock guard(output);
+        isWriting = false;
+        sendingCharge = 0;
+        sending.clear();
+        if (sending.capacity() > kKeptBufferBytes) sending.shrink_to_fit();
+        const bool isDone = outbox.empty();
+        guard.unlock();
+        if (!isDone) return Write();
         if (isClosing) EndOutput();
     }
 
-    /// Not with a close frame: Beast's async_close deadlocks with a read that finds the peer's own close frame waiting.
+    /// Without a close frame of our own: the client learns of the end from the connection.
     void EndOutput() {
         beast::error_code ignored;
-        stream.next_layer().shutdown(asio::socket_base::shutdown_send, ignored);
+        socket.shutdown(asio::socket_base::shutdown_send, ignored);
     }
 
     /// A message only moves `deadline`. The timer finds that out when it fires, which spares re-arming it every time.
@@ -137,7 +211,12 @@ private:
     void Abort() {
         isClosing = true;
         beast::error_code ignored;
-        stream.next_layer().close(ignored);
+        socket.close(ignored);
+    }
+
+    void AbortSoon() {
+        isClosing = true;
+        asio::post(home, [self = shared_from_this()] { self->Abort(); });
     }
 
     void Finish() {
@@ -145,25 +224,38 @@ private:
         conversation.reset();
     }
 
-    asio::io_context& io;
-    /// Without compression, whose state alone would outweigh everything else that a player costs.
-    beast::websocket::stream<asio::ip::tcp::socket, false> stream;
+    asio::io_context& home;
+    tcp::socket socket;
     asio::steady_timer timer;
     const SocketLimits limits;
     TokenBucket allowance;
-    beast::flat_buffer input;
-    std::list<std::string> queue;
-    size_t queuedBytes = 0;
+    FrameReader reader;
     Clock::time_point deadline;
     Clock::time_point nextHeartbeat = Clock::time_point::max();
-    bool isClosing = false;
+    std::atomic<bool> isClosing = false;
     std::shared_ptr<Conversation> conversation;
+
+    /// Guards what other threads queue.
+    std::mutex output;
+    std::string outbox;
+    size_t outboxCharge = 0;
+    std::vector<Clock::time_point> readTimes;
+    bool isWritePosted = false;
+    bool isWriting = false;
+    /// Only the home thread touches these, between Write and OnWritten.
+    std::string sending;
+    size_t sendingCharge = 0;
 };
 
 }  // namespace
 
-void AcceptWebSocket(Upgrade&& upgrade, const SocketLimits& limits, OpenConversation open) {
-    std::make_shared<WebSocket>(std::move(upgrade.socket), limits)->Accept(upgrade, std::move(open));
+void AcceptWebSocket(Upgrade&& upgrade, const SocketLimits& limits, OpenConversation open, asio::io_context& home) {
+    beast::error_code error;
+    const tcp::endpoint local = upgrade.socket.local_endpoint(error);
+    if (error) return;
+    tcp::socket socket(home, local.protocol(), upgrade.socket.release(error));
+    if (error) return;
+    std::make_shared<WebSocket>(home, std::move(socket), limits)->Accept(std::move(upgrade), std::move(open));
 }
 
 }  // namespace server
