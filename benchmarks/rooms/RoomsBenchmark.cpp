@@ -159,8 +159,8 @@ private:
             if (event.kind == server::FrameReader::Event::Message) co_return std::string(event.payload);
             if (event.kind == server::FrameReader::Event::NeedMore) {
                 const std::span<char> space = player.reader.Space();
-                player.reader.Commit(co_await player.socket.async_read_some(asio::buffer(space.data(), space.size()),
-                                                                            use_awaitable));
+                player.reader.Commit(
+                    co_await player.socket.async_read_some(asio::buffer(space.data(), space.size()), use_awaitable));
             } else if (event.kind != server::FrameReader::Event::Pong) {
                 throw std::runtime_error("The server broke the framing");
             }
@@ -169,19 +169,18 @@ private:
 
     void Listen(Player& player) {
         const std::span<char> space = player.reader.Space();
-        player.socket.async_read_some(asio::buffer(space.data(), space.size()),
-                                      [this, &player](boost::system::error_code error, size_t size) {
-                                          player.isInRoom = !error;
-                                          if (error) return;
-                                          player.reader.Commit(size);
-                                          const Clock::time_point now = Clock::now();
-                                          for (auto event = player.reader.Next();
-                                               event.kind == server::FrameReader::Event::Message;
-                                               event = player.reader.Next()) {
-                                              Heard(event.payload, now);
-                                          }
-                                          Listen(player);
-                                      });
+        player.socket.async_read_some(
+            asio::buffer(space.data(), space.size()), [this, &player](boost::system::error_code error, size_t size) {
+                player.isInRoom = !error;
+                if (error) return;
+                player.reader.Commit(size);
+                const Clock::time_point now = Clock::now();
+                for (auto event = player.reader.Next(); event.kind == server::FrameReader::Event::Message;
+                     event = player.reader.Next()) {
+                    Heard(event.payload, now);
+                }
+                Listen(player);
+            });
     }
 
     /// Only the calls matter, and their first argument is the number under which they were sent.
@@ -257,11 +256,14 @@ void AllowConnections(rlim_t count) {
     constexpr rlim_t kSpare = 1024;
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
+    const rlim_t hardLimit = limit.rlim_max;
     limit.rlim_cur = count + kSpare;
     limit.rlim_max = std::max(limit.rlim_max, limit.rlim_cur);
     if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
-        throw std::runtime_error(fmt::format("This needs {} open files: raise the hard limit (ulimit -Hn) as root",
-                                             limit.rlim_cur));
+        throw std::runtime_error(fmt::format(
+            "{} players need {} open files in this process and in the server, and the hard limit is {}, which only "
+            "root with CAP_SYS_RESOURCE can raise (ulimit -Hn, or nofile in /etc/security/limits.conf)",
+            count, limit.rlim_cur, hardLimit));
     }
 }
 
@@ -311,8 +313,8 @@ int main(int argc, char** argv) try {
     Progress progress{.players = players};
     const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostThreads);
     std::deque<Crowd> crowds;
-    for (unsigned i = 0; i < threads; ++i) crowds.emplace_back(tcp::endpoint(asio::ip::address_v4::loopback(), port),
-                                                               duration, progress);
+    for (unsigned i = 0; i < threads; ++i)
+        crowds.emplace_back(tcp::endpoint(asio::ip::address_v4::loopback(), port), duration, progress);
     for (size_t player = 0; player < players; ++player) {
         const auto address = asio::ip::address_v4(asio::ip::address_v4::loopback().to_uint() +
                                                   static_cast<std::uint32_t>(player / kPlayersPerAddress));

@@ -51,6 +51,10 @@ public:
           allowance(limits.pointsPerSecond, limits.burstPoints),
           reader(limits.messageBytes, true) {}
 
+    /// The conversation goes first, so that a room's other members, on other threads, may still queue for this one
+    /// until it has left.
+    ~WebSocket() override { conversation.reset(); }
+
     void Accept(Upgrade upgrade, OpenConversation open) {
         const Clock::time_point now = Clock::now();
         deadline = now + limits.silence;

@@ -1,3 +1,5 @@
+#include <array>
+#include <optional>
 #include <thread>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -105,6 +107,26 @@ TEST_F(SocketLimits, AMemberWhoDoesNotReadIsDropped) {
         }
     }
     FAIL() << "60 MB were queued for one member";
+}
+
+TEST_F(SocketLimits, MembersOnDifferentThreadsHearTheRoomInOneOrder) {
+    std::array<std::optional<RawMember>, 3> others;
+    for (auto& member : others) member.emplace(port, join);
+    constexpr int kChanges = 300;
+    const auto talk = [](RawMember& talker, const char* key) {
+        for (int i = 0; i < kChanges; ++i) talker.Send(RoomUpdate{.properties = {{key, i}}});
+    };
+    {
+        const std::jthread first(talk, std::ref(*others[0]), "a");
+        const std::jthread second(talk, std::ref(*others[1]), "b");
+    }
+    const auto heard = [](RawMember& member) {
+        std::vector<std::string> changes;
+        while (changes.size() < 2 * kChanges) changes.push_back(EncodeForClient(member.Await<RoomUpdate>()));
+        return changes;
+    };
+    const std::vector<std::string> order = heard(host);
+    for (auto& member : others) EXPECT_EQ(heard(*member), order);
 }
 
 TEST_F(SocketLimits, ASilentMemberIsDroppedAfterTenSecondsAndAPingingOneStays) {
