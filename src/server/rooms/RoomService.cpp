@@ -70,11 +70,10 @@ private:
             return true;
         }
         if (room == nullptr || !text.starts_with(R"(["call")")) return false;
-        const Peer::Clock::time_point readAt = Peer::Clock::now();
         const std::optional<std::string> call = StampCall(text, number);
         if (!call) return false;
         const std::scoped_lock guard(room->Lock());
-        room->Relay(number, *call, readAt);
+        room->Relay(number, *call, peer.ReadAt());
         return true;
     }
 

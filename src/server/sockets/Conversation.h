@@ -20,6 +20,8 @@ public:
     virtual void Send(std::string text) = 0;
     /// Passes on what another client sent, which the server read at `readAt`, for the figures of the relay.
     virtual void Relay(std::string text, Clock::time_point /*readAt*/) { Send(std::move(text)); }
+    /// When the message now being delivered came off the connection.
+    virtual Clock::time_point ReadAt() const { return Clock::now(); }
     /// Sends what is queued, then ends the connection. Nothing more is received.
     virtual void Close() = 0;
     /// Hands tasks to the thread that delivers this peer's messages. It stays usable after the peer has gone.

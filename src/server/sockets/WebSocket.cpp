@@ -81,6 +81,8 @@ public:
         if (!isWriting && outbox.empty()) EndOutput();
     }
 
+    Clock::time_point ReadAt() const override { return lastReadAt; }
+
     Dispatcher Home() override {
         return [&io = home](std::function<void()> task) { asio::post(io, std::move(task)); };
     }
@@ -95,7 +97,7 @@ private:
     void OnRead(beast::error_code error, size_t size) {
         if (error) return Finish();
         reader.Commit(size);
-        const Clock::time_point now = Clock::now();
+        const Clock::time_point now = lastReadAt = Clock::now();
         for (FrameReader::Event event = reader.Next(); event.kind != FrameReader::Event::NeedMore;
              event = reader.Next()) {
             switch (event.kind) {
@@ -235,6 +237,7 @@ private:
     TokenBucket allowance;
     FrameReader reader;
     Clock::time_point deadline;
+    Clock::time_point lastReadAt;
     Clock::time_point nextHeartbeat = Clock::time_point::max();
     std::atomic<bool> isClosing = false;
     std::shared_ptr<Conversation> conversation;
