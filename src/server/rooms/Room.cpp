@@ -123,6 +123,11 @@ bool Room::Apply(int sender, Call call) {
     return true;
 }
 
+Peer* Room::AnotherMember(int number) const {
+    const auto other = std::ranges::find_if(seats, [&](const auto& seat) { return seat.first != number; });
+    return other == seats.end() ? nullptr : other->second.peer;
+}
+
 void Room::Relay(int sender, const std::string& call, Peer::Clock::time_point readAt) const {
     for (const auto& [number, seat] : seats) {
         if (number != sender) seat.peer->Relay(call, readAt);

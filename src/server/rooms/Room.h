@@ -41,6 +41,9 @@ public:
     int Admit(const std::string& userId, std::string nickname, Peer& peer);
     void Remove(int number);
 
+    /// Any member but `number`, or null.
+    Peer* AnotherMember(int number) const;
+
     /// These ignore what the sender has no right to do, and return false for what no honest client sends.
     bool Apply(int sender, protocol::rooms::MemberUpdate update);
     bool Apply(int sender, protocol::rooms::RoomUpdate update);

@@ -120,6 +120,8 @@ private:
                 return true;
             }
             number = chosen.Admit(user->playerId, std::move(request.nickname), peer);
+            // A room is cheapest when its members share a thread.
+            if (Peer* neighbour = chosen.AnotherMember(number)) peer.MoveBeside(*neighbour);
         }
         room = &chosen;
         service->directory.Refresh(chosen);

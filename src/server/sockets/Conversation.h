@@ -22,6 +22,9 @@ public:
     virtual void Relay(std::string text, Clock::time_point /*readAt*/) { Send(std::move(text)); }
     /// When the message now being delivered came off the connection.
     virtual Clock::time_point ReadAt() const { return Clock::now(); }
+    /// Moves this connection to the thread of `other`, once the messages already read have been handled, so that the
+    /// members of a room share one. The conversation is called on that thread from then on.
+    virtual void MoveBeside(Peer& /*other*/) {}
     /// Sends what is queued, then ends the connection. Nothing more is received.
     virtual void Close() = 0;
     /// Hands tasks to the thread that delivers this peer's messages. It stays usable after the peer has gone.

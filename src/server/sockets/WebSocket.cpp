@@ -10,6 +10,7 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <unistd.h>
 
 #include "server/Log.h"
 #include "server/TokenBucket.h"
@@ -42,9 +43,20 @@ class WebSocket final : public Peer, public std::enable_shared_from_this<WebSock
         beast::http::request<beast::http::string_body> request;
     };
 
+    /// A connection between two threads, closed if it never arrives.
+    struct Handle {
+        explicit Handle(int descriptor) : descriptor(descriptor) {}
+        Handle(const Handle&) = delete;
+        ~Handle() {
+            if (descriptor >= 0) ::close(descriptor);
+        }
+
+        int descriptor;
+    };
+
 public:
     WebSocket(asio::io_context& home, tcp::socket socket, const SocketLimits& limits)
-        : home(home),
+        : home(&home),
           socket(std::move(socket)),
           timer(home),
           limits(limits),
@@ -84,7 +96,11 @@ public:
     Clock::time_point ReadAt() const override { return lastReadAt; }
 
     Dispatcher Home() override {
-        return [&io = home](std::function<void()> task) { asio::post(io, std::move(task)); };
+        return [io = home.load()](std::function<void()> task) { asio::post(*io, std::move(task)); };
+    }
+
+    void MoveBeside(Peer& other) override {
+        if (const auto* neighbour = dynamic_cast<const WebSocket*>(&other)) destination = neighbour->home.load();
     }
 
 private:
@@ -97,6 +113,10 @@ private:
     void OnRead(beast::error_code error, size_t size) {
         if (error) return Finish();
         reader.Commit(size);
+        HandleFrames();
+    }
+
+    void HandleFrames() {
         const Clock::time_point now = lastReadAt = Clock::now();
         for (FrameReader::Event event = reader.Next(); event.kind != FrameReader::Event::NeedMore;
              event = reader.Next()) {
@@ -123,7 +143,38 @@ private:
             }
             if (!socket.is_open()) return Finish();
         }
+        if (destination != nullptr && destination != home && !isClosing) return Leave();
         Read();
+    }
+
+    /// To the thread of `destination`, between two reads, once the write under way is done. Meanwhile other threads
+    /// may queue for it, and what is left of the input waits in the reader.
+    void Leave() {
+        std::unique_lock guard(output);
+        isMoving = true;
+        if (isWriting) return;  // OnWritten comes back here
+        guard.unlock();
+        timer.cancel();
+        beast::error_code error;
+        const tcp protocol = socket.local_endpoint(error).protocol();
+        auto handle = std::make_shared<Handle>(socket.release(error));
+        if (error) return Finish();
+        asio::post(*destination, [self = shared_from_this(), protocol, handle] { self->Arrive(protocol, *handle); });
+    }
+
+    void Arrive(tcp protocol, Handle& handle) {
+        asio::io_context& io = *destination;
+        socket = tcp::socket(io, protocol, std::exchange(handle.descriptor, -1));
+        timer = asio::steady_timer(io);
+        std::unique_lock guard(output);
+        home = &io;
+        isMoving = false;
+        isWritePosted = false;
+        guard.unlock();
+        Watch();
+        if (isAbortWanted) Abort();
+        Write(&io);
+        HandleFrames();
     }
 
     void Deliver(std::string_view text) {
@@ -146,8 +197,10 @@ private:
     /// whatever has come meanwhile.
     void Queue(FrameKind kind, std::string_view payload, std::optional<Clock::time_point> readAt) {
         // A stopped server destroys its connections one by one, and each one's leaving is news to the others.
-        if (isClosing || home.stopped()) return;
+        if (isClosing) return;
         std::unique_lock guard(output);
+        asio::io_context* io = home;
+        if (io->stopped()) return;
         outboxCharge += payload.size() + kQueueEntryBytes;
         if (outboxCharge + sendingCharge > limits.queuedBytes) {
             outbox.clear();
@@ -156,15 +209,17 @@ private:
         }
         AppendFrame(outbox, kind, payload);
         if (readAt) readTimes.push_back(*readAt);
-        if (isWriting || std::exchange(isWritePosted, true)) return;
+        if (isWriting || isMoving || std::exchange(isWritePosted, true)) return;
         guard.unlock();
-        asio::post(home, [self = shared_from_this()] { self->Write(); });
+        asio::post(*io, [self = shared_from_this(), io] { self->Write(io); });
     }
 
-    void Write() {
+    /// `from`: the thread that it runs on, which is no longer home if the connection has moved since.
+    void Write(asio::io_context* from) {
         std::unique_lock guard(output);
+        if (from != home) return;
         isWritePosted = false;
-        if (isWriting || outbox.empty()) return;
+        if (isWriting || isMoving || outbox.empty()) return;
         isWriting = true;
         sending.swap(outbox);
         sendingCharge = std::exchange(outboxCharge, 0);
@@ -173,19 +228,22 @@ private:
         readTimes.clear();
         guard.unlock();
         asio::async_write(socket, asio::buffer(sending),
-                          beast::bind_front_handler(&WebSocket::OnWritten, shared_from_this()));
+                          beast::bind_front_handler(&WebSocket::OnWritten, shared_from_this(), from));
     }
 
-    void OnWritten(beast::error_code error, size_t) {
-        if (error) return Abort();
+    void OnWritten(asio::io_context* from, beast::error_code error, size_t) {
         std::unique_lock guard(output);
         isWriting = false;
         sendingCharge = 0;
         sending.clear();
         if (sending.capacity() > kKeptBufferBytes) sending.shrink_to_fit();
         const bool isDone = outbox.empty();
+        const bool isLeaving = isMoving;
         guard.unlock();
-        if (!isDone) return Write();
+        // With no read under way while it moves, nothing else would end the conversation.
+        if (error) return isLeaving ? Finish() : Abort();
+        if (isLeaving) return Leave();
+        if (!isDone) return Write(from);
         if (isClosing) EndOutput();
     }
 
@@ -198,9 +256,14 @@ private:
     /// A message only moves `deadline`. The timer finds that out when it fires, which spares re-arming it every time.
     void Watch() {
         timer.expires_at(std::min(deadline, nextHeartbeat));
-        timer.async_wait([weak = weak_from_this()](beast::error_code cancelled) {
-            if (const auto self = weak.lock(); self && !cancelled) self->OnTimer();
+        timer.async_wait([weak = weak_from_this(), from = home.load()](beast::error_code cancelled) {
+            if (const auto self = weak.lock(); self && !cancelled && self->IsHome(from)) self->OnTimer();
         });
+    }
+
+    bool IsHome(const asio::io_context* io) {
+        const std::scoped_lock guard(output);
+        return io == home && !isMoving;
     }
 
     void OnTimer() {
@@ -220,9 +283,14 @@ private:
         socket.close(ignored);
     }
 
+    /// From any thread. A connection on its way to another thread is dropped when it arrives.
     void AbortSoon() {
         isClosing = true;
-        asio::post(home, [self = shared_from_this()] { self->Abort(); });
+        isAbortWanted = true;
+        asio::io_context* io = home;
+        asio::post(*io, [self = shared_from_this(), io] {
+            if (self->IsHome(io)) self->Abort();
+        });
     }
 
     void Finish() {
@@ -230,7 +298,10 @@ private:
         conversation.reset();
     }
 
-    asio::io_context& home;
+    /// Where the connection lives: only its own thread changes it, and only while holding `output`.
+    std::atomic<asio::io_context*> home;
+    /// Where its room lives.
+    asio::io_context* destination = nullptr;
     tcp::socket socket;
     asio::steady_timer timer;
     const SocketLimits limits;
@@ -240,6 +311,7 @@ private:
     Clock::time_point lastReadAt;
     Clock::time_point nextHeartbeat = Clock::time_point::max();
     std::atomic<bool> isClosing = false;
+    std::atomic<bool> isAbortWanted = false;
     std::shared_ptr<Conversation> conversation;
 
     /// Guards what other threads queue.
@@ -249,6 +321,7 @@ private:
     std::vector<Clock::time_point> readTimes;
     bool isWritePosted = false;
     bool isWriting = false;
+    bool isMoving = false;
     /// Only the home thread touches these, between Write and OnWritten.
     std::string sending;
     size_t sendingCharge = 0;
