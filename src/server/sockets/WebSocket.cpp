@@ -152,7 +152,8 @@ private:
     void Leave() {
         std::unique_lock guard(output);
         isMoving = true;
-        if (isWriting) return;  // OnWritten comes back here
+        if (isWriting) return;  // OnWritten comes back here; until then the timer still watches the connection
+        isInTransit = true;
         guard.unlock();
         timer.cancel();
         beast::error_code error;
@@ -169,6 +170,7 @@ private:
         std::unique_lock guard(output);
         home = &io;
         isMoving = false;
+        isInTransit = false;
         isWritePosted = false;
         guard.unlock();
         Watch();
@@ -263,7 +265,7 @@ private:
 
     bool IsHome(const asio::io_context* io) {
         const std::scoped_lock guard(output);
-        return io == home && !isMoving;
+        return io == home && !isInTransit;
     }
 
     void OnTimer() {
@@ -322,6 +324,8 @@ private:
     bool isWritePosted = false;
     bool isWriting = false;
     bool isMoving = false;
+    /// Between the threads: neither may touch the socket.
+    bool isInTransit = false;
     /// Only the home thread touches these, between Write and OnWritten.
     std::string sending;
     size_t sendingCharge = 0;
