@@ -311,7 +311,8 @@ int main(int argc, char** argv) try {
 
     // Whole rooms to each thread, and a new loopback address every so many players.
     Progress progress{.players = players};
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostThreads);
+    const auto threads = static_cast<unsigned>(
+        std::min<size_t>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostThreads), players / 2));
     std::deque<Crowd> crowds;
     for (unsigned i = 0; i < threads; ++i)
         crowds.emplace_back(tcp::endpoint(asio::ip::address_v4::loopback(), port), duration, progress);
