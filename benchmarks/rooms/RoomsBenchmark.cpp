@@ -1,8 +1,16 @@
 // Holds many two-player rooms on the real server program over loopback. Each room relays two calls a second, and
 // each player also pings and carries a card as the game does. `./bench rooms [ROOMS [SECONDS]]`
+//
+// The players are spread over threads of their own, each holding whole rooms, so that they are not what is measured;
+// and over several loopback addresses, since one address has too few ports for a large crowd.
 
 #include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <csignal>
 #include <deque>
+#include <mutex>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -10,10 +18,13 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <fmt/format.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "base/Files.h"
 #include "protocol/RoomMessages.h"
+#include "server/sockets/Frames.h"
 #include "server_support/ChildProcess.h"
 #include "server_support/HttpClient.h"
 #include "server_support/ScratchFolder.h"
@@ -25,28 +36,34 @@ using namespace protocol::rooms;
 using namespace std::chrono_literals;
 using asio::awaitable;
 using asio::use_awaitable;
+using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRooms = 8000;
 constexpr int kSeconds = 20;
 constexpr int kAtOnce = 32;
+constexpr unsigned kMostThreads = 8;
+/// Well below the ports that one address has for one server.
+constexpr size_t kPlayersPerAddress = 10'000;
 constexpr size_t kCardBytes = 2048;
 constexpr size_t kAimBytes = 160;
 constexpr auto kDrainTime = 2s;
-constexpr auto kSetUpLimit = 180s;
+constexpr auto kSetUpLimit = 300s;
+constexpr std::string_view kArguments = R"("arguments":[)";
+constexpr std::string_view kRelayReport = "99% within ";
 
 void Rethrow(std::exception_ptr failure) {
     if (failure) std::rethrow_exception(failure);
 }
 
-std::vector<std::string> LogIn(std::uint16_t port, int players) {
+std::vector<std::string> LogIn(std::uint16_t port, size_t players) {
     std::vector<std::string> tokens(players);
     std::vector<std::jthread> threads;
     threads.reserve(kAtOnce);
-    for (int first = 0; first < kAtOnce; ++first) {
+    for (size_t first = 0; first < kAtOnce; ++first) {
         threads.emplace_back([&, first] {
             test::HttpClient client(port);
-            for (int player = first; player < players; player += kAtOnce) {
+            for (size_t player = first; player < players; player += kAtOnce) {
                 client.LogIn(fmt::format("device-{}", player));
                 tokens[player] = client.loginToken;
             }
@@ -56,56 +73,57 @@ std::vector<std::string> LogIn(std::uint16_t port, int players) {
     return tokens;
 }
 
+/// A client that speaks the framing itself, as cheaply as it can, once Beast has done the handshake.
 struct Player {
-    Player(asio::io_context& io, std::string token) : socket(io), token(std::move(token)) {}
+    Player(asio::io_context& io, std::string token, asio::ip::address_v4 address)
+        : socket(io), token(std::move(token)), address(address) {}
 
     void Send(const ClientMessage& message) {
+        std::string frame;
+        server::AppendFrame(frame, server::FrameKind::Text, EncodeForServer(message), true);
         boost::system::error_code seenByTheReader;
-        socket.write(asio::buffer(EncodeForServer(message)), seenByTheReader);
+        asio::write(socket, asio::buffer(frame), seenByTheReader);
     }
 
-    ServerMessage TakeMessage() {
-        const auto message = DecodeFromServer({static_cast<const char*>(input.data().data()), input.size()});
-        input.clear();
-        return message.value();
-    }
-
-    boost::beast::websocket::stream<asio::ip::tcp::socket, false> socket;
-    boost::beast::flat_buffer input;
+    tcp::socket socket;
+    server::FrameReader reader{kMaxMessageBytes, false};
     std::string token;
+    asio::ip::address_v4 address;
     bool isInRoom = false;
 };
 
+/// What the threads share.
+struct Progress {
+    size_t players = 0;
+    std::atomic<size_t> entered = 0;
+    std::atomic<unsigned> doneSending = 0;
+    std::atomic<unsigned> stopped = 0;
+    std::mutex failureLock;
+    std::exception_ptr failure;
+};
+
+/// One thread's players and rooms.
 class Crowd {
 public:
-    Crowd(std::uint16_t port, const std::vector<std::string>& tokens, std::chrono::seconds duration)
-        : server(asio::ip::address_v4::loopback(), port), duration(duration) {
-        for (const std::string& token : tokens) players.emplace_back(io, token);
-    }
+    Crowd(tcp::endpoint server, std::chrono::seconds duration, Progress& progress)
+        : server(server), duration(duration), progress(progress) {}
+
+    void Add(std::string token, asio::ip::address_v4 address) { players.emplace_back(io, std::move(token), address); }
 
     void Run() {
-        for (int first = 0; first < kAtOnce; ++first) co_spawn(io, FillRooms(first), Rethrow);
+        for (size_t first = 0; first < kAtOnce; ++first) co_spawn(io, FillRooms(first), Rethrow);
         co_spawn(io, Pace(), Rethrow);
         io.run_for(kSetUpLimit + duration);
     }
 
-    void Report(double serverKilobytes) {
-        std::ranges::sort(relayMilliseconds);
-        const auto percentile = [this](size_t percent) {
-            return relayMilliseconds.at(relayMilliseconds.size() * percent / 100);
-        };
-        fmt::print("players {}\n", std::ranges::count(players, true, &Player::isInRoom));
-        fmt::print("messages {}\n", sentAt.size());
-        fmt::print("lost {}\n", sentAt.size() - relayMilliseconds.size());
-        fmt::print("relay_ms_p50 {:.2f}\n", percentile(50));
-        fmt::print("relay_ms_p99 {:.2f}\n", percentile(99));
-        fmt::print("kb_per_player {:.1f}\n", serverKilobytes / static_cast<double>(players.size()));
-    }
+    size_t InRoom() const { return std::ranges::count(players, true, &Player::isInRoom); }
+    size_t Sent() const { return sentAt.size(); }
+    const std::vector<float>& RelayMilliseconds() const { return relayMilliseconds; }
 
 private:
     awaitable<void> FillRooms(size_t first) {
         for (size_t room = first; 2 * room < players.size(); room += kAtOnce) {
-            const std::string name = fmt::format("bench-{}", room);
+            const std::string name = fmt::format("bench-{}-{}", fmt::ptr(this), room);
             const ClientMessage create = Create{.name = name, .limit = 2};
             const ClientMessage join = Join{.name = name};
             co_await Enter(players[2 * room], create);
@@ -114,37 +132,69 @@ private:
     }
 
     awaitable<void> Enter(Player& player, const ClientMessage& request) {
-        co_await player.socket.next_layer().async_connect(server, use_awaitable);
-        player.socket.next_layer().set_option(asio::ip::tcp::no_delay(true));
-        player.socket.secure_prng(false);
-        co_await player.socket.async_handshake("localhost", kPath, use_awaitable);
+        player.socket.open(tcp::v4());
+        // The port is chosen on connecting, for this server alone, and not for the address as a whole.
+        player.socket.set_option(asio::detail::socket_option::boolean<IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT>(true));
+        player.socket.bind({player.address, 0});
+        co_await player.socket.async_connect(server, use_awaitable);
+        player.socket.set_option(tcp::no_delay(true));
+        {
+            boost::beast::websocket::stream<tcp::socket&, false> handshake(player.socket);
+            co_await handshake.async_handshake("localhost", kPath, use_awaitable);
+        }
         player.Send(Hello{player.token});
-        co_await player.socket.async_read(player.input, use_awaitable);
-        player.TakeMessage();
+        co_await NextMessage(player);
         player.Send(request);
-        co_await player.socket.async_read(player.input, use_awaitable);
-        if (!std::holds_alternative<Joined>(player.TakeMessage())) throw std::runtime_error("A player was refused");
-
+        const std::string answer = co_await NextMessage(player);
+        if (!answer.starts_with(R"(["joined")")) throw std::runtime_error("A player was refused");
         player.Send(MemberUpdate{.properties = {{"ps", 2}, {"ppd", std::string(kCardBytes, 'c')}}});
         player.isInRoom = true;
-        ++entered;
+        ++progress.entered;
         Listen(player);
     }
 
-    void Listen(Player& player) {
-        player.socket.async_read(player.input, [this, &player](boost::system::error_code error, size_t) {
-            player.isInRoom = !error;
-            if (error) return;
-            const ServerMessage message = player.TakeMessage();
-            if (const auto* call = std::get_if<Call>(&message)) {
-                const auto delay = Clock::now() - sentAt.at(std::get<int>(call->arguments.at(0)));
-                relayMilliseconds.push_back(std::chrono::duration<double, std::milli>(delay).count());
+    awaitable<std::string> NextMessage(Player& player) {
+        for (;;) {
+            const server::FrameReader::Event event = player.reader.Next();
+            if (event.kind == server::FrameReader::Event::Message) co_return std::string(event.payload);
+            if (event.kind == server::FrameReader::Event::NeedMore) {
+                const std::span<char> space = player.reader.Space();
+                player.reader.Commit(
+                    co_await player.socket.async_read_some(asio::buffer(space.data(), space.size()), use_awaitable));
+            } else if (event.kind != server::FrameReader::Event::Pong) {
+                throw std::runtime_error("The server broke the framing");
             }
-            Listen(player);
-        });
+        }
     }
 
-    /// Goes round the players once a second, evenly, on a schedule that slow answers do not stretch.
+    void Listen(Player& player) {
+        const std::span<char> space = player.reader.Space();
+        player.socket.async_read_some(
+            asio::buffer(space.data(), space.size()), [this, &player](boost::system::error_code error, size_t size) {
+                player.isInRoom = !error;
+                if (error) return;
+                player.reader.Commit(size);
+                const Clock::time_point now = Clock::now();
+                for (auto event = player.reader.Next(); event.kind == server::FrameReader::Event::Message;
+                     event = player.reader.Next()) {
+                    Heard(event.payload, now);
+                }
+                Listen(player);
+            });
+    }
+
+    /// Only the calls matter, and their first argument is the number under which they were sent.
+    void Heard(std::string_view text, Clock::time_point now) {
+        if (!text.starts_with(R"(["call")")) return;
+        const size_t at = text.find(kArguments);
+        size_t serial = 0;
+        if (at == std::string_view::npos) return;
+        std::from_chars(text.data() + at + kArguments.size(), text.data() + text.size(), serial);
+        relayMilliseconds.push_back(std::chrono::duration<float, std::milli>(now - sentAt.at(serial)).count());
+    }
+
+    /// Goes round the players once a second, evenly, on a schedule that slow answers do not stretch. The calls begin
+    /// once every thread's players are all in their rooms.
     awaitable<void> Pace() {
         asio::steady_timer timer(io);
         const Clock::time_point start = Clock::now();
@@ -157,6 +207,7 @@ private:
                 TakeTurn(turn % players.size(), turn / players.size());
             }
         }
+        ++progress.doneSending;
         timer.expires_after(kDrainTime);
         co_await timer.async_wait(use_awaitable);
         io.stop();
@@ -165,19 +216,19 @@ private:
     void TakeTurn(size_t index, size_t second) {
         Player& player = players[index];
         if (player.isInRoom && (second + index) % kPingInterval.count() == 0) player.Send(Ping{});
-        if (entered < players.size()) return;
+        if (progress.entered < progress.players) return;
         const int serial = static_cast<int>(sentAt.size());
         sentAt.push_back(Clock::now());
         player.Send(Call{kRoomChannelId, "SetTrajectory", {serial, std::string(kAimBytes, 'a')}});
     }
 
     asio::io_context io{1};
-    const asio::ip::tcp::endpoint server;
+    const tcp::endpoint server;
     const std::chrono::seconds duration;
+    Progress& progress;
     std::deque<Player> players;
-    size_t entered = 0;
-    std::deque<Clock::time_point> sentAt;
-    std::deque<double> relayMilliseconds;
+    std::vector<Clock::time_point> sentAt;
+    std::vector<float> relayMilliseconds;
 };
 
 /// The whole process at its largest. The kernel's socket buffers are not part of it.
@@ -187,20 +238,66 @@ double PeakKilobytes(pid_t process) {
     return std::stod(status.substr(status.find(kField) + kField.size()));
 }
 
+/// User and system time of a process, in seconds.
+double CpuSeconds(pid_t process) {
+    const std::string stat = base::ReadFile(fmt::format("/proc/{}/stat", process)).value();
+    // The fields after the name, which ends with the last parenthesis: utime and stime are the 12th and 13th.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 11; ++i) fields >> field;
+    double user = 0;
+    double system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// For this process and the server, which inherits it. Only root may raise the hard limit.
 void AllowConnections(rlim_t count) {
-    constexpr rlim_t kSpare = 256;
+    constexpr rlim_t kSpare = 1024;
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
+    const rlim_t hardLimit = limit.rlim_max;
     limit.rlim_cur = count + kSpare;
+    limit.rlim_max = std::max(limit.rlim_max, limit.rlim_cur);
     if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
-        throw std::runtime_error(fmt::format("This needs {} open files; see ulimit -Hn", limit.rlim_cur));
+        throw std::runtime_error(fmt::format(
+            "{} players need {} open files in this process and in the server, and the hard limit is {}, which only "
+            "root with CAP_SYS_RESOURCE can raise (ulimit -Hn, or nofile in /etc/security/limits.conf)",
+            count, limit.rlim_cur, hardLimit));
     }
+}
+
+std::vector<double> RelayReports(const test::ChildProcess& server) {
+    std::vector<double> reports;
+    const std::string log = server.Output();
+    for (size_t at = log.find(kRelayReport); at != std::string::npos; at = log.find(kRelayReport, at + 1)) {
+        reports.push_back(std::stod(log.substr(at + kRelayReport.size())));
+    }
+    return reports;
+}
+
+/// The server's figures of the relay since the last time it was asked.
+double AskForRelayTime(const test::ChildProcess& server) {
+    const size_t before = RelayReports(server).size();
+    kill(server.Id(), SIGUSR1);
+    for (auto waited = 0ms; waited < 10s; waited += 10ms) {
+        if (const auto reports = RelayReports(server); reports.size() > before) return reports.back();
+        std::this_thread::sleep_for(10ms);
+    }
+    throw std::runtime_error("The server did not report its relay times");
+}
+
+float Percentile(std::vector<float>& values, size_t percent) {
+    if (values.empty()) return 0;
+    const auto nth = values.begin() + static_cast<std::ptrdiff_t>(values.size() * percent / 100);
+    std::nth_element(values.begin(), nth, values.end());
+    return *nth;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const int players = 2 * (argc > 1 ? std::stoi(argv[1]) : kRooms);
+    const size_t players = 2 * static_cast<size_t>(argc > 1 ? std::stoi(argv[1]) : kRooms);
     const std::chrono::seconds duration(argc > 2 ? std::stoi(argv[2]) : kSeconds);
     AllowConnections(players);
 
@@ -210,10 +307,67 @@ int main(int argc, char** argv) try {
         {program, "--port=0", "--report-port=0", "--time-port=0", "--database", folder / "bench.sqlite"},
         folder / "server.log");
     const auto port = static_cast<std::uint16_t>(std::stoi(server.AwaitLine(", ports ")));
+    const std::vector<std::string> tokens = LogIn(port, players);
 
-    Crowd crowd(port, LogIn(port, players), duration);
-    crowd.Run();
-    crowd.Report(PeakKilobytes(server.Id()));
+    // Whole rooms to each thread, and a new loopback address every so many players.
+    Progress progress{.players = players};
+    const auto threads = static_cast<unsigned>(
+        std::min<size_t>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostThreads), players / 2));
+    std::deque<Crowd> crowds;
+    for (unsigned i = 0; i < threads; ++i)
+        crowds.emplace_back(tcp::endpoint(asio::ip::address_v4::loopback(), port), duration, progress);
+    for (size_t player = 0; player < players; ++player) {
+        const auto address = asio::ip::address_v4(asio::ip::address_v4::loopback().to_uint() +
+                                                  static_cast<std::uint32_t>(player / kPlayersPerAddress));
+        crowds[player / 2 % threads].Add(tokens[player], address);
+    }
+
+    std::vector<std::jthread> running;
+    for (Crowd& crowd : crowds) {
+        running.emplace_back([&crowd, &progress] {
+            try {
+                crowd.Run();
+            } catch (const std::exception&) {
+                const std::scoped_lock guard(progress.failureLock);
+                progress.failure = std::current_exception();
+            }
+            ++progress.stopped;
+        });
+    }
+    const auto awaitAll = [&](const std::atomic<unsigned>& count) {
+        while (count < threads && progress.stopped == 0) std::this_thread::sleep_for(1ms);
+    };
+
+    // The steady part: from the first call to the last.
+    while (progress.entered < players && progress.stopped == 0) std::this_thread::sleep_for(1ms);
+    const Clock::time_point start = Clock::now();
+    const double cpuAtStart = CpuSeconds(server.Id());
+    AskForRelayTime(server);
+    awaitAll(progress.doneSending);
+    const double cpuSeconds = CpuSeconds(server.Id()) - cpuAtStart;
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double serverRelayMilliseconds = AskForRelayTime(server);
+    running.clear();
+    Rethrow(progress.failure);
+    if (progress.entered < players) throw std::runtime_error(fmt::format("Only {} players got in", progress.entered));
+
+    std::vector<float> relayMilliseconds;
+    size_t sent = 0;
+    size_t inRoom = 0;
+    for (const Crowd& crowd : crowds) {
+        relayMilliseconds.insert(relayMilliseconds.end(), crowd.RelayMilliseconds().begin(),
+                                 crowd.RelayMilliseconds().end());
+        sent += crowd.Sent();
+        inRoom += crowd.InRoom();
+    }
+    fmt::print("players {}\n", inRoom);
+    fmt::print("messages {}\n", sent);
+    fmt::print("lost {}\n", sent - relayMilliseconds.size());
+    fmt::print("relay_ms_p50 {:.2f}\n", Percentile(relayMilliseconds, 50));
+    fmt::print("relay_ms_p99 {:.2f}\n", Percentile(relayMilliseconds, 99));
+    fmt::print("kb_per_player {:.1f}\n", PeakKilobytes(server.Id()) / static_cast<double>(players));
+    fmt::print("server_cpu_percent {:.0f}\n", 100 * cpuSeconds / seconds);
+    fmt::print("server_relay_ms_p99 {:.2f}\n", serverRelayMilliseconds);
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;

@@ -7,6 +7,7 @@
 #include "base/Product.h"
 #include "server/Log.h"
 #include "server/Server.h"
+#include "server/sockets/RelayTimes.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
     app.add_option("--poll-seconds", options.pollSeconds, "How often games check their connection")
         ->check(CLI::PositiveNumber);
     app.add_option("--push-version", options.pushVersion, "Change it to have every push token registered again");
+    app.add_option("--room-threads", options.roomThreads, "Threads for the rooms' players; 0 for one a core, up to 8");
 }
 
 /// The usual soft limit would turn players away at about a thousand.
@@ -43,22 +45,32 @@ void AllowManyConnections() {
 }
 
 /// Must come before the first thread, which inherits the mask.
-sigset_t BlockStopSignals() {
+sigset_t BlockHandledSignals() {
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGTERM);
     sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     return signals;
 }
 
+/// Answers SIGUSR1: how long the rooms' messages waited in the server since the last report.
+void ReportRelayTimes() {
+    const server::RelayTimes::Report report = server::RelayTimes::Take();
+    server::Log().info("Relayed {} messages since the last report, half within {:.2f} ms, 99% within {:.2f} ms",
+                       report.messages, report.millisecondsP50, report.millisecondsP99);
+}
+
 void ServeUntilSignalled(const server::ServerOptions& options) {
-    const sigset_t stopSignals = BlockStopSignals();
+    const sigset_t handledSignals = BlockHandledSignals();
     const server::Server server(options);
     const protocol::Ports ports = server.Ports();
     server::Log().info("Listening on {}, ports {} {} {}", options.address, ports.game, ports.reports, ports.time);
-    int received = 0;
-    sigwait(&stopSignals, &received);
+    for (int received = SIGUSR1; received == SIGUSR1;) {
+        sigwait(&handledSignals, &received);
+        if (received == SIGUSR1) ReportRelayTimes();
+    }
 }
 
 int Serve(int argc, char** argv) {

@@ -1,5 +1,8 @@
 #include "protocol/RoomMessages.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <climits>
 
 #include "base/Json.h"
@@ -80,7 +83,117 @@ std::optional<Variant> Decode(std::string_view text) {
     }
 }
 
+/// Reads the plain form of JSON that the writer makes, and gives up on anything else.
+class PlainReader {
+public:
+    explicit PlainReader(std::string_view text) : text(text) {}
+
+    size_t Position() {
+        SkipBlanks();
+        return at;
+    }
+
+    bool Take(char token) {
+        SkipBlanks();
+        if (at == text.size() || text[at] != token) return false;
+        ++at;
+        return true;
+    }
+
+    bool TakeWord(std::string_view word) {
+        SkipBlanks();
+        if (text.substr(at, word.size()) != word) return false;
+        at += word.size();
+        return true;
+    }
+
+    std::optional<std::string_view> String() {
+        if (!Take('"')) return std::nullopt;
+        const size_t start = at;
+        for (; at < text.size(); ++at) {
+            const auto byte = static_cast<unsigned char>(text[at]);
+            if (byte == '"') return text.substr(start, at++ - start);
+            if (byte < 0x20 || byte >= 0x7F) return std::nullopt;
+            if (byte == '\\') {
+                if (++at == text.size() || std::string_view(R"("\/bfnrt)").find(text[at]) == std::string_view::npos) {
+                    return std::nullopt;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool Integer() {
+        SkipBlanks();
+        const size_t start = at;
+        if (at < text.size() && text[at] == '-') ++at;
+        const size_t digits = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        const bool isPlain = at > digits && (text[digits] != '0' || at == digits + 1);
+        if (!isPlain || (at < text.size() && std::string_view(".eE").find(text[at]) != std::string_view::npos)) {
+            return false;
+        }
+        int number = 0;
+        const auto [end, error] = std::from_chars(text.data() + start, text.data() + at, number);
+        return error == std::errc{} && end == text.data() + at;
+    }
+
+    bool IsAtEnd() { return Position() == text.size(); }
+
+private:
+    void SkipBlanks() {
+        while (at < text.size() && std::string_view(" \t\n\r").find(text[at]) != std::string_view::npos) ++at;
+    }
+
+    std::string_view text;
+    size_t at = 0;
+};
+
+bool ReadPlainArguments(PlainReader& reader) {
+    if (!reader.Take('[')) return false;
+    if (reader.Take(']')) return true;
+    do {
+        if (!reader.Integer() && !reader.String()) return false;
+    } while (reader.Take(','));
+    return reader.Take(']');
+}
+
 }  // namespace
+
+std::optional<std::string> StampCall(std::string_view text, int sender) {
+    PlainReader reader(text);
+    if (!reader.Take('[') || !reader.TakeWord(R"("call")") || !reader.Take(',') || !reader.Take('{')) {
+        return std::nullopt;
+    }
+    std::string stamped(R"(["call",{)");
+    unsigned seen = 0;
+    if (!reader.Take('}')) {
+        do {
+            const size_t start = reader.Position();
+            const auto key = reader.String();
+            if (!key || !reader.Take(':')) return std::nullopt;
+            const std::array<std::string_view, 4> keys{"objectId", "name", "arguments", "sender"};
+            const auto index = std::ranges::find(keys, *key) - keys.begin();
+            const unsigned bit = 1u << index;
+            if (index == std::ssize(keys) || (seen & bit) != 0) return std::nullopt;
+            seen |= bit;
+            const bool isRead = *key == "name"        ? reader.String().has_value()
+                                : *key == "arguments" ? ReadPlainArguments(reader)
+                                                      : reader.Integer();
+            if (!isRead) return std::nullopt;
+            if (*key == "sender") continue;
+            if (stamped.back() != '{') stamped += ',';
+            stamped.append(text.substr(start, reader.Position() - start));
+        } while (reader.Take(','));
+        if (!reader.Take('}')) return std::nullopt;
+    }
+    if (!reader.Take(']') || !reader.IsAtEnd()) return std::nullopt;
+    if (stamped.back() != '{') stamped += ',';
+    stamped += R"("sender":)";
+    stamped += std::to_string(sender);
+    stamped += "}]";
+    return stamped;
+}
 
 std::string EncodeForServer(const ClientMessage& message) {
     return std::visit([](const auto& held) { return EncodeMessage(held); }, message);

@@ -192,6 +192,11 @@ std::string EncodeForClient(const ServerMessage& message);
 std::optional<ClientMessage> DecodeFromClient(std::string_view text);
 std::optional<ServerMessage> DecodeFromServer(std::string_view text);
 
+/// A call from a client as the server passes it on, stamped with `sender`, without decoding and encoding it again.
+/// Nothing when the text is not plainly a call: only keys of Call, each once, with whole numbers and strings of
+/// printable ASCII. What it returns decodes to what DecodeFromClient gives, with the sender replaced.
+std::optional<std::string> StampCall(std::string_view text, int sender);
+
 /// Overwrites the keys in `changes` and keeps the rest.
 void Merge(Properties& properties, const Properties& changes);
 

@@ -7,6 +7,7 @@ class io_context;
 namespace server {
 
 class Api;
+class ConnectionThreads;
 class Database;
 class Router;
 struct ServerOptions;
@@ -19,6 +20,8 @@ struct Context {
     Router& router;
     Database& database;
     Api& api;
+    /// Where the room service's connections live.
+    ConnectionThreads& connectionThreads;
 };
 
 }  // namespace server

@@ -18,10 +18,20 @@
 #include "server/http/Listener.h"
 #include "server/http/Router.h"
 #include "server/social/Social.h"
+#include "server/sockets/ConnectionThreads.h"
 #include "server/sockets/Sockets.h"
 #include "server/storage/Database.h"
 
 namespace server {
+namespace {
+
+constexpr unsigned kMostRoomThreads = 8;
+
+unsigned RoomThreads(unsigned asked) {
+    return asked > 0 ? asked : std::clamp(std::thread::hardware_concurrency(), 1u, kMostRoomThreads);
+}
+
+}  // namespace
 
 class Server::Instance {
 public:
@@ -48,6 +58,7 @@ public:
                 database.Run([](Sql&) {}, [this](std::exception_ptr) { io.stop(); });
             });
             thread.join();
+            connectionThreads.Stop();
             database.Close();
         } catch (const std::exception& error) {
             Log().error("The server did not stop cleanly: {}", error.what());
@@ -71,10 +82,11 @@ private:
 
     const ServerOptions options;
     boost::asio::io_context io{1};
+    ConnectionThreads connectionThreads{RoomThreads(options.roomThreads)};
     Router router;
     Database database{options.database, [this](auto task) { boost::asio::post(io, std::move(task)); }};
     Api api{options, router, database};
-    const Context context{options, io, router, database, api};
+    const Context context{options, io, router, database, api, connectionThreads};
     Listener listener{context};
 
     protocol::Ports ports;

@@ -28,6 +28,8 @@ struct ServerOptions {
     double reportBurst = 100;
     /// How long a connection may take to deliver a request or to accept a reply.
     std::chrono::milliseconds requestTimeout = std::chrono::seconds(15);
+    /// The threads that carry the rooms' players; 0 for one a core, up to 8.
+    unsigned roomThreads = 0;
 };
 
 }  // namespace server

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "server/sockets/Conversation.h"
-
 namespace server {
 
 using namespace protocol::rooms;
@@ -123,6 +121,17 @@ bool Room::Apply(int sender, Call call) {
     call.sender = sender;
     Broadcast(std::move(call), sender);
     return true;
+}
+
+Peer* Room::AnotherMember(int number) const {
+    const auto other = std::ranges::find_if(seats, [&](const auto& seat) { return seat.first != number; });
+    return other == seats.end() ? nullptr : other->second.peer;
+}
+
+void Room::Relay(int sender, const std::string& call, Peer::Clock::time_point readAt) const {
+    for (const auto& [number, seat] : seats) {
+        if (number != sender) seat.peer->Relay(call, readAt);
+    }
 }
 
 bool Room::IsFull() const {

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "protocol/RoomMessages.h"
+#include "server/sockets/Conversation.h"
 
 namespace server {
 
-class Peer;
-
 /// One room's members, properties and objects. Every change is sent to the members inside the call that makes it,
 /// which is what gives all of them the same order of events. `sender` is always the number of a present member.
+/// Whoever reads or changes a room holds its lock, and so members on different threads see one order too.
 class Room {
 public:
     using Properties = protocol::rooms::Properties;
@@ -24,6 +25,8 @@ public:
     static bool IsWithinBounds(const Properties& properties);
 
     explicit Room(protocol::rooms::Create options);
+
+    std::mutex& Lock() const { return lock; }
 
     const std::string& Name() const { return options.name; }
     const std::string& Lobby() const { return options.lobby; }
@@ -38,6 +41,9 @@ public:
     int Admit(const std::string& userId, std::string nickname, Peer& peer);
     void Remove(int number);
 
+    /// Any member but `number`, or null.
+    Peer* AnotherMember(int number) const;
+
     /// These ignore what the sender has no right to do, and return false for what no honest client sends.
     bool Apply(int sender, protocol::rooms::MemberUpdate update);
     bool Apply(int sender, protocol::rooms::RoomUpdate update);
@@ -46,6 +52,8 @@ public:
     bool Apply(int sender, protocol::rooms::Instantiate request);
     bool Apply(int sender, protocol::rooms::ClearObjects request);
     bool Apply(int sender, protocol::rooms::Call call);
+    /// A call already stamped with its sender, passed on as it stands.
+    void Relay(int sender, const std::string& call, Peer::Clock::time_point readAt) const;
 
 private:
     struct Seat {
@@ -67,6 +75,7 @@ private:
     std::optional<std::set<std::string>> startingUsers;
     int lastNumber = 0;
     int master = 0;
+    mutable std::mutex lock;
 };
 
 }  // namespace server

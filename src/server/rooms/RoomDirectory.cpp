@@ -36,8 +36,9 @@ RoomDirectory::Choice RoomDirectory::Choose(const Identity& user, const Create& 
 
     Create options = request;
     if (options.name.empty()) options.name = GenerateName();
-    const auto [entry, isNew] = rooms.try_emplace(options.name, Entry{Room(options), ++lastSerial});
+    const auto [entry, isNew] = rooms.try_emplace(options.name, options, lastSerial + 1);
     if (!isNew) return RefusalCode::NameTaken;
+    ++lastSerial;
     return &entry->second.room;
 }
 
@@ -45,8 +46,10 @@ RoomDirectory::Choice RoomDirectory::Choose(const Identity& user, const Join& re
     const auto found = rooms.find(request.name);
     // A stranger is not even told whether two friends are playing.
     if (found == rooms.end() || !MayUseName(user, request.name)) return RefusalCode::Missing;
-    if (const auto refusal = found->second.room.RefusalFor(user.playerId)) return *refusal;
-    return &found->second.room;
+    Room& room = found->second.room;
+    const std::scoped_lock guard(room.Lock());
+    if (const auto refusal = room.RefusalFor(user.playerId)) return *refusal;
+    return &room;
 }
 
 RoomDirectory::Choice RoomDirectory::Choose(const Identity& user, const JoinRandom& request) {
@@ -55,6 +58,7 @@ RoomDirectory::Choice RoomDirectory::Choose(const Identity& user, const JoinRand
     const auto lobby = lobbies.find({request.lobby, request.limit});
     if (lobby == lobbies.end()) return RefusalCode::NoMatch;
     for (const auto& [serial, room] : lobby->second) {
+        const std::scoped_lock guard(room->Lock());
         if (filter->Accepts(room->RoomProperties()) && MayUseName(user, room->Name()) &&
             !room->RefusalFor(user.playerId)) {
             return room;
@@ -66,13 +70,17 @@ RoomDirectory::Choice RoomDirectory::Choose(const Identity& user, const JoinRand
 void RoomDirectory::Refresh(Room& room) {
     const auto entry = rooms.find(room.Name());
     const LobbyKey key(room.Lobby(), room.Limit());
-    if (room.IsListed() && !room.IsEmpty()) {
+    std::unique_lock guard(room.Lock());
+    const bool isListed = room.IsListed() && !room.IsEmpty();
+    const bool isEmpty = room.IsEmpty();
+    guard.unlock();
+    if (isListed) {
         lobbies[key].emplace(entry->second.serial, &room);
     } else if (const auto lobby = lobbies.find(key); lobby != lobbies.end()) {
         lobby->second.erase(entry->second.serial);
         if (lobby->second.empty()) lobbies.erase(lobby);
     }
-    if (room.IsEmpty()) rooms.erase(entry);
+    if (isEmpty) rooms.erase(entry);
 }
 
 }  // namespace server

@@ -12,7 +12,8 @@ namespace server {
 
 struct Identity;
 
-/// Owns the rooms of one server and decides who gets into which.
+/// Owns the rooms of one server and decides who gets into which. Its caller holds one lock for it, and it takes the
+/// lock of each room that it reads.
 class RoomDirectory {
 public:
     /// A room that the user may enter right now, or why there is none.
@@ -30,6 +31,8 @@ public:
 
 private:
     struct Entry {
+        Entry(const protocol::rooms::Create& options, std::uint64_t serial) : room(options), serial(serial) {}
+
         Room room;
         std::uint64_t serial;
     };

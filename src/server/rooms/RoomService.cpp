@@ -1,5 +1,6 @@
 #include "server/rooms/RoomService.h"
 
+#include <mutex>
 #include <utility>
 
 #include "server/TokenBucket.h"
@@ -35,18 +36,23 @@ const SocketLimits RoomService::kLimits{.silence = kSilenceLimit,
                                         .burstPoints = 2000};
 
 struct RoomService::Shared {
+    explicit Shared(Identify identify) : identify(std::move(identify)) {}
+
     Identify identify;
+    /// Held for entering and leaving, and for what may list or unlist a room; never for what members say inside one.
+    std::mutex directoryLock;
     RoomDirectory directory;
 };
 
 /// One connection: first unknown, then identified, then in at most one room at a time. Each Handle returns false for
-/// a message that no honest client sends.
+/// a message that no honest client sends. It is called on its peer's thread, and so are its answers from elsewhere.
 class RoomService::Visitor : public Conversation, public std::enable_shared_from_this<Visitor> {
 public:
     Visitor(std::shared_ptr<Shared> service, Peer& peer) : service(std::move(service)), peer(peer) {}
     ~Visitor() override { LeaveRoom(); }
 
     void OnMessage(std::string_view text) override {
+        if (HandleCommonCase(text)) return;
         auto message = DecodeFromClient(text);
         if (message && std::visit([this](auto& held) { return Handle(std::move(held)); }, *message)) return;
         LeaveRoom();
@@ -54,10 +60,29 @@ public:
     }
 
 private:
+    /// Pings and calls, in the form that the game writes them, are most of what a room hears. They are answered or
+    /// passed on without being decoded. Anything else, and anything wrong, takes the usual way.
+    bool HandleCommonCase(std::string_view text) {
+        static const std::string kPing = EncodeForServer(Ping{});
+        static const std::string kPong = EncodeForClient(Pong{});
+        if (text == kPing && hasGreeted) {
+            peer.Send(kPong);
+            return true;
+        }
+        if (room == nullptr || !text.starts_with(R"(["call")")) return false;
+        const std::optional<std::string> call = StampCall(text, number);
+        if (!call) return false;
+        const std::scoped_lock guard(room->Lock());
+        room->Relay(number, *call, peer.ReadAt());
+        return true;
+    }
+
     bool Handle(const Hello& hello) {
         if (std::exchange(hasGreeted, true)) return false;
-        service->identify(hello.token, [weak = weak_from_this()](std::optional<Identity> identity) {
-            if (const auto self = weak.lock()) self->OnIdentified(std::move(identity));
+        service->identify(hello.token, [weak = weak_from_this(), home = peer.Home()](std::optional<Identity> identity) {
+            home([weak, identity = std::move(identity)]() mutable {
+                if (const auto self = weak.lock()) self->OnIdentified(std::move(identity));
+            });
         });
         return true;
     }
@@ -77,21 +102,43 @@ private:
         if (!user || room != nullptr || request.nickname.size() > kMaxNickname) return false;
         constexpr bool kIsSearch = std::is_same_v<decltype(request), JoinRandom>;
         if (kIsSearch && !searches.TryTake(1, std::chrono::steady_clock::now())) return false;
+        const std::scoped_lock directoryGuard(service->directoryLock);
         const RoomDirectory::Choice choice = service->directory.Choose(*user, request);
         if (const auto* refusal = std::get_if<RefusalCode>(&choice)) {
             Send(Refused{*refusal});
             return true;
         }
-        room = std::get<Room*>(choice);
-        number = room->Admit(user->playerId, std::move(request.nickname), peer);
-        service->directory.Refresh(*room);
+        Room& chosen = *std::get<Room*>(choice);
+        {
+            // What members do inside the room may have changed its answer since the choice. A new room takes its
+            // creator whatever its flags say.
+            const std::scoped_lock roomGuard(chosen.Lock());
+            constexpr bool kIsNew = std::is_same_v<decltype(request), Create>;
+            const auto refusal = kIsNew ? std::nullopt : chosen.RefusalFor(user->playerId);
+            if (refusal) {
+                Send(Refused{kIsSearch ? RefusalCode::NoMatch : *refusal});
+                return true;
+            }
+            number = chosen.Admit(user->playerId, std::move(request.nickname), peer);
+            // A room is cheapest when its members share a thread.
+            if (Peer* neighbour = chosen.AnotherMember(number)) peer.MoveBeside(*neighbour);
+        }
+        room = &chosen;
+        service->directory.Refresh(chosen);
         return true;
     }
 
     template <RoomRequest Request>
     bool Handle(Request request) {
-        if (room == nullptr || !room->Apply(number, std::move(request))) return false;
-        if constexpr (std::is_same_v<Request, Flags>) service->directory.Refresh(*room);
+        if (room == nullptr) return false;
+        {
+            const std::scoped_lock guard(room->Lock());
+            if (!room->Apply(number, std::move(request))) return false;
+        }
+        if constexpr (std::is_same_v<Request, Flags>) {
+            const std::scoped_lock guard(service->directoryLock);
+            service->directory.Refresh(*room);
+        }
         return true;
     }
 
@@ -102,7 +149,11 @@ private:
 
     void LeaveRoom() {
         if (room == nullptr) return;
-        room->Remove(number);
+        const std::scoped_lock directoryGuard(service->directoryLock);
+        {
+            const std::scoped_lock roomGuard(room->Lock());
+            room->Remove(number);
+        }
         service->directory.Refresh(*std::exchange(room, nullptr));
     }
 
@@ -117,13 +168,14 @@ private:
     TokenBucket searches{kSearchesPerSecond, kSearchBurst};
 };
 
-RoomService::RoomService(Identify identify) : shared(std::make_shared<Shared>(Shared{std::move(identify), {}})) {}
+RoomService::RoomService(Identify identify) : shared(std::make_shared<Shared>(std::move(identify))) {}
 
 std::shared_ptr<Conversation> RoomService::Open(Peer& peer) {
     return std::make_shared<Visitor>(shared, peer);
 }
 
 size_t RoomService::RoomCount() const {
+    const std::scoped_lock guard(shared->directoryLock);
     return shared->directory.RoomCount();
 }
 

@@ -9,7 +9,8 @@ namespace server {
 
 class RoomDirectory;
 
-/// The room service: it keeps membership and relays, and knows nothing of the game. Not thread-safe.
+/// The room service: it keeps membership and relays, and knows nothing of the game. Its connections may live on any
+/// number of threads; each conversation is called only on its own.
 class RoomService {
 public:
     static const SocketLimits kLimits;

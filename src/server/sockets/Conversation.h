@@ -1,20 +1,36 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace server {
 
-/// The client at the far end of a WebSocket. Neither call reaches back into the conversation before it returns, so a
-/// service may send while it walks its members.
+/// The client at the far end of a WebSocket. No call reaches back into the conversation before it returns, so a
+/// service may send while it walks its members. Send and Relay may come from any thread, the rest only from the one
+/// that delivers the peer's messages.
 class Peer {
 public:
+    using Clock = std::chrono::steady_clock;
+    using Dispatcher = std::function<void(std::function<void()>)>;
+
     virtual ~Peer() = default;
 
     virtual void Send(std::string text) = 0;
+    /// Passes on what another client sent, which the server read at `readAt`, for the figures of the relay.
+    virtual void Relay(std::string text, Clock::time_point /*readAt*/) { Send(std::move(text)); }
+    /// When the message now being delivered came off the connection.
+    virtual Clock::time_point ReadAt() const { return Clock::now(); }
+    /// Moves this connection to the thread of `other`, once the messages already read have been handled, so that the
+    /// members of a room share one. The conversation is called on that thread from then on.
+    virtual void MoveBeside(Peer& /*other*/) {}
     /// Sends what is queued, then ends the connection. Nothing more is received.
     virtual void Close() = 0;
+    /// Hands tasks to the thread that delivers this peer's messages. It stays usable after the peer has gone.
+    virtual Dispatcher Home() {
+        return [](std::function<void()> task) { task(); };
+    }
 };
 
 /// One service's side of one WebSocket. It is destroyed when the connection ends, for whatever reason.

@@ -9,6 +9,7 @@
 #include "server/http/Upgrade.h"
 #include "server/rooms/RoomService.h"
 #include "server/social/SocialGraph.h"
+#include "server/sockets/ConnectionThreads.h"
 #include "server/sockets/WebSocket.h"
 #include "server/storage/Database.h"
 
@@ -35,18 +36,26 @@ Identify IdentifyIn(Database& database) {
     };
 }
 
+/// `home` gives each new connection its thread.
 template <class Service>
-Router::UpgradeHandler HandlerOf(Database& database) {
-    return [service = std::make_shared<Service>(IdentifyIn(database))](Upgrade&& upgrade) {
-        AcceptWebSocket(std::move(upgrade), Service::kLimits, [service](Peer& peer) { return service->Open(peer); });
+Router::UpgradeHandler HandlerOf(Database& database, std::function<boost::asio::io_context&()> home) {
+    return [service = std::make_shared<Service>(IdentifyIn(database)), home](Upgrade&& upgrade) {
+        AcceptWebSocket(
+            std::move(upgrade), Service::kLimits, [service](Peer& peer) { return service->Open(peer); }, home());
     };
 }
 
 }  // namespace
 
 void ServeSockets(const Context& context) {
-    context.router.WebSocket(protocol::rooms::kPath, HandlerOf<RoomService>(context.database));
-    context.router.WebSocket(protocol::socketio::kPath, HandlerOf<FriendsService>(context.database));
+    // The friends service is light and lives on the network thread; the rooms carry the crowd.
+    context.router.WebSocket(
+        protocol::rooms::kPath,
+        HandlerOf<RoomService>(
+            context.database, [&threads = context.connectionThreads]() -> auto& { return threads.Next(); }));
+    context.router.WebSocket(protocol::socketio::kPath,
+                             HandlerOf<FriendsService>(
+                                 context.database, [&io = context.io]() -> auto& { return io; }));
 }
 
 }  // namespace server

@@ -1,21 +1,29 @@
 #include "server/sockets/WebSocket.h"
 
-#include <list>
+#include <atomic>
+#include <mutex>
+#include <vector>
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <unistd.h>
 
 #include "server/Log.h"
 #include "server/TokenBucket.h"
 #include "server/http/Upgrade.h"
+#include "server/sockets/Frames.h"
+#include "server/sockets/RelayTimes.h"
 
 namespace server {
 namespace {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
+using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kClosingTime{2};
@@ -24,64 +32,155 @@ constexpr size_t kKeptBufferBytes = 2048;
 /// Counted against the queue's limit for each message, so that tiny ones cannot pile up for free.
 constexpr size_t kQueueEntryBytes = 64;
 
+/// Beast does the handshake; after it the connection speaks the framing itself, so that whatever has been queued for
+/// a client goes out in one write, and so that another thread may queue for it.
 class WebSocket final : public Peer, public std::enable_shared_from_this<WebSocket> {
-public:
-    WebSocket(asio::ip::tcp::socket socket, const SocketLimits& limits)
-        : io(static_cast<asio::io_context&>(socket.get_executor().context())),
-          stream(std::move(socket)),
-          timer(io),
-          limits(limits),
-          allowance(limits.pointsPerSecond, limits.burstPoints) {
-        stream.read_message_max(limits.messageBytes);
-        stream.auto_fragment(false);
-        stream.control_callback([this](beast::websocket::frame_type, beast::string_view) { Charge(0, Clock::now()); });
-    }
+    struct Handshake {
+        Handshake(tcp::socket& socket, beast::http::request<beast::http::string_body> request)
+            : stream(socket), request(std::move(request)) {}
 
-    void Accept(const Upgrade& upgrade, OpenConversation open) {
+        beast::websocket::stream<tcp::socket&, false> stream;
+        beast::http::request<beast::http::string_body> request;
+    };
+
+    /// A connection between two threads, closed if it never arrives.
+    struct Handle {
+        explicit Handle(int descriptor) : descriptor(descriptor) {}
+        Handle(const Handle&) = delete;
+        ~Handle() {
+            if (descriptor >= 0) ::close(descriptor);
+        }
+
+        int descriptor;
+    };
+
+public:
+    WebSocket(asio::io_context& home, tcp::socket socket, const SocketLimits& limits)
+        : home(&home),
+          socket(std::move(socket)),
+          timer(home),
+          limits(limits),
+          allowance(limits.pointsPerSecond, limits.burstPoints),
+          reader(limits.messageBytes, true) {}
+
+    /// The conversation goes first, so that a room's other members, on other threads, may still queue for this one
+    /// until it has left.
+    ~WebSocket() override { conversation.reset(); }
+
+    void Accept(Upgrade upgrade, OpenConversation open) {
         const Clock::time_point now = Clock::now();
         deadline = now + limits.silence;
         if (limits.heartbeat.count() > 0) nextHeartbeat = now + limits.heartbeat;
         Watch();
-        stream.async_accept(upgrade.handshake, [self = shared_from_this(), open](beast::error_code error) {
-            if (error) return self->Finish();
-            self->conversation = open(*self);
-            self->Read();
-        });
+        auto handshake = std::make_shared<Handshake>(socket, std::move(upgrade.handshake));
+        handshake->stream.async_accept(handshake->request,
+                                       [self = shared_from_this(), handshake, open](beast::error_code error) {
+                                           if (error) return self->Finish();
+                                           self->conversation = open(*self);
+                                           self->Read();
+                                       });
     }
 
-    void Send(std::string text) override {
-        // A stopped server destroys its connections one by one, and each one's leaving is news to the others.
-        if (isClosing || io.stopped()) return;
-        queuedBytes += text.size() + kQueueEntryBytes;
-        if (queuedBytes > limits.queuedBytes) return Abort();
-        queue.push_back(std::move(text));
-        if (queue.size() == 1) Write();
-    }
+    void Send(std::string text) override { Queue(FrameKind::Text, text, std::nullopt); }
+
+    void Relay(std::string text, Clock::time_point readAt) override { Queue(FrameKind::Text, text, readAt); }
 
     void Close() override {
-        if (std::exchange(isClosing, true)) return;
+        if (isClosing.exchange(true)) return;
         deadline = Clock::now() + kClosingTime;
         Watch();
-        if (queue.empty()) EndOutput();
+        const std::scoped_lock guard(output);
+        if (!isWriting && outbox.empty()) EndOutput();
+    }
+
+    Clock::time_point ReadAt() const override { return lastReadAt; }
+
+    Dispatcher Home() override {
+        return [io = home.load()](std::function<void()> task) { asio::post(*io, std::move(task)); };
+    }
+
+    void MoveBeside(Peer& other) override {
+        if (const auto* neighbour = dynamic_cast<const WebSocket*>(&other)) destination = neighbour->home.load();
     }
 
 private:
-    void Read() { stream.async_read(input, beast::bind_front_handler(&WebSocket::OnRead, shared_from_this())); }
+    void Read() {
+        const std::span<char> space = reader.Space();
+        socket.async_read_some(asio::buffer(space.data(), space.size()),
+                               beast::bind_front_handler(&WebSocket::OnRead, shared_from_this()));
+    }
 
     void OnRead(beast::error_code error, size_t size) {
         if (error) return Finish();
-        const Clock::time_point now = Clock::now();
-        Charge(size, now);
-        if (!isClosing) {
-            deadline = now + limits.silence;
-            Deliver({static_cast<const char*>(input.data().data()), size});
+        reader.Commit(size);
+        HandleFrames();
+    }
+
+    void HandleFrames() {
+        const Clock::time_point now = lastReadAt = Clock::now();
+        for (FrameReader::Event event = reader.Next(); event.kind != FrameReader::Event::NeedMore;
+             event = reader.Next()) {
+            switch (event.kind) {
+                case FrameReader::Event::Message:
+                    Charge(event.payload.size(), now);
+                    if (!isClosing) {
+                        deadline = now + limits.silence;
+                        Deliver(event.payload);
+                    }
+                    break;
+                case FrameReader::Event::Ping:
+                    Charge(0, now);
+                    Queue(FrameKind::Pong, event.payload, std::nullopt);
+                    break;
+                case FrameReader::Event::Pong: Charge(0, now); break;
+                case FrameReader::Event::Close:
+                    // Answered in kind, and the conversation ends here; the client closes the connection.
+                    Queue(FrameKind::Close, event.payload.substr(0, 2), std::nullopt);
+                    conversation.reset();
+                    Close();
+                    break;
+                default: return Finish();
+            }
+            if (!socket.is_open()) return Finish();
         }
-        input.clear();
-        if (input.capacity() > kKeptBufferBytes) input.shrink_to_fit();
+        if (destination != nullptr && destination != home && !isClosing) return Leave();
         Read();
     }
 
+    /// To the thread of `destination`, between two reads, once the write under way is done. Meanwhile other threads
+    /// may queue for it, and what is left of the input waits in the reader.
+    void Leave() {
+        std::unique_lock guard(output);
+        isMoving = true;
+        if (isWriting) return;  // OnWritten comes back here; until then the timer still watches the connection
+        isInTransit = true;
+        guard.unlock();
+        timer.cancel();
+        beast::error_code error;
+        const tcp protocol = socket.local_endpoint(error).protocol();
+        auto handle = std::make_shared<Handle>(socket.release(error));
+        if (error) return Finish();
+        asio::post(*destination, [self = shared_from_this(), protocol, handle] { self->Arrive(protocol, *handle); });
+    }
+
+    void Arrive(tcp protocol, Handle& handle) {
+        asio::io_context& io = *destination;
+        socket = tcp::socket(io, protocol, std::exchange(handle.descriptor, -1));
+        timer = asio::steady_timer(io);
+        std::unique_lock guard(output);
+        home = &io;
+        isMoving = false;
+        isInTransit = false;
+        isWritePosted = false;
+        guard.unlock();
+        Watch();
+        if (isAbortWanted) Abort();
+        Write(&io);
+        HandleFrames();
+    }
+
     void Deliver(std::string_view text) {
+        if (!conversation) return;
         try {
             conversation->OnMessage(text);
         } catch (const std::exception& fault) {
@@ -96,31 +195,77 @@ private:
         if (!allowance.TryTake(static_cast<double>(points), now)) Abort();
     }
 
-    void Write() {
-        stream.async_write(asio::buffer(queue.front()),
-                           beast::bind_front_handler(&WebSocket::OnWritten, shared_from_this()));
+    /// From any thread. The first message after a write asks the home thread for the next one, which then takes
+    /// whatever has come meanwhile.
+    void Queue(FrameKind kind, std::string_view payload, std::optional<Clock::time_point> readAt) {
+        // A stopped server destroys its connections one by one, and each one's leaving is news to the others.
+        if (isClosing) return;
+        std::unique_lock guard(output);
+        asio::io_context* io = home;
+        if (io->stopped()) return;
+        outboxCharge += payload.size() + kQueueEntryBytes;
+        if (outboxCharge + sendingCharge > limits.queuedBytes) {
+            outbox.clear();
+            guard.unlock();
+            return AbortSoon();
+        }
+        AppendFrame(outbox, kind, payload);
+        if (readAt) readTimes.push_back(*readAt);
+        if (isWriting || isMoving || std::exchange(isWritePosted, true)) return;
+        guard.unlock();
+        asio::post(*io, [self = shared_from_this(), io] { self->Write(io); });
     }
 
-    void OnWritten(beast::error_code error, size_t) {
-        if (error) return Abort();
-        queuedBytes -= queue.front().size() + kQueueEntryBytes;
-        queue.pop_front();
-        if (!queue.empty()) return Write();
+    /// `from`: the thread that it runs on, which is no longer home if the connection has moved since.
+    void Write(asio::io_context* from) {
+        std::unique_lock guard(output);
+        if (from != home) return;
+        isWritePosted = false;
+        if (isWriting || isMoving || outbox.empty()) return;
+        isWriting = true;
+        sending.swap(outbox);
+        sendingCharge = std::exchange(outboxCharge, 0);
+        const Clock::time_point now = Clock::now();
+        for (const Clock::time_point readAt : readTimes) RelayTimes::Record(now - readAt);
+        readTimes.clear();
+        guard.unlock();
+        asio::async_write(socket, asio::buffer(sending),
+                          beast::bind_front_handler(&WebSocket::OnWritten, shared_from_this(), from));
+    }
+
+    void OnWritten(asio::io_context* from, beast::error_code error, size_t) {
+        std::unique_lock guard(output);
+        isWriting = false;
+        sendingCharge = 0;
+        sending.clear();
+        if (sending.capacity() > kKeptBufferBytes) sending.shrink_to_fit();
+        const bool isDone = outbox.empty();
+        const bool isLeaving = isMoving;
+        guard.unlock();
+        // With no read under way while it moves, nothing else would end the conversation.
+        if (error) return isLeaving ? Finish() : Abort();
+        if (isLeaving) return Leave();
+        if (!isDone) return Write(from);
         if (isClosing) EndOutput();
     }
 
-    /// Not with a close frame: Beast's async_close deadlocks with a read that finds the peer's own close frame waiting.
+    /// Without a close frame of our own: the client learns of the end from the connection.
     void EndOutput() {
         beast::error_code ignored;
-        stream.next_layer().shutdown(asio::socket_base::shutdown_send, ignored);
+        socket.shutdown(asio::socket_base::shutdown_send, ignored);
     }
 
     /// A message only moves `deadline`. The timer finds that out when it fires, which spares re-arming it every time.
     void Watch() {
         timer.expires_at(std::min(deadline, nextHeartbeat));
-        timer.async_wait([weak = weak_from_this()](beast::error_code cancelled) {
-            if (const auto self = weak.lock(); self && !cancelled) self->OnTimer();
+        timer.async_wait([weak = weak_from_this(), from = home.load()](beast::error_code cancelled) {
+            if (const auto self = weak.lock(); self && !cancelled && self->IsHome(from)) self->OnTimer();
         });
+    }
+
+    bool IsHome(const asio::io_context* io) {
+        const std::scoped_lock guard(output);
+        return io == home && !isInTransit;
     }
 
     void OnTimer() {
@@ -137,7 +282,17 @@ private:
     void Abort() {
         isClosing = true;
         beast::error_code ignored;
-        stream.next_layer().close(ignored);
+        socket.close(ignored);
+    }
+
+    /// From any thread. A connection on its way to another thread is dropped when it arrives.
+    void AbortSoon() {
+        isClosing = true;
+        isAbortWanted = true;
+        asio::io_context* io = home;
+        asio::post(*io, [self = shared_from_this(), io] {
+            if (self->IsHome(io)) self->Abort();
+        });
     }
 
     void Finish() {
@@ -145,25 +300,46 @@ private:
         conversation.reset();
     }
 
-    asio::io_context& io;
-    /// Without compression, whose state alone would outweigh everything else that a player costs.
-    beast::websocket::stream<asio::ip::tcp::socket, false> stream;
+    /// Where the connection lives: only its own thread changes it, and only while holding `output`.
+    std::atomic<asio::io_context*> home;
+    /// Where its room lives.
+    asio::io_context* destination = nullptr;
+    tcp::socket socket;
     asio::steady_timer timer;
     const SocketLimits limits;
     TokenBucket allowance;
-    beast::flat_buffer input;
-    std::list<std::string> queue;
-    size_t queuedBytes = 0;
+    FrameReader reader;
     Clock::time_point deadline;
+    Clock::time_point lastReadAt;
     Clock::time_point nextHeartbeat = Clock::time_point::max();
-    bool isClosing = false;
+    std::atomic<bool> isClosing = false;
+    std::atomic<bool> isAbortWanted = false;
     std::shared_ptr<Conversation> conversation;
+
+    /// Guards what other threads queue.
+    std::mutex output;
+    std::string outbox;
+    size_t outboxCharge = 0;
+    std::vector<Clock::time_point> readTimes;
+    bool isWritePosted = false;
+    bool isWriting = false;
+    bool isMoving = false;
+    /// Between the threads: neither may touch the socket.
+    bool isInTransit = false;
+    /// Only the home thread touches these, between Write and OnWritten.
+    std::string sending;
+    size_t sendingCharge = 0;
 };
 
 }  // namespace
 
-void AcceptWebSocket(Upgrade&& upgrade, const SocketLimits& limits, OpenConversation open) {
-    std::make_shared<WebSocket>(std::move(upgrade.socket), limits)->Accept(upgrade, std::move(open));
+void AcceptWebSocket(Upgrade&& upgrade, const SocketLimits& limits, OpenConversation open, asio::io_context& home) {
+    beast::error_code error;
+    const tcp::endpoint local = upgrade.socket.local_endpoint(error);
+    if (error) return;
+    tcp::socket socket(home, local.protocol(), upgrade.socket.release(error));
+    if (error) return;
+    std::make_shared<WebSocket>(home, std::move(socket), limits)->Accept(std::move(upgrade), std::move(open));
 }
 
 }  // namespace server

@@ -139,6 +139,11 @@ TEST_F(Rooms, StampsTheSenderAndEchoesPropertiesButNotCalls) {
     EXPECT_THAT(second->Heard(), ElementsAre(Is(card), Is(state)));
     EXPECT_EQ(Connect("c").Enter(Join{.name = "table"}).members.at(1).properties,
               (Properties{{"ps", 2}, {"ppd", "card"}}));
+
+    // A call in a form that the game does not write is decoded, and stamped all the same.
+    first->Heard();
+    second->Say(R"(["call",{"objectId":1.0,"arguments":[2],"sender":1,"Sender":1}])");
+    EXPECT_THAT(first->Heard(), ElementsAre(Is(Call{1, "", {2}, 2})));
 }
 
 TEST_F(Rooms, TheMasterRoleMovesOnlyByItsHolderOrByItsLeaving) {

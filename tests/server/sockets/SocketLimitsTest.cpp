@@ -1,3 +1,5 @@
+#include <array>
+#include <optional>
 #include <thread>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -7,6 +9,7 @@
 
 #include "protocol/RoomMessages.h"
 #include "server/Server.h"
+#include "server/sockets/Frames.h"
 #include "server_support/HttpClient.h"
 #include "server_support/ScratchFolder.h"
 
@@ -19,7 +22,8 @@ using namespace std::chrono_literals;
 /// A blocking client that enters a room and then does only what the test makes it do.
 class RawMember {
 public:
-    RawMember(std::uint16_t port, const ClientMessage& entry) {
+    /// `atOnce` follows the entry in one write, without waiting for its answer.
+    RawMember(std::uint16_t port, const ClientMessage& entry, const std::vector<ClientMessage>& atOnce = {}) {
         static int guests = 0;
         test::HttpClient http(port);
         http.LogIn("guest " + std::to_string(++guests));
@@ -27,7 +31,13 @@ public:
         socket.handshake("localhost", kPath);
         Send(Hello{http.loginToken});
         Await<Welcome>();
-        Send(entry);
+        std::string frames;
+        const auto frame = [&frames](const ClientMessage& message) {
+            server::AppendFrame(frames, server::FrameKind::Text, EncodeForServer(message), true);
+        };
+        frame(entry);
+        std::ranges::for_each(atOnce, frame);
+        asio::write(socket.next_layer(), asio::buffer(frames));
         number = Await<Joined>().number;
     }
 
@@ -105,6 +115,38 @@ TEST_F(SocketLimits, AMemberWhoDoesNotReadIsDropped) {
         }
     }
     FAIL() << "60 MB were queued for one member";
+}
+
+TEST_F(SocketLimits, EveryMemberHearsTheRoomInOneOrder) {
+    std::array<std::optional<RawMember>, 3> others;
+    for (auto& member : others) member.emplace(port, join);
+    constexpr int kChanges = 300;
+    const auto talk = [](RawMember& talker, const char* key) {
+        for (int i = 0; i < kChanges; ++i) talker.Send(RoomUpdate{.properties = {{key, i}}});
+    };
+    {
+        const std::jthread first(talk, std::ref(*others[0]), "a");
+        const std::jthread second(talk, std::ref(*others[1]), "b");
+    }
+    const auto heard = [](RawMember& member) {
+        std::vector<std::string> changes;
+        while (changes.size() < 2 * kChanges) changes.push_back(EncodeForClient(member.Await<RoomUpdate>()));
+        return changes;
+    };
+    const std::vector<std::string> order = heard(host);
+    for (auto& member : others) EXPECT_EQ(heard(*member), order);
+}
+
+TEST_F(SocketLimits, WhatAJoinerSaysWhileMovingToItsRoomsThreadArrivesInOrder) {
+    // Connections take the threads in turn, so this one starts on another thread than the host's.
+    std::vector<ClientMessage> calls;
+    for (int i = 0; i < 100; ++i) calls.emplace_back(Call{kRoomChannelId, "Count", {i}});
+    const RawMember guest(port, join, calls);
+    for (int i = 0; i < 100; ++i) {
+        const Call call = host.Await<Call>();
+        ASSERT_EQ(call.arguments, std::vector<Value>{i});
+        EXPECT_EQ(call.sender, guest.number);
+    }
 }
 
 TEST_F(SocketLimits, ASilentMemberIsDroppedAfterTenSecondsAndAPingingOneStays) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+/// The framing of a WebSocket once the handshake is over: what a client sends is masked, what a server sends is not.
+enum class FrameKind : std::uint8_t { Continuation = 0, Text = 1, Binary = 2, Close = 8, Ping = 9, Pong = 10 };
+
+/// Appends one final frame. `masked` is for the client's side, whose key is zero: the masking is no secret here.
+void AppendFrame(std::string& output, FrameKind kind, std::string_view payload, bool masked = false);
+
+/// Cuts the bytes of one connection into messages, joining fragments and unmasking in place. Control frames may come
+/// between the fragments of a message, as the protocol allows.
+class FrameReader {
+public:
+    struct Event {
+        enum Kind { NeedMore, Message, Ping, Pong, Close, Fault } kind;
+        /// Valid until the next call of Next or Space.
+        std::string_view payload;
+    };
+
+    /// `masked`: whether every frame must be masked, as from a client.
+    FrameReader(size_t maxMessageBytes, bool masked) : maxMessageBytes(maxMessageBytes), masked(masked) {}
+
+    /// Where the next read should put its bytes; never empty.
+    std::span<char> Space();
+    void Commit(size_t bytes) { end += bytes; }
+    /// After a Fault, nothing more.
+    Event Next();
+
+private:
+    std::string buffer;
+    size_t begin = 0;
+    size_t end = 0;
+    /// What the frame at `begin` needs in all, once its header is known.
+    size_t wanted = 0;
+    std::string fragments;
+    bool isFragmented = false;
+    bool hasDeliveredFragments = false;
+    const size_t maxMessageBytes;
+    const bool masked;
+};
+
+}  // namespace server
