@@ -23,6 +23,7 @@
 #include "game/screens/profile/PlayerProfileView.h"
 #include "game/screens/rooms/RoomSelection.h"
 #include "game/screens/rooms/Scroller.h"
+#include "game/services/store/IAPManager.h"
 #include "game/shop/rewards/CoinLerpAnimation.h"
 #include "game/shop/rewards/CommonCoinsAndGemRewardAnimation.h"
 #include "player/MatchPlay.h"
@@ -401,6 +402,21 @@ TEST_F(Menu, AProfileWithImpossibleItemsShowsTheDefaults) {
                     float(striker.finalStats.ValueOf(core::StateType::POWER)) / 10);
     EXPECT_TRUE(player.Reads("66.67%"));
     EXPECT_EQ(player.TextOf("textXp"), fmt::format("0/{}", Data().xpData.experienceDetails.back().experience));
+}
+
+TEST_F(Menu, TheBackKeyLeavesTheHomeAloneWhileAMessageIsUpOverAClosedPopup) {
+    // The store's sheet closes under the message that the purchase went through.
+    services::IAPManager::Instance->OnItemPurchase(services::IAPManager::kFirstCoinsIndex);
+    Tap("buttonBuy");
+    player.Until("PopupSingleButton");
+    player.UntilGone("TestStoreSheet");
+    Back();
+    EXPECT_FALSE(player.Sees("QuitView"));
+    EXPECT_EQ(CurrentTab(), MainView::kHomeTab);
+
+    Tap("buttonOK");
+    Back();
+    EXPECT_TRUE(player.Sees("QuitView"));
 }
 
 TEST_F(Menu, RewardCountersEndExactly) {
