@@ -41,7 +41,8 @@ constexpr double kSecondsBetweenRestarts = 40 * 60;
 constexpr double kSecondsBetweenCuts = 12 * 60;
 constexpr double kSecondsBetweenServerStops = 90 * 60;
 constexpr double kSecondsBetweenPauses = 20 * 60;
-/// Without a change on the screen for this long, the player looks for a way out: back, and anything that closes.
+/// Without a change on the screen for this long, or with one popup up for this long, the player looks for a way out:
+/// back, and anything that closes.
 constexpr double kSecondsBeforeHelp = 5 * 60;
 /// Longer than any turn, match search, loading or wait for the server, none of which takes more than a few minutes.
 /// A screen that has not changed for this long, though the player tapped, pressed back and tried to close it, has no
@@ -135,10 +136,12 @@ public:
     explicit Life(const LifeSetup& setup)
         : setup(setup), portsFile(setup.folder + "/ports"), ports(ReadPorts(portsFile)), random(setup.seed) {
         fs::create_directories(GameFolder());
-        StartServer();
-        link.emplace(ports.game, kDelay, ports.link);
-        ports.link = link->Port();
-        WritePorts(portsFile, ports);
+        if (ports.game == 0) {
+            PickPorts();
+        } else {
+            StartServer();
+            link.emplace(ports.game, kDelay, ports.link);
+        }
         player.emplace(support::PlayerOptions{
             .game = {.server = fmt::format("127.0.0.1:{}", ports.link), .dataDir = GameFolder()}, .seed = random()});
         player->onFrame = [this](auto) { played += isPaused ? 0 : kFrameSeconds; };
@@ -187,6 +190,27 @@ private:
     /// When the next of something that comes this often is due.
     double Draw(double meanSeconds) { return played + std::exponential_distribution(1 / meanSeconds)(random); }
 
+    /// The server comes back on the same ports after every stop, so they lie below the range that the system hands
+    /// to outgoing connections: none of those, the game's own included, can be holding one when it does.
+    void PickPorts() {
+        std::mt19937 pick(std::random_device{}());
+        for (int attempt = 0;; ++attempt) {
+            const int first = std::uniform_int_distribution(20000, 32000)(pick);
+            ports = {.game = first, .reports = first + 1, .time = first + 2, .link = first + 3};
+            try {
+                StartServer();
+                link.emplace(ports.game, kDelay, ports.link);
+                break;
+            } catch (const std::exception&) {
+                // Another program had one of them.
+                server.reset();
+                link.reset();
+                if (attempt == 50) throw;
+            }
+        }
+        WritePorts(portsFile, ports);
+    }
+
     void StartServer() {
         const auto program = fs::read_symlink("/proc/self/exe").replace_filename("tovenmark-server");
         server.emplace(std::vector<std::string>{program, fmt::format("--port={}", ports.game),
@@ -233,28 +257,20 @@ private:
         player->Wait(Uniform(0.2, 1.5));
     }
 
-    /// Taps one of the visible items that take a tap, drawn by `appeal`. False when none does.
+    /// Taps one of the items that a finger can reach, drawn by `appeal`. False when none takes a tap. Like a person,
+    /// the player taps only what he sees, so that a popup over a busy screen gets its share of the taps.
     bool TapSomething(const std::function<double(std::string_view)>& appeal) {
         std::vector<std::string> names;
         std::vector<double> weights;
-        std::map<std::string, int> seen;
-        for (const std::string& name : player->Visible()) {
-            const int index = seen[name]++;
-            const double weight = appeal(name);
+        for (std::string& name : player->Reachable()) {
+            const double weight = appeal(std::string_view(name).substr(0, name.rfind('#')));
             if (weight <= 0) continue;
-            names.push_back(fmt::format("{}#{}", name, index));
+            names.push_back(std::move(name));
             weights.push_back(weight);
         }
-        for (int tries = 0; tries < 12 && !names.empty(); ++tries) {
-            const size_t drawn = std::discrete_distribution<size_t>(weights.begin(), weights.end())(random);
-            if (player->CanTap(names[drawn])) {
-                player->Tap(names[drawn]);
-                return true;
-            }
-            names.erase(names.begin() + std::ptrdiff_t(drawn));
-            weights.erase(weights.begin() + std::ptrdiff_t(drawn));
-        }
-        return false;
+        if (names.empty()) return false;
+        player->Tap(names[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random)]);
+        return true;
     }
 
     void DragAnywhere() {
@@ -354,7 +370,9 @@ private:
         const bool isOverlayStuck =
             std::ranges::any_of(overlays, [&](const auto& overlay) { return played - overlay.second > kStuckSeconds; });
         if (played - sinceChange > kStuckSeconds || isOverlayStuck) return Unstick(visible);
-        if (played - sinceChange > kSecondsBeforeHelp) LookForWayOut();
+        const bool isOverlayLong = std::ranges::any_of(
+            overlays, [&](const auto& overlay) { return played - overlay.second > kSecondsBeforeHelp; });
+        if (played - sinceChange > kSecondsBeforeHelp || isOverlayLong) LookForWayOut();
     }
 
     void WatchScreens(const std::vector<std::string>& visible) {
@@ -391,15 +409,16 @@ private:
         Note(fmt::format("stuck {:.0f} s into the life, picture {}; visible: {}", played, picture,
                          fmt::join(visible, " ")));
         player->Picture(picture);
+        matchesMeasured = 0;
         player->KillAndRestart(1);
         AfterRestart();
     }
 
     void CountMatch() {
         Add("matches");
-        ++matchesInLife;
-        if (matchesInLife == kMatchesBeforeBaseline) baselineMegabytes = ResidentMegabytes();
-        if (matchesInLife == kMatchesForGrowth)
+        ++matchesMeasured;
+        if (matchesMeasured == kMatchesBeforeBaseline) baselineMegabytes = ResidentMegabytes();
+        if (matchesMeasured == kMatchesForGrowth)
             Send(fmt::format("memory {:.1f} {:.1f}", baselineMegabytes, ResidentMegabytes()));
     }
 
@@ -439,7 +458,10 @@ private:
     support::MatchStatus status;
     bool isRecordDue = true;
     bool startReported = false;
-    int matchesInLife = 0;
+    /// Matches since the life began, or since the last picture: nothing else here draws, so a picture paints every
+    /// item of the screen once and the process keeps tens of megabytes of it, which a game on a screen holds from its
+    /// first frames. The memory is measured over matches that no picture falls between.
+    int matchesMeasured = 0;
     double baselineMegabytes = 0;
     std::string lastSignature;
     double sinceChange = 0;

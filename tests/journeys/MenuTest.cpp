@@ -23,6 +23,7 @@
 #include "game/screens/profile/PlayerProfileView.h"
 #include "game/screens/rooms/RoomSelection.h"
 #include "game/screens/rooms/Scroller.h"
+#include "game/services/store/IAPManager.h"
 #include "game/shop/rewards/CoinLerpAnimation.h"
 #include "game/shop/rewards/CommonCoinsAndGemRewardAnimation.h"
 #include "player/MatchPlay.h"
@@ -446,6 +447,21 @@ TEST_F(Menu, AWinRateInHindiSaysPerCentInWords) {
     CommonUIManager::Instance->panelPlayerProfileView->ShowView(card);
     player.Wait(0.5);
     EXPECT_THAT(player.TextOf("textGamesWonPercentage"), HasSubstr("66.67 प्रतिशत"));
+}
+
+TEST_F(Menu, TheBackKeyLeavesTheHomeAloneWhileAMessageIsUpOverAClosedPopup) {
+    // The store's sheet closes under the message that the purchase went through.
+    services::IAPManager::Instance->OnItemPurchase(services::IAPManager::kFirstCoinsIndex);
+    Tap("buttonBuy");
+    player.Until("PopupSingleButton");
+    player.UntilGone("TestStoreSheet");
+    Back();
+    EXPECT_FALSE(player.Sees("QuitView"));
+    EXPECT_EQ(CurrentTab(), MainView::kHomeTab);
+
+    Tap("buttonOK");
+    Back();
+    EXPECT_TRUE(player.Sees("QuitView"));
 }
 
 TEST_F(Menu, RewardCountersEndExactly) {

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <fstream>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -279,6 +280,18 @@ std::vector<std::string> Player::Visible() const {
     std::vector<std::string> names;
     VisitVisible(application->canvas.Root(), [&](QQuickItem& item) {
         if (!item.objectName().isEmpty()) names.push_back(item.objectName().toStdString());
+    });
+    return names;
+}
+
+std::vector<std::string> Player::Reachable() const {
+    std::vector<std::string> names;
+    std::map<QString, int> seen;
+    VisitVisible(application->canvas.Root(), [&](QQuickItem& item) {
+        if (item.objectName().isEmpty()) return;
+        const int index = seen[item.objectName()]++;
+        if (item.property("interactable").toBool() && IsReachable(item))
+            names.push_back(fmt::format("{}#{}", item.objectName().toStdString(), index));
     });
     return names;
 }

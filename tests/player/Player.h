@@ -76,6 +76,9 @@ public:
     engine::Vec2 CenterOf(std::string_view name) const;
     /// The names of the visible items.
     std::vector<std::string> Visible() const;
+    /// Those of the visible items that a tap would reach, each as "NAME#INDEX" with its index among the visible items
+    /// of that name, as `Tap` takes it.
+    std::vector<std::string> Reachable() const;
     void Picture(const std::string& file);
 
     /// A game position on the canvas, where y is up, as a point to touch.

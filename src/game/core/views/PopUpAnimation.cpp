@@ -38,10 +38,16 @@ void PopUpAnimation::CancelHide() {
 }
 
 void PopUpAnimation::OnEnable() {
+    ++*openCount;
     isPanelOn = true;
     if (isShowViewCall) return;
     isHideViewCall = false;
     StartCoroutine(Show());
+}
+
+void PopUpAnimation::OnDisable() {
+    --*openCount;
+    isPanelOn = IsAnyOpen();
 }
 
 void PopUpAnimation::Update() {

@@ -24,8 +24,10 @@ struct PopUpMotion {
 /// there is one, and plays whenever the object is switched on.
 class PopUpAnimation : public Component {
 public:
-    /// Set when any popup opens and cleared when any closes. Screens leave the back key alone while it is set.
+    /// Set while any popup is open. Screens leave the back key alone while it is set.
     static inline PerRun<bool> isPanelOn;
+    /// Whether any popup is open now, whatever else has set or cleared the flag.
+    static bool IsAnyOpen() { return openCount > 0; }
 
     explicit PopUpAnimation(GameObject& object, PopUpMotion motion = {});
 
@@ -46,11 +48,14 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override { isPanelOn = false; }
+    void OnDisable() override;
     void Update() override;
     Routine Show();
     Routine Hide();
     void Pose(Vec2 awayPosition, float progress);
+
+    /// The popups whose objects are switched on. A popup that closes under another leaves the flag set.
+    static inline PerRun<int> openCount;
 
     PopUpMotion motion;
     CanvasGroup objectContent{Find("objectContent")};

@@ -139,7 +139,7 @@ void RewardsClaimView::LateUpdate() {
 void RewardsClaimView::HideView() {
     if (!gameObject.IsActive()) return;
     BaseView::HideView();
-    core::PopUpAnimation::isPanelOn = false;
+    core::PopUpAnimation::isPanelOn = core::PopUpAnimation::IsAnyOpen();
     if (!core::UserHandler::IsUIScene()) return core::EventManager::RaiseOnGameOverPanelUpdate();
     HomeView::isEnable = true;
     // The chests' window may have run out meanwhile.
