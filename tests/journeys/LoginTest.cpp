@@ -10,6 +10,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/match/GameManager.h"
+#include "game/core/views/UIManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "player/Player.h"
 #include "server/Server.h"
@@ -167,6 +168,19 @@ TEST_F(Login, WithoutAServerOffersRetryAndOfflinePlay) {
     StartServer();
     player.TapWhenReady("buttonRetry");
     AwaitLogin(player);
+}
+
+TEST_F(Login, PlayOfflineAfterTheMenuHasGoneOpensTheOfflineHomeInANewMenu) {
+    server.reset();
+    player.Restart();
+    player.Until("NoInternetConnectionView");
+    // The dialog is shared by every scene, so it can still be up when the menu under it has gone.
+    GameManager::Instance->LoadScene(Constants::SCENE_TUTORIAL, {}, false);
+    player.WaitUntil([] { return !UIManager::Instance; }, "the menu to go");
+    player.TapWhenReady("buttonPlayOffline");
+    player.Until("OfflineView");
+    EXPECT_TRUE(UIManager::Instance);
+    EXPECT_FALSE(player.Sees("NoInternetConnectionView"));
 }
 
 TEST_F(Login, ALossRightAfterARetryIsSeenToo) {

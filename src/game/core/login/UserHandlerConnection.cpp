@@ -31,7 +31,8 @@ bool StopJoining() {
     return network.isJoining;
 }
 
-void LeaveChallengeForOfflineHome() {
+/// Loads the menu scene, which opens on the offline home.
+void LoadMenuForOfflineHome() {
     GameManager::Instance->isFromChallengeScene = true;
     LoadingPercentage::Shared().StartLoadAnimation();
     GameManager::Instance->LoadScene(Constants::SCENE_UI, {}, false);
@@ -114,7 +115,7 @@ void UserHandler::OnConnectionCheckComplete_UI() {
 }
 
 void UserHandler::OnConnectionCheckComplete_Challenge() {
-    OfferRetry(LeaveChallengeForOfflineHome);
+    OfferRetry(LoadMenuForOfflineHome);
 }
 
 void UserHandler::OnConnectionInturrptionInUI() {
@@ -132,6 +133,8 @@ void UserHandler::OfferRetry(Action playOffline) {
 }
 
 void UserHandler::ShowOfflineGameView() {
+    // The dialog outlives a change of scene, and the offline home lives in the menu.
+    if (!UIManager::Instance) return LoadMenuForOfflineHome();
     // A login that is still under way must not pull the player out of the offline home.
     ++loginAttempt;
     LoadingPercentage::Shared().StartLoadAnimation();
