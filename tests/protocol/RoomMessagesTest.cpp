@@ -21,6 +21,8 @@ TEST(StampCall, PassesOnAPlainCallWithOnlyItsSenderChanged) {
         R"( [ "call" , { "sender" : 5 , "arguments" : [ ] , "objectId" : -0 } ] )",
         R"(["call",{"name":"OnlyAName"}])",
         R"(["call",{}])",
+        // Keys and a sender inside strings are only text.
+        R"(["call",{"name":"\",\"sender\":7","arguments":["\\","}]"]}])",
     };
     for (const std::string& text : plain) {
         const std::optional<std::string> stamped = StampCall(text, 2);
@@ -42,6 +44,8 @@ TEST(StampCall, LeavesEverythingElseToTheDecoder) {
         R"(["call",{"arguments":[[1]]}])",
         R"(["call",{"Sender":1}])",  // which the decoder would match, ignoring case
         R"(["call",{"sender":1,"sender":2}])",
+        R"(["call",{"sender":"1"}])",
+        R"(["call",{"name":{"sender":1}}])",
         R"(["call",{"name":"caf\u00e9"}])",
         "[\"call\",{\"name\":\"caf\xc3\xa9\"}]",
         "[\"call\",{\"name\":\"tab\there\"}]",

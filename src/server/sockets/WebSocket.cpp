@@ -65,7 +65,10 @@ public:
 
     /// The conversation goes first, so that a room's other members, on other threads, may still queue for this one
     /// until it has left.
-    ~WebSocket() override { conversation.reset(); }
+    ~WebSocket() override {
+        isClosing = true;
+        conversation.reset();
+    }
 
     void Accept(Upgrade upgrade, OpenConversation open) {
         const Clock::time_point now = Clock::now();
@@ -213,7 +216,9 @@ private:
         if (readAt) readTimes.push_back(*readAt);
         if (isWriting || isMoving || std::exchange(isWritePosted, true)) return;
         guard.unlock();
-        asio::post(*io, [self = shared_from_this(), io] { self->Write(io); });
+        // Null only while this connection is being destroyed, and its room has not yet heard of it.
+        const auto self = weak_from_this().lock();
+        if (self) asio::post(*io, [self, io] { self->Write(io); });
     }
 
     /// `from`: the thread that it runs on, which is no longer home if the connection has moved since.
@@ -290,7 +295,9 @@ private:
         isClosing = true;
         isAbortWanted = true;
         asio::io_context* io = home;
-        asio::post(*io, [self = shared_from_this(), io] {
+        const auto self = weak_from_this().lock();
+        if (!self) return;
+        asio::post(*io, [self, io] {
             if (self->IsHome(io)) self->Abort();
         });
     }
@@ -339,7 +346,10 @@ void AcceptWebSocket(Upgrade&& upgrade, const SocketLimits& limits, OpenConversa
     if (error) return;
     tcp::socket socket(home, local.protocol(), upgrade.socket.release(error));
     if (error) return;
-    std::make_shared<WebSocket>(home, std::move(socket), limits)->Accept(std::move(upgrade), std::move(open));
+    // Begun on its own thread, so that the handshake's first steps and the rest never run at once on two.
+    asio::post(home,
+               [connection = std::make_shared<WebSocket>(home, std::move(socket), limits), upgrade = std::move(upgrade),
+                open = std::move(open)]() mutable { connection->Accept(std::move(upgrade), std::move(open)); });
 }
 
 }  // namespace server

@@ -79,7 +79,8 @@ TEST(Frames, ABrokenOrOversizedFrameIsAFault) {
         MaskedFrame(0x89, std::string(126, 'p')),
         MaskedFrame(0xC1, "a reserved bit"),
         MaskedFrame(0x83, "an unknown kind"),
-        std::string("\x81\x02hi", 4),  // not masked
+        std::string("\x81\x02hi", 4),                                         // not masked
+        std::string("\x81\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\0\0\0\0", 14),  // a length of 2^64 - 1
     };
     for (const std::string& fault : faults) {
         FrameReader reader(64, true);
