@@ -11,11 +11,20 @@ function(export_headers target folder)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# A static library of everything under src/<name>, which sees only the layers it links.
+# The sanitized build links the layers as shared libraries. Each of its programs would otherwise hold its own copy of
+# the sanitizers' data for the whole game, and the build would need several times the disk.
+option(TOVENMARK_SHARED_LAYERS "Link the layers as shared libraries" OFF)
+if(TOVENMARK_SHARED_LAYERS)
+  set(LAYER_KIND SHARED)
+else()
+  set(LAYER_KIND STATIC)
+endif()
+
+# A library of everything under src/<name>, which sees only the layers it links.
 function(add_layer name)
   set(folder ${PROJECT_SOURCE_DIR}/src/${name})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
-  add_library(${name} STATIC ${sources})
+  add_library(${name} ${LAYER_KIND} ${sources})
   export_headers(${name} ${folder})
   target_link_libraries(${name} ${ARGN})
 endfunction()

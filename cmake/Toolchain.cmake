@@ -19,9 +19,15 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-  # Relative paths let every checkout share one cache; the sloppiness is what precompiled headers need.
+  # Relative paths let every checkout share one cache; the sloppiness is what precompiled headers need. A CI machine
+  # has little disk, and its cache holds a few builds of this project at most.
+  set(cache_size)
+  if(DEFINED ENV{CI})
+    set(cache_size CCACHE_MAXSIZE=2G)
+  endif()
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-      CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+      CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${cache_size}
+      ${CCACHE})
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-deps>)
 endif()
 
