@@ -17,8 +17,10 @@ void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
         ->envname("TOVENMARK_DATABASE");
     app.add_option("--configuration", options.configurationFile, "A configuration document in place of the game's")
         ->check(CLI::ExistingFile);
+    // An empty token would match a request that names none, and so open every door that asks for one.
     app.add_option("--game-token", options.gameTokens, "A game token to accept in place of the game's; repeatable")
-        ->envname("TOVENMARK_GAME_TOKEN");
+        ->envname("TOVENMARK_GAME_TOKEN")
+        ->check([](const std::string& token) { return token.empty() ? "A game token may not be empty" : ""; });
     app.add_option("--store-version", options.storeVersion, "Games that do not accept this version must update");
 
     app.option_defaults()->always_capture_default();

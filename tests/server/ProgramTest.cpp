@@ -60,7 +60,11 @@ TEST_F(Program, StopsCleanlyAndKeepsNoSecretInItsFilesOrItsLog) {
     }
 }
 
-TEST_F(Program, RefusesToStartOnABadDocumentOrDatabase) {
+TEST_F(Program, RefusesToStartOnABadTokenDocumentOrDatabase) {
+    ChildProcess emptyToken = Start(sqlite, {"--game-token", ""});
+    EXPECT_NE(emptyToken.Wait(), 0);
+    EXPECT_THAT(emptyToken.Output(), HasSubstr("A game token may not be empty"));
+
     std::ofstream(folder / "bad.json") << "{}";
     ChildProcess badDocument = Start(sqlite, {"--configuration", folder / "bad.json"});
     EXPECT_EQ(badDocument.Wait(), 1);
