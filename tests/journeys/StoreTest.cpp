@@ -11,6 +11,7 @@
 #include "game/core/views/ProcessView.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/services/backend/ServerContants.h"
 #include "game/services/backend/VavaduZozududManager.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/store/PurchaseDelivery.h"
@@ -395,6 +396,65 @@ TEST_F(Purchases, TheStarterPacksFourReportsCarryItsOwnPrice) {
     AwaitSuccess();
     player.WaitUntil([] { return !HasUnsavedPurchases(); }, "the save and the reports");
     ExpectReportedOnce(player, "2.99");
+}
+
+/// The game's requests, except that the payment relay and the payment report meet a network that is down.
+class LostPaymentReports final : public engine::Http {
+public:
+    explicit LostPaymentReports(engine::World& world)
+        : world(world), inner(*static_cast<Http*>(world.FindService(typeid(Http)))) {
+        world.Provide<Http>(*this);
+    }
+    ~LostPaymentReports() override {
+        if (world.FindService(typeid(Http)) == this) world.Provide<Http>(inner);
+    }
+
+    void Get(ServerPath path, const Fields& query, std::chrono::milliseconds timeout, Callback done) override {
+        if (IsLost(path)) return Lose(std::move(done));
+        inner.Get(path, query, timeout, std::move(done));
+    }
+    void PostForm(ServerPath path, const Fields& form, Callback done) override {
+        if (IsLost(path)) return Lose(std::move(done));
+        inner.PostForm(path, form, std::move(done));
+    }
+    void DownloadImage(std::string_view url, std::function<void(const std::string&)> done) override {
+        inner.DownloadImage(url, std::move(done));
+    }
+
+    int lost = 0;
+
+private:
+    static bool IsLost(const ServerPath& path) {
+        return path.path == ServerContants::kPaymentRelay.path || path.path == ServerContants::kPaymentReport.path;
+    }
+    void Lose(Callback done) {
+        ++lost;
+        world.Post(std::bind_front(std::move(done), engine::HttpReply{.error = "The network is down"}));
+    }
+
+    engine::World& world;
+    Http& inner;
+};
+
+TEST_F(Purchases, APaymentReportThatNeverReachedTheServerGoesAtTheNextLogin) {
+    const int index = IAPManager::kFirstCoinsIndex;
+    const ProductData pack = Store().products[index];
+    {
+        LostPaymentReports network(player.App().world);
+        Buy(index);
+        AwaitSuccess();
+        player.WaitUntil([&network] { return network.lost == 2; }, "the relay and the payment report");
+        player.Wait(1);
+        // The goods are saved; the receipt stays for what never arrived.
+        ASSERT_EQ(Kept().size(), 1u);
+        EXPECT_TRUE(Kept()[0].isSaved);
+        const Reports reports = ReportsOf(player, PurchaseDelivery::TransactionIdOf(Kept()[0].receipt));
+        EXPECT_TRUE(reports.relay.empty() && reports.paymentReport.empty());
+    }
+    player.Restart();
+    AwaitMenu();
+    player.WaitUntil([] { return !HasUnsavedPurchases(); }, "the reports", 20);
+    ExpectReportedOnce(player, PriceText(pack.defaultPrice));
 }
 
 TEST_F(Purchases, ARefusedRedemptionShowsTheFailureAndKeepsTheReceiptForThatAccountAlone) {

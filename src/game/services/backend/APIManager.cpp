@@ -117,21 +117,24 @@ Routine APIManager::LoginUserDTS() {
     if (report.IsTurnedDown<DTSModel>() && UseRetry(isLoginAPICalledOnce)) StartCoroutine(LoginUserDTS());
 }
 
-Routine APIManager::PurchaseItemDTS(std::string orderId, ProductData productData) {
-    if (publisher.isTest) co_return;
+Routine APIManager::PurchaseItemDTS(std::string orderId, ProductData productData, std::function<void(bool)> reached) {
+    if (publisher.isTest) co_return Call(reached, true);
     const Exchange report =
         Exchange::Post(ServerContants::kPaymentReport, PaymentForm(publisher, orderId, productData));
     co_await report.Answered();
+    Call(reached, report.Reply().WasReached());
     if (report.IsTurnedDown<DTSModel>() && UseRetry(isPurchaseAPICalledOnce)) {
         StartCoroutine(PurchaseItemDTS(orderId, productData));
     }
 }
 
-Routine APIManager::PurchaseItemADM(std::string orderId, std::string productId, std::string price) {
-    if (publisher.isTest) co_return;
+Routine APIManager::PurchaseItemADM(std::string orderId, std::string productId, std::string price,
+                                    std::function<void(bool)> reached) {
+    if (publisher.isTest) co_return Call(reached, true);
     const Exchange relay =
         Exchange::Get(ServerContants::kPaymentRelay, PaymentRelayQuery(publisher, orderId, productId, price));
     co_await relay.Answered();
+    Call(reached, relay.Reply().WasReached());
     if (relay.IsTurnedDown<ADMModel>() && UseRetry(isPurchaseAPICalledOnceADM)) {
         StartCoroutine(PurchaseItemADM(orderId, productId, price));
     }

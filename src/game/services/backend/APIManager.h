@@ -13,11 +13,13 @@ public:
 
     explicit APIManager(GameObject& object);
 
-    // The publisher's reports. One that is turned down is sent again, at most once for each kind in a run.
+    // The publisher's reports. One that is turned down is sent again, at most once for each kind in a run. The
+    // payment's two answer `reached`, at the first reply, whether the server answered at all.
     Routine RegisterUserDTS();
     Routine LoginUserDTS();
-    Routine PurchaseItemDTS(std::string orderId, ProductData productData);
-    Routine PurchaseItemADM(std::string orderId, std::string productId, std::string price);
+    Routine PurchaseItemDTS(std::string orderId, ProductData productData, std::function<void(bool)> reached = {});
+    Routine PurchaseItemADM(std::string orderId, std::string productId, std::string price,
+                            std::function<void(bool)> reached = {});
 
     /// Sets `DataManager::serverTime`, to the device's time if need be, and answers true; false when it was already
     /// set.

@@ -335,7 +335,8 @@ void IAPManager::OnPurchaseComplete() {
 // Each report goes out once for each payment, also when its goods are granted again after a run that ended before
 // their save: the kept receipt notes which have gone. The events are written at the grant, in the frame that notes
 // them. The two requests wait until a save holds the goods, so that a run which ends between the grant and the save
-// has sent neither, and the grant after the next login sends them; each counts as sent once it has been answered.
+// has sent neither, and the grant after the next login sends them; each counts as sent once the server has answered
+// it, and one that never reached the server goes again at the next login.
 void IAPManager::SendReports(const std::string& paid, const std::string& productId) {
     const std::optional<KeptReceipt> kept = delivery->Find(paid);
     const ProductData* listed = GetProductData(productId);
@@ -365,17 +366,20 @@ void IAPManager::SendReports(const std::string& paid, const std::string& product
 
 Routine IAPManager::Relay(std::string paid, ProductData product) {
     APIManager& api = *APIManager::Instance;
+    bool isReached = false;
     co_await api.PurchaseItemADM(PurchaseDelivery::TransactionIdOf(paid), product.productId,
-                                 PriceText(product.defaultPrice));
+                                 PriceText(product.defaultPrice), [&isReached](bool reached) { isReached = reached; });
     reportsOnTheWay.erase(paid + "#relay");
-    delivery->NoteSent(paid, &KeptReceipt::isRelayed);
+    if (isReached) delivery->NoteSent(paid, &KeptReceipt::isRelayed);
 }
 
 Routine IAPManager::ReportPayment(std::string paid, ProductData product) {
     APIManager& api = *APIManager::Instance;
-    co_await api.PurchaseItemDTS(PurchaseDelivery::TransactionIdOf(paid), product);
+    bool isReached = false;
+    co_await api.PurchaseItemDTS(PurchaseDelivery::TransactionIdOf(paid), product,
+                                 [&isReached](bool reached) { isReached = reached; });
     reportsOnTheWay.erase(paid + "#report");
-    delivery->NoteSent(paid, &KeptReceipt::isReported);
+    if (isReached) delivery->NoteSent(paid, &KeptReceipt::isReported);
 }
 
 void IAPManager::OnRestoreComplete() {
