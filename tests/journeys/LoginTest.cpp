@@ -12,6 +12,8 @@
 #include "game/core/match/GameManager.h"
 #include "game/core/views/UIManager.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/PurchaseDelivery.h"
 #include "player/Player.h"
 #include "server/Server.h"
 #include "server/storage/Sql.h"
@@ -194,6 +196,29 @@ TEST_F(Login, ALossRightAfterARetryIsSeenToo) {
     player.Wait(options.pollSeconds * 1.5);
     EXPECT_FALSE(player.Sees("NoInternetConnectionView"));
     player.Until("NoInternetConnectionView", options.pollSeconds * 2);
+}
+
+TEST_F(Login, APurchaseThatCannotReachTheServerIsShownAndRedeemedAtTheNextLogin) {
+    using services::IAPManager;
+    // A new run has a new manager.
+    const auto kept = [] { return IAPManager::Instance->gameObject.Get<services::PurchaseDelivery>()->Kept(); };
+    const std::string guest = Data().playerData._id;
+    const int coins = Record().coins;
+    const int index = IAPManager::kFirstCoinsIndex;
+    server.reset();
+    player.App().store.autoAnswer = true;
+    IAPManager::Instance->OnItemPurchase(index);
+    player.Until("PopupSingleButton");
+    EXPECT_EQ(player.TextOf("PopupSingleButton/textTitle"), "Server Error");
+    EXPECT_FALSE(player.Sees("ProcessView"));
+    ASSERT_EQ(kept().size(), 1);
+    EXPECT_EQ(kept()[0].account, guest);
+
+    StartServer();
+    Relaunch(player);
+    player.WaitUntil([&] { return player.Reads("Purchase Success"); }, "the delivery");
+    player.WaitUntil([&] { return kept().empty(); }, "the save and the reports");
+    EXPECT_EQ(Record().coins, coins + IAPManager::Instance->products[index].value);
 }
 
 TEST_F(Login, AFailedLoginOrReadLeavesTheRecordAlone) {
