@@ -46,6 +46,8 @@ TEST_F(BadInput, ABadOperationGetsAClearErrorAndChangesNothing) {
         {LoginWithDevice::kPath, "{}"},
         {LoginWithDevice::kPath, base::ToJson(LoginWithDevice{{"phone", std::string(65, 'A'), "secret"}})},
         {LoginWithDevice::kPath, base::ToJson(LoginWithDevice{{"phone", "ANDROID", std::string(257, 's')}})},
+        {LoginWithDevice::kPath, base::ToJson(LoginWithDevice{{"phone", "ANDROID\n", "secret"}})},
+        {LoginWithDevice::kPath, base::ToJson(LoginWithDevice{{"phone", "ANDROID", "sec\tret"}})},
         {UnlinkDevice::kPath, base::ToJson(UnlinkDevice{{"phone", "ANDROID", std::string(100'000, 's')}})},
         {RedeemReceipt::kPath, R"({"receipt":"not JSON"})"},
         {"/game/roleReg", "account=%zz"},
