@@ -6,6 +6,8 @@
 #include "game/board/Coin.h"
 #include "game/board/actions/ActionHandler.h"
 #include "game/board/actions/StrikerAimAction.h"
+#include "game/board/effects/CoinHighlights.h"
+#include "game/board/effects/MoveWithCurveOptimized.h"
 #include "game/board/input/InputManager.h"
 #include "game/board/result/ShotInfo.h"
 #include "game/board/striker/PlayerSide.h"
@@ -130,6 +132,16 @@ void SinkPieces(std::string_view pieces) {
         if (piece == 'b') shot.pocketedCoins.emplace_back(TakeFromBoard(CoinType::B));
         if (piece == 'o') shot.outsideCoins.emplace_back(TakeFromBoard(CoinType::A));
     }
+}
+
+bool IsShining(CoinType type) {
+    // The board makes the white one first.
+    std::vector<const board::CoinHighlights*> highlights;
+    const GameObject& board = Carrom::Instance->gameObject;
+    for (int child = 0; child < board.ChildCount(); ++child) {
+        if (const auto* found = board.Child(child).Get<board::CoinHighlights>()) highlights.push_back(found);
+    }
+    return highlights.at(type == CoinType::A ? 0 : 1)->pulse.IsEnabled();
 }
 
 void MatchTable::Pot(std::string_view pieces) {

@@ -28,6 +28,8 @@ private:
 /// Records a shot that pots these pieces, without moving anything: w and b are coins, Q is the queen, S the striker,
 /// and o a white coin that leaves the board.
 void SinkPieces(std::string_view pieces);
+/// Whether the board's highlight of that colour is on.
+bool IsShining(game::core::CoinType type);
 
 struct MatchSetup {
     game::core::CarromGame variant = game::core::CarromGame::BLACK_AND_WHITE;

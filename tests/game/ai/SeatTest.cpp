@@ -9,6 +9,7 @@
 #include "game/board/result/ShotInfo.h"
 #include "game/board/striker/Striker.h"
 #include "game/board/striker/Trajectory.h"
+#include "game/rules/seats/PlayerTeam.h"
 #include "support/ComputerTable.h"
 
 namespace {
@@ -201,6 +202,14 @@ TEST(ComputerSeat, WithNothingToShootAtItsTurnStillEnds) {
     table.controller->StopTimer();
     table.Seat(1).OnTurnResume(10);
     EXPECT_TRUE(table.WaitUntil([&] { return table.SeatOnTurn() == 0; }, 2));
+}
+
+TEST(ComputerSeat, AResumedTurnWhoseShotWasPlayedEndsAtOnceAndLeavesItsPucksShining) {
+    ComputerTable table({}, Medium(), Medium());
+    support::SinkPieces("");
+    table.Seat(0).OnTurnResume(10);
+    EXPECT_EQ(table.SeatOnTurn(), 1);
+    EXPECT_TRUE(support::IsShining(table.Team(0).coinType));
 }
 
 TEST(ComputerProfiles, AreFoundByIndexAndRankAndCoverEveryShot) {

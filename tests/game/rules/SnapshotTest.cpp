@@ -1,6 +1,4 @@
 #include "game/board/Carrom.h"
-#include "game/board/effects/CoinHighlights.h"
-#include "game/board/effects/MoveWithCurveOptimized.h"
 #include "game/core/Values.h"
 #include "game/core/data/DataManager.h"
 #include "game/rules/seats/BasePlayer.h"
@@ -15,6 +13,7 @@ namespace {
 using core::CarromGame;
 using core::GameMode;
 using core::GameType;
+using support::IsShining;
 using support::MatchTable;
 using Record = FreeStyleCarromGameRejoinData;
 
@@ -32,16 +31,6 @@ std::string StateOf(const MatchTable& table) {
         coin.position = coin.isPocketed ? Vec2(0) : core::RoundValueHelper::GetRoundedValue(coin.position) + Vec2(0);
     }
     return base::ToJson(record);
-}
-
-/// Whether the board's highlight of that colour is on; the board makes the white one first.
-bool IsShining(core::CoinType type) {
-    std::vector<const board::CoinHighlights*> highlights;
-    const GameObject& board = board::Carrom::Instance->gameObject;
-    for (int child = 0; child < board.ChildCount(); ++child) {
-        if (const auto* found = board.Child(child).Get<board::CoinHighlights>()) highlights.push_back(found);
-    }
-    return highlights.at(type == core::CoinType::A ? 0 : 1)->pulse.IsEnabled();
 }
 
 TEST(Snapshot, PlayGoesOnAlikeWhetherItWasTakenBeforeOrAfterTheJudgement) {

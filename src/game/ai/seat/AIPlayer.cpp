@@ -67,12 +67,16 @@ void AIPlayer::TurnStart(bool isFirstOfMatch) {
 
 void AIPlayer::OnTurnResume(float time) {
     RestoreTurn();
-    const board::ShotInfo& shot = *Game().currentCarromGame->shotInfo;
-    if (shot.isTurnPlayed) return shot.isTurnChanged ? TurnOverOnly() : TurnOver();
+    if (const board::ShotInfo& shot = *Game().currentCarromGame->shotInfo; shot.isTurnPlayed) {
+        shot.isTurnChanged ? TurnOverOnly() : TurnOver();
+    } else if (type == core::PlayerType::ONLINE_BOT) {
+        Game().currentGameMode->ResumeTimer(time, team);
+    } else {
+        aimBot->StartCalculation({});
+        Restart(quickShot, PlayResumedTurn());
+    }
+    // Also after a played turn has ended, as for any seat.
     SetCoinsShining(true);
-    if (type == core::PlayerType::ONLINE_BOT) return Game().currentGameMode->ResumeTimer(time, team);
-    aimBot->StartCalculation({});
-    Restart(quickShot, PlayResumedTurn());
 }
 
 Routine AIPlayer::PlayResumedTurn() {

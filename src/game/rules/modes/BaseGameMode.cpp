@@ -403,7 +403,7 @@ void BaseGameMode::OnAppPause(bool state) {
 }
 
 std::int64_t BaseGameMode::GetSecondsAway() const {
-    // The stamps are taken whole and only the time away is cut, or most absences would cost a second too many.
+    // The stamps are taken uncut and only the time away is cut, or most absences would cost a second too many.
     return std::chrono::duration_cast<std::chrono::seconds>(Time::LocalInstantNow() - pauseDateTime).count();
 }
 
