@@ -36,10 +36,17 @@ ChosenServer::ChosenServer(const std::string& option, const std::string& profile
     } catch (const server::DamagedDatabase& damage) {
         // The old file stays whole beside the new one, for whoever can mend it.
         const auto aside = base::SetFileAside(database, {"-wal", "-shm", "-journal"});
-        if (!aside) throw;
-        engine::Log::Warning("{}; it is kept as {}, and a new one begins", damage.what(), *aside);
-        keptProgress = game::KeptProgress::SetAside;
-        StartBuiltIn();
+        if (aside) {
+            engine::Log::Warning("{}; it is kept as {}, and a new one begins", damage.what(), *aside);
+            keptProgress = game::KeptProgress::SetAside;
+            StartBuiltIn();
+            return;
+        }
+        // Never over it, nor beside it under another name that a later start would not know: the game plays offline.
+        engine::Log::Warning("{}; it cannot be moved aside, so it is left as it is, and the game plays offline",
+                             damage.what());
+        keptProgress = game::KeptProgress::Unreadable;
+        address = platform::ServerAddress::Loopback({0, 0, 0});
     } catch (const server::NewerDatabase& newer) {
         engine::Log::Warning("{}: {} is left as it is, and the game plays offline", newer.what(), database);
         keptProgress = game::KeptProgress::FromNewerBuild;

@@ -17,7 +17,8 @@ namespace app {
 class ChosenServer {
 public:
     /// Throws when `option` is no address or the built-in server cannot start. A database of its own that cannot be
-    /// read is set aside for a new one; one that a newer build has written is left alone, and no server runs.
+    /// read is set aside for a new one; one that cannot be moved, or that a newer build has written, is left alone,
+    /// and no server runs.
     ChosenServer(const std::string& option, const std::string& profileFolder);
     ~ChosenServer();
 

@@ -13,6 +13,8 @@ enum class KeptProgress {
     SetAside,
     /// A newer build wrote it, and it is left as it is.
     FromNewerBuild,
+    /// It could not be read, nor moved aside, and is left as it is.
+    Unreadable,
 };
 
 /// Registers the four scenes with the running world and opens the menu.

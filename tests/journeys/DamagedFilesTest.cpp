@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/Application.h"
@@ -131,6 +132,26 @@ TEST_F(BuiltInDatabase, ANewerBuildsIsLeftAsItIsAndThePlayerMayPlayOffline) {
     EXPECT_TRUE(base::ReadFile(File()) == written);
     EXPECT_TRUE(base::ReadFile(File("-wal")) == log);
     EXPECT_FALSE(std::filesystem::exists(File(".damaged-1")));
+}
+
+TEST_F(BuiltInDatabase, ADamagedOneThatCannotBeMovedAsideIsLeftAsItIsAndThePlayerMayPlayOffline) {
+    const std::string garbage = "whatever this was, it is no database";
+    std::ofstream(File(), std::ios::binary | std::ios::trunc) << garbage;
+    // As good as a file that may not be moved: every name that it could take is taken.
+    for (int number = 1; number < 1000; ++number) std::ofstream(File(fmt::format(".damaged-{}", number)));
+
+    constexpr std::string_view kMessage =
+        "The progress kept on this device could not be read, nor set aside. It is left as it is, and you can play "
+        "offline.";
+    Player player(options);
+    ExpectMessage(player, "Progress Unreadable", kMessage);
+    player.Wait(5);
+    EXPECT_TRUE(player.Sees("OfflineView"));
+    player.Restart();
+    ExpectMessage(player, "Progress Unreadable", kMessage);
+    EXPECT_EQ(base::ReadFile(File()), garbage);
+    EXPECT_EQ(base::ReadFile(File(".damaged-1")), "");
+    EXPECT_FALSE(std::filesystem::exists(File(".damaged-1000")));
 }
 
 TEST(KeptFiles, ADamagedReceiptCostsNoOtherAndAnUnreadableListNoLogin) {

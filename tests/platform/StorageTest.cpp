@@ -51,37 +51,45 @@ TEST(FilePreferences, EachDamagedFileIsSetAsideWithoutBeingLogged) {
 }
 
 TEST(DeviceFiles, EachOneThatCannotBeReadIsSetAsideWithAWarningAndANewOneServes) {
-    const test::ScratchFolder folder;
     ServerLink link(ServerAddress::Loopback({1, 1, 1}), [](auto) {});
     const struct {
         std::string name, damage;
-        std::function<bool()> serves;
-    } cases[] = {
+        std::function<bool(const std::string& file)> serves;
+    } files[] = {
         {"secret", "\xff\xfe\" all that was left",
-         [&] { return LoadInstallSecret(folder / "secret").value_or("").size() == 64; }},
-        {"push-token", "", [&] { return LoadInstallSecret(folder / "push-token").has_value(); }},
+         [](const std::string& file) { return LoadInstallSecret(file).value_or("").size() == 64; }},
+        {"push-token", "not a token at all",
+         [](const std::string& file) { return LoadInstallSecret(file).has_value(); }},
         {"device-id", "{not-an-identifier}",
-         [&] { return DesktopDevice({folder.Path()}).UniqueIdentifier().size() == 32; }},
+         [](const std::string& file) {
+             return DesktopDevice({fs::path(file).parent_path()}).UniqueIdentifier().size() == 32;
+         }},
         {"social-login", R"({"accessToken": "tok)",
-         [&] { return !SocialClient(link, folder / "social-login").CurrentLogin(); }},
+         [&](const std::string& file) { return !SocialClient(link, file).CurrentLogin(); }},
         {"reminders.json", R"([{"title": "Free)",
-         [&] { return DesktopNotifications(folder / "reminders.json").Scheduled().empty(); }},
+         [](const std::string& file) { return DesktopNotifications(file).Scheduled().empty(); }},
     };
-    for (const auto& [name, damage, serves] : cases) {
-        const std::string file = folder / name;
-        // Empty damage stands for a file that cannot be read at all.
-        damage.empty() ? fs::create_directory(file) : static_cast<bool>(std::ofstream(file) << damage);
-        std::vector<std::string> warnings;
-        const engine::Log::Listener listener([&](engine::Log::Level level, std::string_view message) {
-            if (level == engine::Log::Level::Warning) warnings.emplace_back(message);
-        });
-        EXPECT_TRUE(serves()) << name;
-        EXPECT_TRUE(serves()) << name;
-        ASSERT_EQ(warnings.size(), 1u) << name;
-        EXPECT_THAT(warnings[0], testing::HasSubstr(name + ".damaged-1"));
-        if (!damage.empty()) {
-            EXPECT_EQ(base::ReadFile(file + ".damaged-1"), damage);
-            EXPECT_THAT(warnings[0], testing::Not(testing::HasSubstr(damage.substr(3, 6))));
+    for (const auto& [name, damage, serves] : files) {
+        // Damaged contents, and a folder in the file's place, which cannot be read at all.
+        for (const bool isFolder : {false, true}) {
+            SCOPED_TRACE(name + (isFolder ? " as a folder" : ""));
+            const test::ScratchFolder folder;
+            const std::string file = folder / name;
+            isFolder ? fs::create_directory(file) : static_cast<bool>(std::ofstream(file) << damage);
+            std::vector<std::string> warnings;
+            const engine::Log::Listener listener([&](engine::Log::Level level, std::string_view message) {
+                if (level == engine::Log::Level::Warning) warnings.emplace_back(message);
+            });
+            EXPECT_TRUE(serves(file));
+            EXPECT_TRUE(serves(file));
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_THAT(warnings[0], testing::HasSubstr(name + ".damaged-1"));
+            if (isFolder) {
+                EXPECT_TRUE(fs::is_directory(file + ".damaged-1"));
+            } else {
+                EXPECT_EQ(base::ReadFile(file + ".damaged-1"), damage);
+                EXPECT_THAT(warnings[0], testing::Not(testing::HasSubstr(damage.substr(3, 6))));
+            }
         }
     }
 }

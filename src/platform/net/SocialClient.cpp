@@ -1,6 +1,7 @@
 #include "platform/net/SocialClient.h"
 
 #include <QFile>
+#include <filesystem>
 
 #include "base/Files.h"
 #include "engine/Log.h"
@@ -23,6 +24,12 @@ engine::SocialLogin ToEngine(const protocol::SocialLogin& login) {
 }  // namespace
 
 SocialClient::SocialClient(ServerLink& link, std::string loginFile) : link(link), loginFile(std::move(loginFile)) {
+    std::error_code error;
+    // A folder in its place reads as nothing, and would keep any sign-in from being remembered.
+    if (std::filesystem::exists(this->loginFile, error) && !std::filesystem::is_regular_file(this->loginFile, error)) {
+        SetDamagedFileAside(this->loginFile, "The social sign-in");
+        return;
+    }
     const std::optional<std::string> text = base::ReadFile(this->loginFile);
     if (!text || text->empty()) return;
     const auto stored = base::TryFromJson<protocol::SocialLogin>(*text);

@@ -116,7 +116,8 @@ void Sql::CheckFile(const std::string& location) {
     if (!std::filesystem::is_regular_file(location, error)) {
         throw DamagedDatabase(fmt::format("The database {} is no file", location));
     }
-    if (access(location.c_str(), R_OK | W_OK) != 0 && errno == EACCES) {
+    // Read-only to everyone, root included, as on a read-only disk or with the immutable flag: every save would fail.
+    if (access(location.c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
         throw DamagedDatabase(fmt::format("The database {} cannot be opened: {}", location, std::strerror(errno)));
     }
     const std::uintmax_t size = std::filesystem::file_size(location, error);

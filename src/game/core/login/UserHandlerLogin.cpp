@@ -88,6 +88,10 @@ bool UserHandler::TellOfKeptProgress() {
             ShowOfflineGameView();
             ShowMessage("Update App", "The progress on this device is from a newer version");
             return true;
+        case KeptProgress::Unreadable:
+            ShowOfflineGameView();
+            ShowMessage("Progress Unreadable", "The progress kept on this device could not be read or set aside");
+            return true;
     }
     return false;
 }
