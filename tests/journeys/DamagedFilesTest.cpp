@@ -39,6 +39,13 @@ void ExpectMessage(Player& player, std::string_view title, std::string_view mess
     player.TapWhenReady("buttonOK");
 }
 
+/// The message of a database that the game leaves as it is, after which the player stays offline.
+void ExpectMessageAndOfflineHome(Player& player, std::string_view title, std::string_view message) {
+    ExpectMessage(player, title, message);
+    player.Wait(5);
+    EXPECT_TRUE(player.Sees("OfflineView"));
+}
+
 /// A guest who has played on the built-in server, whose run has ended.
 class BuiltInDatabase : public testing::Test {
 protected:
@@ -116,9 +123,7 @@ TEST_F(BuiltInDatabase, ANewerBuildsIsLeftAsItIsAndThePlayerMayPlayOffline) {
         "The progress on this device was saved by a newer version of Tovenmark. Update the app to play online with "
         "it; until then you can play offline.";
     Player player(options);
-    ExpectMessage(player, "Update App", kMessage);
-    player.Wait(5);
-    EXPECT_TRUE(player.Sees("OfflineView"));
+    ExpectMessageAndOfflineHome(player, "Update App", kMessage);
     EXPECT_FALSE(player.Sees("NoInternetConnectionView"));
     // Leaving the offline modes offers the connection again, and the answer is the same.
     player.TapWhenReady("OfflineModesView/buttonClose");
@@ -144,9 +149,7 @@ TEST_F(BuiltInDatabase, ADamagedOneThatCannotBeMovedAsideIsLeftAsItIsAndThePlaye
         "The progress kept on this device could not be read, nor set aside. It is left as it is, and you can play "
         "offline.";
     Player player(options);
-    ExpectMessage(player, "Progress Unreadable", kMessage);
-    player.Wait(5);
-    EXPECT_TRUE(player.Sees("OfflineView"));
+    ExpectMessageAndOfflineHome(player, "Progress Unreadable", kMessage);
     player.Restart();
     ExpectMessage(player, "Progress Unreadable", kMessage);
     EXPECT_EQ(base::ReadFile(File()), garbage);
