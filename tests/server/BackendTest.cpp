@@ -130,9 +130,23 @@ TEST_P(Backend, ReportsAreRecordedOnlyWhenTheGameSendsThem) {
         EXPECT_EQ(forger.Post("/game/rolePayRecharge", "account=7&pay_money=999").Code(), ErrorCode::WrongGameToken);
         EXPECT_EQ(forger.Get("/v1/recharge_relay?account=7&money=999").Code(), ErrorCode::WrongGameToken);
     }
+    // The fields that end a chunked body come too late to speak for the request.
+    const auto chunked = [](const std::string& header, const std::string& trailer) {
+        const std::string body = "account=8&pay_money=1.99";
+        return fmt::format(
+            "POST /game/rolePayRecharge HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n{}\r\n"
+            "{:x}\r\n{}\r\n0\r\n{}\r\n",
+            header, body.size(), body, trailer);
+    };
+    const std::string token = fmt::format("{}: {}\r\n", kGameTokenHeader, reporter.gameToken);
+    forger.SendRaw(chunked("", token));
+    EXPECT_EQ(forger.Receive().Code(), ErrorCode::WrongGameToken);
+    reporter.SendRaw(chunked(token, fmt::format("{}: another game\r\n", kGameTokenHeader)));
+    EXPECT_THAT(reporter.Receive().body, HasSubstr(R"("status":"200")"));
     EXPECT_THAT(server::Sql(database.Location()).Rows<std::string>("SELECT fields FROM reports ORDER BY kind"),
                 testing::ElementsAre(testing::FieldsAre(R"({"account":"7","money":"0.99"})"),
-                                     testing::FieldsAre(HasSubstr(R"("role_name":"A b&)"))));
+                                     testing::FieldsAre(HasSubstr(R"("role_name":"A b&)")),
+                                     testing::FieldsAre(R"({"account":"8","pay_money":"1.99"})")));
 }
 
 TEST_P(Backend, AFloodOfReportsFromOneAddressIsHeldToTheRate) {
