@@ -55,6 +55,10 @@ void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
         ->check(CLI::PositiveNumber);
     app.add_option("--report-burst", options.reportBurst, "Reports that each address may send at once")
         ->check(CLI::Range(1.0, 1e9));
+    app.add_option("--report-total-rate", options.allReportsPerSecond, "Reports a second that all addresses may send")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--report-total-burst", options.allReportsBurst, "Reports that all addresses may send at once")
+        ->check(CLI::Range(1.0, 1e9));
     app.add_option("--poll-seconds", options.pollSeconds, "How often games check their connection")
         ->check(CLI::PositiveNumber);
     app.add_option("--push-version", options.pushVersion, "Change it to have every push token registered again");
