@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
+#include <span>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 #include <sys/resource.h>
@@ -11,16 +15,35 @@
 
 namespace {
 
+constexpr const char* kGameTokenVariable = "TOVENMARK_GAME_TOKEN";
+constexpr const char* kBlankGameToken = "A game token may not be empty";
+
+/// A token of blanks alone reaches the server as none, since a header's value is trimmed.
+bool IsBlank(std::string_view token) {
+    return std::ranges::all_of(token, [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+/// The parser would let two blank tokens pass unchecked: "--game-token=", which takes the word after it for the
+/// token, and an empty variable, which counts as no token at all and leaves the game's own.
+void RefuseBlankTokensTheParserPasses(std::span<char*> arguments) {
+    if (std::ranges::any_of(arguments, [](std::string_view argument) { return argument == "--game-token="; })) {
+        throw CLI::ValidationError("--game-token", kBlankGameToken);
+    }
+    const char* variable = std::getenv(kGameTokenVariable);
+    if (variable != nullptr && IsBlank(variable)) throw CLI::ValidationError(kGameTokenVariable, kBlankGameToken);
+}
+
 void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
     app.set_version_flag("--version", std::string(base::ProductVersion()));
     app.add_option("--database", options.database, "An SQLite file (tovenmark.sqlite) or a postgresql:// URL")
         ->envname("TOVENMARK_DATABASE");
     app.add_option("--configuration", options.configurationFile, "A configuration document in place of the game's")
         ->check(CLI::ExistingFile);
-    // An empty token would match a request that names none, and so open every door that asks for one.
+    // An empty token would match a request that names none, and so open every door that asks for one; a token of
+    // blanks would match nothing, and so shut them all.
     app.add_option("--game-token", options.gameTokens, "A game token to accept in place of the game's; repeatable")
-        ->envname("TOVENMARK_GAME_TOKEN")
-        ->check([](const std::string& token) { return token.empty() ? "A game token may not be empty" : ""; });
+        ->envname(kGameTokenVariable)
+        ->check([](const std::string& token) { return IsBlank(token) ? kBlankGameToken : ""; });
     app.add_option("--store-version", options.storeVersion, "Games that do not accept this version must update");
 
     app.option_defaults()->always_capture_default();
@@ -31,6 +54,10 @@ void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
     app.add_option("--report-rate", options.reportsPerSecond, "Reports a second that each address may send")
         ->check(CLI::PositiveNumber);
     app.add_option("--report-burst", options.reportBurst, "Reports that each address may send at once")
+        ->check(CLI::Range(1.0, 1e9));
+    app.add_option("--report-total-rate", options.allReportsPerSecond, "Reports a second that all addresses may send")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--report-total-burst", options.allReportsBurst, "Reports that all addresses may send at once")
         ->check(CLI::Range(1.0, 1e9));
     app.add_option("--poll-seconds", options.pollSeconds, "How often games check their connection")
         ->check(CLI::PositiveNumber);
@@ -79,7 +106,12 @@ int Serve(int argc, char** argv) {
     server::ServerOptions options;
     CLI::App app("The Tovenmark server: accounts, saved games, rooms and friends.");
     DescribeOptions(app, options);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        RefuseBlankTokensTheParserPasses({argv, static_cast<size_t>(argc)});
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    }
 
     AllowManyConnections();
     ServeUntilSignalled(options);

@@ -26,6 +26,9 @@ struct ServerOptions {
     /// How many reports each address may send: a burst, and after it so many a second.
     double reportsPerSecond = 10;
     double reportBurst = 100;
+    /// How many reports all addresses together may send, likewise, so that a crowd of senders is held as one is.
+    double allReportsPerSecond = 50;
+    double allReportsBurst = 1000;
     /// How long a connection may take to deliver a request or to accept a reply.
     std::chrono::milliseconds requestTimeout = std::chrono::seconds(15);
     /// The threads that carry the rooms' players; 0 for one a core, up to 8.

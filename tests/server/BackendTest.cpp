@@ -130,9 +130,23 @@ TEST_P(Backend, ReportsAreRecordedOnlyWhenTheGameSendsThem) {
         EXPECT_EQ(forger.Post("/game/rolePayRecharge", "account=7&pay_money=999").Code(), ErrorCode::WrongGameToken);
         EXPECT_EQ(forger.Get("/v1/recharge_relay?account=7&money=999").Code(), ErrorCode::WrongGameToken);
     }
+    // The fields that end a chunked body come too late to speak for the request.
+    const auto chunked = [](const std::string& header, const std::string& trailer) {
+        const std::string body = "account=8&pay_money=1.99";
+        return fmt::format(
+            "POST /game/rolePayRecharge HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n{}\r\n"
+            "{:x}\r\n{}\r\n0\r\n{}\r\n",
+            header, body.size(), body, trailer);
+    };
+    const std::string token = fmt::format("{}: {}\r\n", kGameTokenHeader, reporter.gameToken);
+    forger.SendRaw(chunked("", token));
+    EXPECT_EQ(forger.Receive().Code(), ErrorCode::WrongGameToken);
+    reporter.SendRaw(chunked(token, fmt::format("{}: another game\r\n", kGameTokenHeader)));
+    EXPECT_THAT(reporter.Receive().body, HasSubstr(R"("status":"200")"));
     EXPECT_THAT(server::Sql(database.Location()).Rows<std::string>("SELECT fields FROM reports ORDER BY kind"),
                 testing::ElementsAre(testing::FieldsAre(R"({"account":"7","money":"0.99"})"),
-                                     testing::FieldsAre(HasSubstr(R"("role_name":"A b&)"))));
+                                     testing::FieldsAre(HasSubstr(R"("role_name":"A b&)")),
+                                     testing::FieldsAre(R"({"account":"8","pay_money":"1.99"})")));
 }
 
 TEST_P(Backend, AFloodOfReportsFromOneAddressIsHeldToTheRate) {
@@ -163,6 +177,49 @@ TEST_P(Backend, AFloodOfReportsFromOneAddressIsHeldToTheRate) {
     // The burst, and what the rate has earned meanwhile.
     EXPECT_GE(stored, 100);
     EXPECT_LE(stored, 100 + static_cast<int>(10 * seconds) + 1) << "in " << seconds << " s";
+}
+
+TEST_P(Backend, ACrowdOfAddressesIsHeldToTheRateOfAllReports) {
+    // Each well within its own share, and all of them together far beyond the server's.
+    constexpr int kAddresses = 250;
+    constexpr int kBurst = 200;
+    constexpr int kRate = 20;
+    server::ServerOptions options = Options();
+    options.allReportsBurst = kBurst;
+    options.allReportsPerSecond = kRate;
+    server.emplace(options);
+    const auto report = [this](const std::string& body) {
+        return fmt::format("POST /game/roleLogin HTTP/1.1\r\nHost: localhost\r\n{}: {}\r\nContent-Length: {}\r\n\r\n{}",
+                           kGameTokenHeader, ann.gameToken, body.size(), body);
+    };
+    // The last is refused for its form, but only after it has counted.
+    const std::string batch = report("account=7") + report("account=8") + report("account=9") + report("role_id=9");
+    constexpr int kEach = 4;
+
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<HttpClient>> crowd;
+    for (int i = 0; i < kAddresses; ++i) {
+        crowd.push_back(std::make_unique<HttpClient>(server->Ports().reports, fmt::format("127.1.0.{}", i + 1)));
+        crowd.back()->SendRaw(batch);
+    }
+    std::map<unsigned, int> statuses;
+    std::optional<ErrorCode> refusal;
+    for (const auto& client : crowd) {
+        for (int i = 0; i < kEach; ++i) {
+            const test::HttpReply reply = client->Receive();
+            ++statuses[reply.status];
+            if (reply.status == 429) refusal = reply.Code();
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    const int stored = server::Sql(database.Location()).Value<int>("SELECT COUNT(*) FROM reports").value();
+    EXPECT_EQ(statuses[200], stored);
+    EXPECT_EQ(statuses[200] + statuses[400] + statuses[429], kAddresses * kEach);
+    EXPECT_EQ(refusal, ErrorCode::TooManyAttempts);
+    const int counted = statuses[200] + statuses[400];
+    EXPECT_GE(counted, kBurst);
+    EXPECT_LE(counted, kBurst + static_cast<int>(kRate * seconds) + 1) << "in " << seconds << " s";
 }
 
 TEST_P(Backend, APushTokenGoesOnlyWithTheSignedInPlayersOwnSocialAccount) {

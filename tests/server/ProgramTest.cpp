@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include "base/Files.h"
 #include "server/storage/Sql.h"
@@ -33,6 +34,18 @@ protected:
 
     static std::uint16_t PortOf(const ChildProcess& server) { return std::stoi(server.AwaitLine(", ports ")); }
 
+    /// The exit status of a server that ought to refuse to start. One that starts all the same is stopped at once, and
+    /// counts as having ended well.
+    static int StatusOfRefusal(ChildProcess& server) {
+        for (;; std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+            siginfo_t ended{};
+            if (waitid(P_PID, server.Id(), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid != 0) {
+                return server.Wait();
+            }
+            if (server.Output().find(", ports ") != std::string::npos) return server.Stop(SIGTERM);
+        }
+    }
+
     test::ScratchFolder folder;
     const std::string sqlite = folder / "server.sqlite";
 };
@@ -61,9 +74,25 @@ TEST_F(Program, StopsCleanlyAndKeepsNoSecretInItsFilesOrItsLog) {
 }
 
 TEST_F(Program, RefusesToStartOnABadTokenDocumentOrDatabase) {
-    ChildProcess emptyToken = Start(sqlite, {"--game-token", ""});
-    EXPECT_NE(emptyToken.Wait(), 0);
-    EXPECT_THAT(emptyToken.Output(), HasSubstr("A game token may not be empty"));
+    // A token of blanks reaches the server as none, and "--game-token=" would take the next word for one.
+    const std::vector<std::string> blankTokens[] = {
+        {"--game-token", ""}, {"--game-token", " "},
+        {"--game-token=\t "}, {"--game-token", "game", "--game-token", "\n"},
+        {"--game-token="},    {"--game-token=", "--listen=127.0.0.1"},
+    };
+    for (const auto& arguments : blankTokens) {
+        ChildProcess server = Start(sqlite, arguments);
+        EXPECT_NE(StatusOfRefusal(server), 0) << arguments.back();
+        EXPECT_THAT(server.Output(), HasSubstr("A game token may not be empty")) << arguments.back();
+    }
+    // Set but empty, the variable would count as unset, and the server would take the game's tokens without a word.
+    for (const char* variable : {"", " "}) {
+        setenv("TOVENMARK_GAME_TOKEN", variable, 1);
+        ChildProcess server = Start(sqlite);
+        unsetenv("TOVENMARK_GAME_TOKEN");
+        EXPECT_NE(StatusOfRefusal(server), 0) << '"' << variable << '"';
+        EXPECT_THAT(server.Output(), HasSubstr("A game token may not be empty"));
+    }
 
     std::ofstream(folder / "bad.json") << "{}";
     ChildProcess badDocument = Start(sqlite, {"--configuration", folder / "bad.json"});

@@ -21,9 +21,13 @@ struct HttpClient::Connection {
     boost::beast::flat_buffer buffer;
 };
 
-HttpClient::HttpClient(std::uint16_t port)
+HttpClient::HttpClient(std::uint16_t port, const std::string& from)
     : gameToken(base::JsonDocument(base::ReadAsset("data/backend.json")).Root().Find("liveGameToken")->String()),
       connection(std::make_unique<Connection>()) {
+    if (!from.empty()) {
+        connection->socket.open(asio::ip::tcp::v4());
+        connection->socket.bind({asio::ip::make_address(from), 0});
+    }
     connection->socket.connect({asio::ip::address_v4::loopback(), port});
     connection->socket.set_option(asio::ip::tcp::no_delay(true));
 }

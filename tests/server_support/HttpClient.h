@@ -21,7 +21,8 @@ struct HttpReply {
 /// One blocking connection to a server on loopback. A lost connection throws std::runtime_error.
 class HttpClient {
 public:
-    explicit HttpClient(std::uint16_t port);
+    /// Comes from `from` where it is given: any address of 127.0.0.0/8, as a client on another machine would.
+    explicit HttpClient(std::uint16_t port, const std::string& from = "");
     ~HttpClient();
 
     HttpReply Get(std::string_view target);

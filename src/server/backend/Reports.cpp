@@ -36,12 +36,16 @@ void ServeReports(const Context& context) {
     Api& api = context.api;
     const auto byAddress =
         std::make_shared<AttemptLimiter>(TokenBucket(context.options.reportsPerSecond, context.options.reportBurst));
-    // Only the game may report, and no address faster than the options allow. A report counts before it is read, so
-    // that a flood of bad ones costs the sender as much as good ones.
-    const auto admit = [&api, byAddress](auto read) {
-        return [&api, byAddress, read](const HttpRequest& request, Respond respond) {
+    const auto all =
+        std::make_shared<TokenBucket>(context.options.allReportsPerSecond, context.options.allReportsBurst);
+    // Only the game may report, no address faster than the options allow, and all of them together no faster either.
+    // An address over its own share takes nothing from the others'. A report counts before it is read, so that a
+    // flood of bad ones costs the senders as much as good ones.
+    const auto admit = [&api, byAddress, all](auto read) {
+        return [&api, byAddress, all, read](const HttpRequest& request, Respond respond) {
             api.RequireGameToken(request.gameToken);
-            if (!byAddress->TryAttempt(AddressKey(request.peerAddress), std::chrono::steady_clock::now())) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!byAddress->TryAttempt(AddressKey(request.peerAddress), now) || !all->TryTake(1, now)) {
                 throw Refusal(protocol::ErrorCode::TooManyAttempts, "Too many reports; try again later");
             }
             api.Answer(read(request), std::move(respond));

@@ -31,8 +31,10 @@ public:
 
     void Read() {
         parser.emplace();
+        header.reset();
         parser->header_limit(kMaxHeaderBytes);
         parser->body_limit(kMaxBodyBytes);
+        parser->on_chunk_header(onChunkHeader);
         // One deadline for the whole request, so that dripping bytes does not extend it.
         stream.expires_after(timeout);
         http::async_read(stream, buffer, *parser, beast::bind_front_handler(&Connection::OnRead, shared_from_this()));
@@ -40,10 +42,13 @@ public:
 
 private:
     void OnRead(beast::error_code error, size_t) {
-        keepAlive = !error && parser->keep_alive();
+        keepAlive = false;
         if (error) return OnReadFailed(error);
         try {
-            Dispatch(parser->release());
+            http::request<http::string_body> message = parser->release();
+            if (header) message.base() = *std::exchange(header, std::nullopt);
+            keepAlive = message.keep_alive();
+            Dispatch(std::move(message));
         } catch (const std::exception&) {
             Write(ErrorResponse(std::current_exception()));
         }
@@ -116,6 +121,14 @@ private:
     std::string peerAddress;
     beast::flat_buffer buffer{kMaxHeaderBytes + kMaxBodyBytes};
     std::optional<http::request_parser<http::string_body>> parser;
+    // The parser adds a chunked body's trailer fields to the header's. Nothing that the header decides (the tokens,
+    // keeping the connection, an upgrade) may come from there, after the body, where a proxy that checked the header
+    // would not look: the header is kept as it stood at the last chunk, and it alone counts.
+    std::optional<http::request_header<>> header;
+    std::function<void(std::uint64_t, beast::string_view, beast::error_code&)> onChunkHeader =
+        [this](std::uint64_t size, beast::string_view, beast::error_code&) {
+            if (size == 0) header.emplace(parser->get().base());
+        };
     http::response<http::string_body> response;
     bool keepAlive = false;
 };
