@@ -22,9 +22,10 @@ View {
             x: 12; y: card.height - 104; width: 468; height: 80; radius: Theme.radiusControl
             from: Qt.alpha(card.tone[3], 0.6); to: from
 
-            Label { anchors.centerIn: parent; term: card.term; maxWidth: 430; size: Theme.title; edge: card.tone[3]; outline: 3 }
+            Label { objectName: "modeName"; anchors.centerIn: parent; term: card.term; maxWidth: 430; size: Theme.title; edge: card.tone[3]; outline: 3 }
         }
         Art {
+            objectName: "modePicture"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.round(400 + root.spare * 0.14); height: card.height - 100; fit: true; sprite: card.picture
         }
