@@ -232,5 +232,58 @@ TEST_F(FirstTime, AnAbortedChestWalkthroughUnlocksTheHomeScreenAndComesBack) {
     EXPECT_FALSE(player.Sees("PremiumChestInfoPopUp"));
 }
 
+struct Screen {
+    int height;
+    std::string language;
+
+    friend void PrintTo(const Screen& screen, std::ostream* out) {
+        *out << screen.language << " at 1080x" << screen.height;
+    }
+};
+
+// The guidance on a new player's home screen, which grows with the screen and whose texts differ in length.
+class FirstTimeOnScreen : public testing::TestWithParam<Screen> {
+protected:
+    static support::PlayerOptions OnThisScreen() {
+        support::PlayerOptions options{.language = GetParam().language};
+        options.game.width = 1080;
+        options.game.height = GetParam().height;
+        return options;
+    }
+
+    support::Player player{OnThisScreen()};
+};
+
+TEST_P(FirstTimeOnScreen, TheHandOnPoolDiskPointsAtItsPictureClearOfItsName) {
+    player.TapWhenReady("buttonGuest");
+    player.WaitUntil([this] { return player.CanTap("discpoolButton"); }, "the pointer");
+    const engine::Rect picture = player.PlaceOf("buttonDiscPool/modePicture");
+    const engine::Rect name = player.PlaceOf("buttonDiscPool/modeName");
+    const Vec2 tip = player.CenterOf("handObject");
+    EXPECT_TRUE(support::Overlap({tip, Vec2(1)}, picture));
+    // Through a whole tap of the finger, which lasts 1.14 s.
+    for (int frame = 0; frame < 72; ++frame) {
+        ASSERT_FALSE(support::Overlap(player.PlaceOf("handObject/handPicture"), name)) << "at frame " << frame;
+        player.Step();
+    }
+}
+
+TEST_P(FirstTimeOnScreen, TheFirstChestsCalloutLeavesTheModeButtonsAndTheChestsClear) {
+    Data().TutorialState = 1;
+    player.TapWhenReady("buttonGuest");
+    support::AwaitHome(player);
+    economy::InventoryManager::Instance->AddKey({core::KeyType::BRONZE, 0});
+    GameManager::Instance->LoadUIScene();
+    player.WaitUntil([this] { return player.Sees("handObject"); }, "the hand on the chest");
+    const engine::Rect callout = player.PlaceOf("chestCallout");
+    for (const std::string_view below : {"button2v2", "buttonOfflineModes", "chestRow"})
+        EXPECT_FALSE(support::Overlap(callout, player.PlaceOf(below))) << below;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, FirstTimeOnScreen,
+                         testing::Values(Screen{1920, "English"}, Screen{1920, "Hindi"}, Screen{1920, "Arabic"},
+                                         Screen{2520, "English"}, Screen{2520, "Hindi"}, Screen{2520, "Arabic"}),
+                         [](const auto& info) { return info.param.language + std::to_string(info.param.height); });
+
 }  // namespace
 }  // namespace game::challenge

@@ -276,6 +276,18 @@ Vec2 Player::CenterOf(std::string_view name) const {
     return {center.x(), center.y()};
 }
 
+engine::Rect Player::PlaceOf(std::string_view name) const {
+    const QQuickItem& item = Find(name);
+    const QRectF place = item.mapRectToItem(&application->canvas.Root(), item.boundingRect());
+    return {{place.x(), place.y()}, {place.width(), place.height()}};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    const Vec2 aEnd = a.origin + a.size;
+    const Vec2 bEnd = b.origin + b.size;
+    return a.origin.x < bEnd.x && b.origin.x < aEnd.x && a.origin.y < bEnd.y && b.origin.y < aEnd.y;
+}
+
 std::vector<std::string> Player::Visible() const {
     std::vector<std::string> names;
     VisitVisible(application->canvas.Root(), [&](QQuickItem& item) {

@@ -74,6 +74,8 @@ public:
     /// Whether a visible label contains the text.
     bool Reads(std::string_view text) const;
     engine::Vec2 CenterOf(std::string_view name) const;
+    /// The item's box on the canvas, as drawn: moved, scaled and turned. Its origin is the top left.
+    engine::Rect PlaceOf(std::string_view name) const;
     /// The names of the visible items.
     std::vector<std::string> Visible() const;
     /// Those of the visible items that a tap would reach, each as "NAME#INDEX" with its index among the visible items
@@ -106,6 +108,9 @@ private:
     std::chrono::steady_clock::time_point lastEvents;
     engine::Vec2 finger{0};
 };
+
+/// Whether the rectangles share more than an edge.
+bool Overlap(const engine::Rect& a, const engine::Rect& b);
 
 /// Qt's application object for programs that show nothing. It lasts until the process ends.
 void StartOffscreenQt();

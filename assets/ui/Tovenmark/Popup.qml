@@ -45,9 +45,9 @@ View {
             visible: root.closable
             // On a sheet nearly as wide as the screen it steps in, so as not to run off the edge.
             x: Math.min(frame.width - 76, root.width - Theme.gap / 2 - width - frame.x); y: -36; width: 100; height: 106; radius: 50; lip: 8
+            // Locked, as while a walkthrough leads through the popup, it turns slate like any button that takes no
+            // press, and stays opaque: whatever the sheet's corner lies over, such as a badge, must not show through.
             tone: Theme.ruby; icon: "icons/close"
-            // Locked, as while a walkthrough leads through the popup, it must not look like a way out.
-            opacity: interactable ? 1 : 0.4
         }
     }
 }

@@ -22,9 +22,10 @@ View {
             x: 12; y: card.height - 104; width: 468; height: 80; radius: Theme.radiusControl
             from: Qt.alpha(card.tone[3], 0.6); to: from
 
-            Label { anchors.centerIn: parent; term: card.term; maxWidth: 430; size: Theme.title; edge: card.tone[3]; outline: 3 }
+            Label { objectName: "modeName"; anchors.centerIn: parent; term: card.term; maxWidth: 430; size: Theme.title; edge: card.tone[3]; outline: 3 }
         }
         Art {
+            objectName: "modePicture"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.round(400 + root.spare * 0.14); height: card.height - 100; fit: true; sprite: card.picture
         }
@@ -33,13 +34,16 @@ View {
     z: 0
 
     Item {
+        id: header
+        readonly property bool showsOffers: starterPack.visibleChildren.length > 0 || flipper.visibleChildren.length > 0
         y: root.headerDrop; width: 1080
 
         Art { x: 260; y: -98; width: 560; height: 560; sprite: "decor/mandala"; opacity: 0.1 }
         Art { x: 160; y: -28; width: 760; height: 340; sprite: "effects/glow-cool"; opacity: 0.55 }
         Art { x: 500; y: 28; width: 80; height: 80; sprite: "pieces/striker-0" }
-        Art { x: 326; y: 58; width: 160; height: 24; sprite: "decor/flourish"; visible: starterPack.visibleChildren.length === 0 }
-        Art { x: 594; y: 58; width: 160; height: 24; sprite: "decor/flourish"; mirror: true; visible: flipper.visibleChildren.length === 0 }
+        // The medallion's arms share their room with the offers, so an offer on either side takes both.
+        Art { x: 326; y: 58; width: 160; height: 24; sprite: "decor/flourish"; visible: !header.showsOffers }
+        Art { x: 594; y: 58; width: 160; height: 24; sprite: "decor/flourish"; mirror: true; visible: !header.showsOffers }
         Wordmark { anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 166 } }
         Item { objectName: "luckyShotSlot"; x: 30; y: 42; width: 192; height: 200 }
         Item { objectName: "freeRewardSlot"; x: 858; y: 42; width: 192; height: 200 }

@@ -48,10 +48,13 @@ View {
         objectName: "chestModeFTUE"; visible: false
         anchors.fill: parent
 
+        // The home screen's room between the mode buttons and the chests, which the game measures when it shows.
+        Item { id: chestHintRoom; objectName: "chestHintRoom"; width: parent.width; height: 96 }
         Pane {
-            // Above the chests, which a taller screen sets higher: the home screen gives them 8% of its spare height.
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 540 + Math.round(0.08 * Math.max(0, parent.height - 1920)) }
-            width: chestHint.width + 96; height: 96; radius: 48
+            objectName: "chestCallout"
+            // Narrower than its room by a clear band above and below, where a 16:9 screen has no room to spare.
+            anchors.centerIn: chestHintRoom
+            width: chestHint.width + 96; height: Math.min(96, chestHintRoom.height - 20); radius: height / 2
             color: "#F2041C27"; borderColor: Theme.gold; borderWidth: 3
 
             Label { id: chestHint; anchors.centerIn: parent; term: "Your first chest is ready!"; size: Theme.body; color: Theme.gold; maxWidth: 900 }
@@ -61,9 +64,12 @@ View {
     // The finger tip lies on the item's place.
     Item {
         objectName: "handObject"; visible: false
+        // How far below the tip the hand reaches at the low point of its tap, at scale 1.
+        readonly property real reach: 182
 
         Art {
             id: hand
+            objectName: "handPicture"
             x: -51; y: -14; width: 170; height: 170; sprite: "icons/hand"
             transformOrigin: Item.TopLeft
 

@@ -1,5 +1,7 @@
 #include "game/challenge/tutorial/OnboardingView.h"
 
+#include <algorithm>
+
 #include "game/core/SoundManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
@@ -18,19 +20,53 @@ void OnboardingView::OnEnable() {
     chestModeFTUE.SetActive(false);
 }
 
-// The home screen's cards grow with the screen, so the pointer takes the entry's place and size when it shows. The
-// layout's spotlight follows the button's box, which the canvas measures downwards from its top.
+namespace {
+
+constexpr float kHandOnEntryScale = 0.7f;
+// Between the hand's lowest reach and the top of the mode's name.
+constexpr float kHandClearOfName = 12;
+
+// The canvas measures an item's box downwards from its top; the game's y is up.
+void PlaceOver(const Widget& item, Vec2 centre, Vec2 size) {
+    item->SetWidth(size.x);
+    item->SetHeight(size.y);
+    item.Set("x", double{centre.x - size.x / 2});
+    item.Set("y", double{Screen::Size().y - centre.y - size.y / 2});
+}
+
+float TopOf(const GameObject& item) {
+    return item.Position().y + item.Size().y / 2;
+}
+
+float BottomOf(const GameObject& item) {
+    return item.Position().y - item.Size().y / 2;
+}
+
+}  // namespace
+
+// The home screen's cards grow with the screen, so the pointer takes the entry's place and size when it shows, and
+// the hand goes to the middle of the picture, or as high above it as keeps the whole tap clear of the mode's name.
 void OnboardingView::ShowDiscPoolModeParent() {
     if (const core::UIManager* menu = core::UIManager::Instance) {
         const GameObject& entry = menu->panelHomeView->gameObject.Find("buttonDiscPool");
-        const Vec2 size = entry.Size();
-        const Vec2 centre = entry.Position();
-        discpoolButton->SetWidth(size.x);
-        discpoolButton->SetHeight(size.y);
-        discpoolButton.Set("x", double{centre.x - size.x / 2});
-        discpoolButton.Set("y", double{Screen::Size().y - centre.y - size.y / 2});
+        PlaceOver(discpoolButton, entry.Position(), entry.Size());
+        const Vec2 picture = entry.Find("modePicture").Position();
+        const auto reach = static_cast<float>(std::get<double>(handObject->Item().Get("reach")));
+        const float lowestTip = TopOf(entry.Find("modeName")) + kHandClearOfName + reach * kHandOnEntryScale;
+        ShowHandObjectAt({picture.x, std::max(picture.y, lowestTip)}, kHandOnEntryScale);
     }
     discpoolModeParent.SetActive(true);
+}
+
+// At 16:9 the room is narrower than the callout would be on a taller screen, and the layout fits it in.
+void OnboardingView::ShowChestFTUEParent() {
+    if (const core::UIManager* menu = core::UIManager::Instance) {
+        const GameObject& home = menu->panelHomeView->gameObject;
+        const float top = BottomOf(home.Find("button2v2"));
+        const float bottom = TopOf(home.Find("chestRow"));
+        PlaceOver(chestHintRoom, {Screen::Size().x / 2, (top + bottom) / 2}, {Screen::Size().x, top - bottom});
+    }
+    chestModeFTUE.SetActive(true);
 }
 
 void OnboardingView::ShowHandObjectAt(Vec2 position, float scale) {

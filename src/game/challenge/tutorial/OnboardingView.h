@@ -11,9 +11,10 @@ public:
 
     explicit OnboardingView(GameObject& object);
 
-    /// Lays the pointer over the home screen's "POOL DISK" entry and shows it.
+    /// Lays the pointer over the home screen's "POOL DISK" entry and shows it, with the hand on the entry's picture.
     void ShowDiscPoolModeParent();
-    void ShowChestFTUEParent() { chestModeFTUE.SetActive(true); }
+    /// Shows the first chest's callout in the home screen's room between the mode buttons and the chests.
+    void ShowChestFTUEParent();
     /// The finger tip goes to that point of the canvas.
     void ShowHandObjectAt(Vec2 position, float scale = 1);
     void HideHandObject() { handObject.SetActive(false); }
@@ -22,6 +23,7 @@ public:
     Widget discpoolModeParent{Find("discpoolModeParent")};
     Button discpoolButton{Find("discpoolButton")};
     Widget chestModeFTUE{Find("chestModeFTUE")};
+    Widget chestHintRoom{Find("chestHintRoom")};
 
 private:
     void OnEnable() override;

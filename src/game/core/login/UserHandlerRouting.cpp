@@ -97,7 +97,6 @@ void UserHandler::StartFTUE() {
     challenge::OnboardingView& pointer = *UIManager::Instance->panelOnboardingView;
     pointer.ShowView();
     pointer.ShowDiscPoolModeParent();
-    pointer.ShowHandObjectAt(pointer.discpoolButton->Position());
 }
 
 void UserHandler::LoadTutorial() {
