@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace server {
 namespace {
@@ -48,19 +49,26 @@ std::span<char> FrameReader::Space() {
             buffer.shrink_to_fit();
         }
     }
-    const size_t needed = std::max(wanted, end - begin + kReadBytes / 2);
-    if (begin > 0 && buffer.size() - begin < needed) {
-        std::memmove(buffer.data(), buffer.data() + begin, end - begin);
-        end -= begin;
-        begin = 0;
+    // Room for the rest of the frame, but no more than has come so far: the buffer at most doubles with each read.
+    const size_t held = end - begin;
+    const size_t missing = wanted > held ? wanted - held : 0;
+    const size_t room = std::max(kReadBytes / 2, std::min(missing, held));
+    if (buffer.size() - end < room) {
+        if (begin > 0) {
+            std::memmove(buffer.data(), buffer.data() + begin, held);
+            begin = 0;
+            end = held;
+        }
+        if (buffer.size() - end < room) buffer.resize(std::max(end + room, kReadBytes));
     }
-    if (buffer.size() - begin < needed) buffer.resize(begin + std::max(needed, kReadBytes));
-    if (buffer.size() == end) buffer.resize(end + kReadBytes);
     return {buffer.data() + end, buffer.size() - end};
 }
 
 FrameReader::Event FrameReader::Next() {
-    if (std::exchange(hasDeliveredFragments, false)) fragments.clear();
+    if (std::exchange(hasDeliveredFragments, false)) {
+        fragments.clear();
+        if (fragments.capacity() > kKeptBytes) fragments.shrink_to_fit();
+    }
     for (;;) {
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(buffer.data() + begin);
         const size_t available = end - begin;

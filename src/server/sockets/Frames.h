@@ -14,7 +14,8 @@ enum class FrameKind : std::uint8_t { Continuation = 0, Text = 1, Binary = 2, Cl
 void AppendFrame(std::string& output, FrameKind kind, std::string_view payload, bool masked = false);
 
 /// Cuts the bytes of one connection into messages, joining fragments and unmasking in place. Control frames may come
-/// between the fragments of a message, as the protocol allows.
+/// between the fragments of a message, as the protocol allows. Its buffer grows with the bytes that arrive, never
+/// ahead of them to the length that a header claims, so a claim costs nothing until its payload comes.
 class FrameReader {
 public:
     struct Event {

@@ -90,6 +90,29 @@ TEST(Frames, ABrokenOrOversizedFrameIsAFault) {
     }
 }
 
+TEST(Frames, TheBufferGrowsWithWhatArrivesAndNotWithWhatAHeaderClaims) {
+    const std::string payload(65'536, 'q');
+    const std::string frame = MaskedFrame(0x81, payload);
+    ASSERT_EQ(frame.size() - payload.size(), 14u);
+    FrameReader reader(payload.size(), true);
+    // The header alone, and then the payload in pieces, as a slow client sends it.
+    size_t given = 0;
+    Event event{Event::NeedMore, {}};
+    for (size_t piece = 14; event.kind == Event::NeedMore && given < frame.size(); piece = 1000) {
+        const std::span<char> space = reader.Space();
+        ASSERT_LE(space.size(), std::max<size_t>(given, 512)) << given;
+        const size_t size = std::min({piece, space.size(), frame.size() - given});
+        std::memcpy(space.data(), frame.data() + given, size);
+        given += size;
+        reader.Commit(size);
+        event = reader.Next();
+    }
+    EXPECT_EQ(given, frame.size());
+    EXPECT_EQ(event.kind, Event::Message);
+    EXPECT_TRUE(event.payload == payload);
+    EXPECT_LE(reader.Space().size(), 512u);
+}
+
 TEST(Frames, TheServersFramesReadBackOnTheClientsSide) {
     std::string stream;
     AppendFrame(stream, FrameKind::Text, std::string(300, 'z'));
