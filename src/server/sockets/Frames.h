@@ -10,17 +10,26 @@ namespace server {
 /// The framing of a WebSocket once the handshake is over: what a client sends is masked, what a server sends is not.
 enum class FrameKind : std::uint8_t { Continuation = 0, Text = 1, Binary = 2, Close = 8, Ping = 9, Pong = 10 };
 
+/// What a close frame says of a fault, in its first two bytes.
+enum class CloseCode : std::uint16_t { ProtocolError = 1002, BadData = 1007, TooBig = 1009 };
+
+/// The payload of a close frame that gives `code` and no reason.
+std::string ClosePayload(CloseCode code);
+
 /// Appends one final frame. `masked` is for the client's side, whose key is zero: the masking is no secret here.
 void AppendFrame(std::string& output, FrameKind kind, std::string_view payload, bool masked = false);
 
 /// Cuts the bytes of one connection into messages, joining fragments and unmasking in place. Control frames may come
-/// between the fragments of a message, as the protocol allows.
+/// between the fragments of a message, as the protocol allows. Its buffer grows with the bytes that arrive, never
+/// ahead of them to the length that a header claims, so a claim costs nothing until its payload comes.
 class FrameReader {
 public:
     struct Event {
         enum Kind { NeedMore, Message, Ping, Pong, Close, Fault } kind;
-        /// Valid until the next call of Next or Space.
+        /// Valid until the next call of Next or Space. A close frame's is checked: empty, or a valid code and text.
         std::string_view payload;
+        /// For a Fault, what to tell the peer.
+        CloseCode fault = CloseCode::ProtocolError;
     };
 
     /// `masked`: whether every frame must be masked, as from a client.
@@ -29,10 +38,12 @@ public:
     /// Where the next read should put its bytes; never empty.
     std::span<char> Space();
     void Commit(size_t bytes) { end += bytes; }
-    /// After a Fault, nothing more.
+    /// After a Fault, nothing more: whatever else arrives is dropped unread.
     Event Next();
 
 private:
+    Event Fail(CloseCode code);
+
     std::string buffer;
     size_t begin = 0;
     size_t end = 0;
@@ -40,6 +51,8 @@ private:
     size_t wanted = 0;
     std::string fragments;
     bool isFragmented = false;
+    bool isFragmentedText = false;
+    bool hasFailed = false;
     bool hasDeliveredFragments = false;
     const size_t maxMessageBytes;
     const bool masked;

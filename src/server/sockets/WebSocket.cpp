@@ -142,6 +142,13 @@ private:
                     conversation.reset();
                     Close();
                     break;
+                case FrameReader::Event::Fault:
+                    // The client is told why, and whatever else it sends is read and dropped until it closes, so
+                    // that unread bytes do not make the kernel reset the connection ahead of the close frame.
+                    Queue(FrameKind::Close, ClosePayload(event.fault), std::nullopt);
+                    conversation.reset();
+                    Close();
+                    break;
                 default: return Finish();
             }
             if (!socket.is_open()) return Finish();
