@@ -14,6 +14,11 @@ using protocol::ErrorCode;
 
 constexpr size_t kMaxKeyBytes = 64;
 constexpr size_t kMaxGrantsPerSave = 64;
+// The game keeps its record under one key, about a kilobyte that grows by two bytes with every online game, and no
+// save can be larger than a request's body. These leave room for four of the largest and keep one player from
+// filling the disk.
+constexpr std::int64_t kMaxKeysPerPlayer = 16;
+constexpr std::int64_t kMaxBytesPerPlayer = 1 << 20;
 
 const Database::SchemaVersion kVersion1 = {
     "CREATE TABLE player_data (player_id TEXT NOT NULL REFERENCES players, key TEXT NOT NULL, value BIGINT NOT NULL, "
@@ -40,16 +45,43 @@ void CheckSave(const protocol::SetPlayerData& save) {
     }
 }
 
+/// A key's bytes count with its attachment's.
+std::optional<std::int64_t> StoredBytes(Sql& sql, const Caller& caller, const std::string& key) {
+    return sql.Value<std::int64_t>(
+        "SELECT octet_length(key) + octet_length(attachment) FROM player_data WHERE player_id = ? AND key = ?",
+        caller.playerId, key);
+}
+
+/// After the save is written, in the same transaction, so that the refusal undoes it. A player who holds more than the
+/// caps allow, as one could before there were any, keeps it all and may still replace a key with no more bytes.
+void CheckRoom(Sql& sql, const Caller& caller, const protocol::SetPlayerData& save,
+               std::optional<std::int64_t> before) {
+    const auto [keys, bytes] = sql.Rows<std::int64_t, std::int64_t>(
+                                      "SELECT COUNT(*), SUM(octet_length(key) + octet_length(attachment)) FROM "
+                                      "player_data WHERE player_id = ?",
+                                      caller.playerId)
+                                   .at(0);
+    const auto saved = static_cast<std::int64_t>(save.key.size() + save.attachment.size());
+    if (keys > kMaxKeysPerPlayer && !before) {
+        throw Refusal(ErrorCode::StorageFull, fmt::format("A player may keep {} keys", kMaxKeysPerPlayer));
+    }
+    if (bytes > kMaxBytesPerPlayer && saved > before.value_or(0)) {
+        throw Refusal(ErrorCode::StorageFull, fmt::format("A player may keep {} bytes", kMaxBytesPerPlayer));
+    }
+}
+
 // A save that has been overtaken, or is sent twice, changes nothing and still succeeds: what it holds is on disk.
 protocol::Done Set(Sql& sql, const Caller& caller, const protocol::SetPlayerData& save) {
     CheckSave(save);
+    const auto before = StoredBytes(sql, caller, save.key);
     const std::int64_t now = UnixSeconds();
-    sql.Execute(
+    const auto changed = sql.Execute(
         "INSERT INTO player_data VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (player_id, key) DO UPDATE SET "
         "value = excluded.value, modified = excluded.modified, login_id = excluded.login_id, "
         "sequence = excluded.sequence, attachment = excluded.attachment "
         "WHERE player_data.login_id <> excluded.login_id OR player_data.sequence < excluded.sequence",
         caller.playerId, save.key, save.value, now, now, caller.loginId, save.sequence, save.attachment);
+    if (changed > 0) CheckRoom(sql, caller, save, before);
     for (const std::string& transactionId : save.grantedTransactions) CloseReceipt(sql, caller, transactionId);
     return {};
 }

@@ -20,7 +20,8 @@ unsigned StatusOf(ErrorCode code) {
         case ErrorCode::Forbidden: return 403;
         case ErrorCode::NotFound:
         case ErrorCode::NoRecord: return 404;
-        case ErrorCode::TooLarge: return 413;
+        case ErrorCode::TooLarge:
+        case ErrorCode::StorageFull: return 413;
         case ErrorCode::TooManyAttempts: return 429;
         case ErrorCode::ServerFault: return 500;
         default: return 409;
