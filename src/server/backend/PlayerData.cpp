@@ -45,35 +45,43 @@ void CheckSave(const protocol::SetPlayerData& save) {
     }
 }
 
-/// A key's bytes count with its attachment's.
-std::optional<std::int64_t> StoredBytes(Sql& sql, const Caller& caller, const std::string& key) {
-    return sql.Value<std::int64_t>(
-        "SELECT octet_length(key) + octet_length(attachment) FROM player_data WHERE player_id = ? AND key = ?",
-        caller.playerId, key);
+/// What one player keeps. A key's bytes count with its attachment's.
+struct Holding {
+    std::int64_t keys = 0;
+    std::int64_t bytes = 0;
+    /// Of the key being saved; 0 when it is new.
+    std::int64_t bytesOfKey = 0;
+};
+
+Holding Held(Sql& sql, const Caller& caller, const std::string& key) {
+    const auto [keys, bytes, bytesOfKey] =
+        sql.Rows<std::int64_t, std::int64_t, std::int64_t>(
+               "SELECT COUNT(*), SUM(octet_length(key) + octet_length(attachment)), SUM(CASE WHEN key = ? "
+               "THEN octet_length(key) + octet_length(attachment) END) FROM player_data WHERE player_id = ?",
+               key, caller.playerId)
+            .at(0);
+    return {keys, bytes, bytesOfKey};
 }
 
-/// After the save is written, in the same transaction, so that the refusal undoes it. A player who holds more than the
-/// caps allow, as one could before there were any, keeps it all and may still replace a key with no more bytes.
-void CheckRoom(Sql& sql, const Caller& caller, const protocol::SetPlayerData& save,
-               std::optional<std::int64_t> before) {
-    const auto [keys, bytes] = sql.Rows<std::int64_t, std::int64_t>(
-                                      "SELECT COUNT(*), SUM(octet_length(key) + octet_length(attachment)) FROM "
-                                      "player_data WHERE player_id = ?",
-                                      caller.playerId)
-                                   .at(0);
-    const auto saved = static_cast<std::int64_t>(save.key.size() + save.attachment.size());
-    if (keys > kMaxKeysPerPlayer && !before) {
-        throw Refusal(ErrorCode::StorageFull, fmt::format("A player may keep {} keys", kMaxKeysPerPlayer));
+/// Neither count may end over its cap and above where it was: a player who holds more than the caps allow, as one
+/// could before there were any, keeps it all and may still replace a key with no more bytes.
+std::optional<std::string> OverCap(const Holding& before, const protocol::SetPlayerData& save) {
+    const bool isNewKey = before.bytesOfKey == 0;
+    const auto bytesOfSave = static_cast<std::int64_t>(save.key.size() + save.attachment.size());
+    if (isNewKey && before.keys + 1 > kMaxKeysPerPlayer) {
+        return fmt::format("A player may keep {} keys", kMaxKeysPerPlayer);
     }
-    if (bytes > kMaxBytesPerPlayer && saved > before.value_or(0)) {
-        throw Refusal(ErrorCode::StorageFull, fmt::format("A player may keep {} bytes", kMaxBytesPerPlayer));
+    const std::int64_t bytes = before.bytes - before.bytesOfKey + bytesOfSave;
+    if (bytesOfSave > before.bytesOfKey && bytes > kMaxBytesPerPlayer) {
+        return fmt::format("A player may keep {} bytes", kMaxBytesPerPlayer);
     }
+    return std::nullopt;
 }
 
 // A save that has been overtaken, or is sent twice, changes nothing and still succeeds: what it holds is on disk.
 protocol::Done Set(Sql& sql, const Caller& caller, const protocol::SetPlayerData& save) {
     CheckSave(save);
-    const auto before = StoredBytes(sql, caller, save.key);
+    const auto overCap = OverCap(Held(sql, caller, save.key), save);
     const std::int64_t now = UnixSeconds();
     const auto changed = sql.Execute(
         "INSERT INTO player_data VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (player_id, key) DO UPDATE SET "
@@ -81,7 +89,8 @@ protocol::Done Set(Sql& sql, const Caller& caller, const protocol::SetPlayerData
         "sequence = excluded.sequence, attachment = excluded.attachment "
         "WHERE player_data.login_id <> excluded.login_id OR player_data.sequence < excluded.sequence",
         caller.playerId, save.key, save.value, now, now, caller.loginId, save.sequence, save.attachment);
-    if (changed > 0) CheckRoom(sql, caller, save, before);
+    // Thrown after the write, which it undoes, since only the write tells a save that changes nothing.
+    if (changed > 0 && overCap) throw Refusal(ErrorCode::StorageFull, *overCap);
     for (const std::string& transactionId : save.grantedTransactions) CloseReceipt(sql, caller, transactionId);
     return {};
 }
