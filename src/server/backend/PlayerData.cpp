@@ -14,8 +14,8 @@ using protocol::ErrorCode;
 
 constexpr size_t kMaxKeyBytes = 64;
 constexpr size_t kMaxGrantsPerSave = 64;
-// The game keeps its record under one key, about a kilobyte that grows by two bytes with every online game, and no
-// save can be larger than a request's body. These leave room for four of the largest and keep one player from
+// The game keeps its record under one key: under a kilobyte at first, it grows by two bytes with every online game, and
+// no save can be larger than a request's body. These leave room for four of the largest, and keep one player from
 // filling the disk.
 constexpr std::int64_t kMaxKeysPerPlayer = 16;
 constexpr std::int64_t kMaxBytesPerPlayer = 1 << 20;
