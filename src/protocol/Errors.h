@@ -15,6 +15,8 @@ enum class ErrorCode {
     ServerFault = 1006,
     TooManyAttempts = 1007,
     Forbidden = 1008,
+    /// The player's saved data holds as many keys or bytes as it may.
+    StorageFull = 1009,
     BadCredentials = 2001,
     NameTaken = 2002,
     SocialAccountTaken = 2004,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "protocol/Texts.h"
+
 namespace protocol {
 namespace {
 
@@ -18,9 +20,11 @@ bool HasLength(std::string_view utf8, int min, int max) {
 }  // namespace
 
 bool IsValidSocialName(std::string_view name) {
-    const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7F; };
-    return HasLength(name, kMinNameLength, kMaxNameLength) && std::ranges::none_of(name, isControl) &&
-           !name.starts_with(' ') && !name.ends_with(' ');
+    return CanBeSocialName(name) && IsShowableName(name) && !name.starts_with(' ') && !name.ends_with(' ');
+}
+
+bool CanBeSocialName(std::string_view name) {
+    return HasLength(name, kMinNameLength, kMaxNameLength);
 }
 
 bool IsValidSocialPassword(std::string_view password) {

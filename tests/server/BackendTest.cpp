@@ -71,6 +71,55 @@ TEST_P(Backend, SavesApplyInOrderForTheirOwnerAndOutliveTheServer) {
     EXPECT_EQ(again.Call(kRead).attachment, "a new login counts from one");
 }
 
+// The caps that docs/server.md gives.
+constexpr int kMaxKeysPerPlayer = 16;
+constexpr size_t kMaxBytesPerPlayer = 1 << 20;
+
+TEST_P(Backend, OnePlayersSavedDataIsHeldToItsKeysAndBytes) {
+    ann.LogIn("ann");
+    for (int i = 0; i < kMaxKeysPerPlayer; ++i) ann.Call(SetPlayerData{fmt::format("k{:02}", i), 1, "x", i + 1});
+    const auto extraKey = ann.Try(SetPlayerData{"k16", 1, "x", 20});
+    EXPECT_EQ(extraKey.status, 413u);
+    EXPECT_EQ(extraKey.Code(), ErrorCode::StorageFull);
+    EXPECT_EQ(ann.Try(GetAttachment{"k16"}).Code(), ErrorCode::NoRecord);
+    ann.Call(SetPlayerData{"k00", 1, "replaced", 21});
+
+    // Four saves near the largest that a request can carry, and the rest up to the byte, in letters of two bytes.
+    bob.LogIn("bob");
+    const std::string large(250'000, 'x');
+    for (int i = 0; i < 4; ++i) bob.Call(SetPlayerData{fmt::format("b{}", i), 1, large, i + 1});
+    std::string rest;
+    while (rest.size() < kMaxBytesPerPlayer - 4 * (2 + large.size()) - 2) rest += "ë";
+    bob.Call(SetPlayerData{"b4", 1, rest, 5});
+    EXPECT_EQ(bob.Try(SetPlayerData{"b4", 1, rest + "z", 6}).Code(), ErrorCode::StorageFull);
+    EXPECT_EQ(bob.Try(SetPlayerData{"b5", 1, "z", 7}).Code(), ErrorCode::StorageFull);
+    EXPECT_TRUE(bob.Call(GetAttachment{"b4"}).attachment == rest);
+    EXPECT_EQ(bob.Try(GetAttachment{"b5"}).Code(), ErrorCode::NoRecord);
+    bob.Call(SetPlayerData{"b4", 1, "shorter", 8});
+    bob.Call(SetPlayerData{"b5", 1, "z", 9});
+}
+
+TEST_P(Backend, APlayerOverTheCapsFromBeforeKeepsAndReadsItAllAndMayOnlyShrinkIt) {
+    const std::string id = ann.LogIn("ann");
+    server::Sql sql(database.Location());
+    const std::string stored(60'000, 's');
+    for (int i = 0; i < 2 * kMaxKeysPerPlayer; ++i) {
+        sql.Execute("INSERT INTO player_data VALUES (?, ?, 1, 0, 0, 'earlier', 1, ?)", id, fmt::format("k{:02}", i),
+                    stored);
+    }
+    for (int i = 0; i < 2 * kMaxKeysPerPlayer; ++i) {
+        EXPECT_TRUE(ann.Call(GetAttachment{fmt::format("k{:02}", i)}).attachment == stored) << i;
+    }
+    EXPECT_EQ(ann.Try(SetPlayerData{"new", 1, "x", 1}).Code(), ErrorCode::StorageFull);
+    EXPECT_EQ(ann.Try(SetPlayerData{"k00", 1, stored + "s", 2}).Code(), ErrorCode::StorageFull);
+    EXPECT_TRUE(ann.Call(GetAttachment{"k00"}).attachment == stored);
+
+    ann.Call(SetPlayerData{"k00", 1, stored, 3});
+    ann.Call(SetPlayerData{"k01", 1, "a record of today", 4});
+    EXPECT_EQ(ann.Call(GetAttachment{"k01"}).attachment, "a record of today");
+    EXPECT_EQ(sql.Value<int>("SELECT COUNT(*) FROM player_data WHERE player_id = ?", id), 2 * kMaxKeysPerPlayer);
+}
+
 TEST_P(Backend, AReceiptIsOnePlayersUntilItsGrantIsSaved) {
     const RedeemReceipt redeem{R"({"Store":"test","TransactionID":"T-1"})"};
     ann.LogIn("ann");

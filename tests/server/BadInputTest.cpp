@@ -6,8 +6,10 @@
 #include "base/Files.h"
 #include "protocol/configuration/Validator.h"
 #include "server/Server.h"
+#include "server/storage/Sql.h"
 #include "server_support/HttpClient.h"
 #include "server_support/ScratchFolder.h"
+#include "server_support/SocialPlayer.h"
 
 namespace {
 
@@ -42,17 +44,38 @@ TEST_F(BadInput, ABadOperationGetsAClearErrorAndChangesNothing) {
         {SetPlayerData::kPath, R"({"key":"LastLogin","attachment":"no sequence"})"},
         {SetPlayerData::kPath, R"({"key":"LastLogin","sequence":2,"attachment":"a\u0000b"})"},
         {SetPlayerData::kPath, R"({"key":"LastLogin","sequence":2,"attachment":"a","value":1e30})"},
+        {SetPlayerData::kPath, base::ToJson(SetPlayerData{"Last\x7FLogin", 1, "a", 2})},
+        {SetPlayerData::kPath, base::ToJson(SetPlayerData{"Last\u0085Login", 1, "a", 2})},
+        {GetAttachment::kPath, base::ToJson(GetAttachment{"Last\u009FLogin"})},
+        {ListFriendEntries::kPath, base::ToJson(ListFriendEntries{"Last\u0080Login"})},
         {SetDisplayName::kPath, base::ToJson(SetDisplayName{std::string(200, 'x')})},
+        {SetDisplayName::kPath, base::ToJson(SetDisplayName{"Ann\x7F"})},
+        {SetDisplayName::kPath, base::ToJson(SetDisplayName{"Ann\u0085"})},
+        {SetDisplayName::kPath, base::ToJson(SetDisplayName{"Ann\u202ELIVE"})},
+        {SetDisplayName::kPath, base::ToJson(SetDisplayName{"\u2067Ann"})},
+        {SetDisplayName::kPath, base::ToJson(SetDisplayName{"\u200B\u200B\u200B"})},
+        {SetDisplayName::kPath, base::ToJson(SetDisplayName{" \u2060\uFEFF\u3000\u00A0"})},
+        {SocialSignIn::kPath, base::ToJson(SocialSignIn{"Bi\x7Fmal", "correct horse", true})},
+        {SocialSignIn::kPath, base::ToJson(SocialSignIn{"Bi\u0090mal", "correct horse", true})},
+        {SocialSignIn::kPath, base::ToJson(SocialSignIn{"Ann\u202ELIVE", "correct horse", true})},
+        {SocialSignIn::kPath, base::ToJson(SocialSignIn{"Ann\u202Ax", "correct horse", true})},
+        {SocialSignIn::kPath, base::ToJson(SocialSignIn{"\u200B\u200B\u200B", "correct horse", true})},
+        {SocialSignIn::kPath, base::ToJson(SocialSignIn{"\u200C\u2800\u3164", "correct horse", true})},
         {LoginWithDevice::kPath, "{}"},
         {LoginWithDevice::kPath, base::ToJson(LoginWithDevice{{"phone", std::string(65, 'A'), "secret"}})},
         {LoginWithDevice::kPath, base::ToJson(LoginWithDevice{{"phone", "ANDROID", std::string(257, 's')}})},
         {LoginWithDevice::kPath, base::ToJson(LoginWithDevice{{"phone", "ANDROID\n", "secret"}})},
         {LoginWithDevice::kPath, base::ToJson(LoginWithDevice{{"phone", "ANDROID", "sec\tret"}})},
+        {LoginWithDevice::kPath, base::ToJson(LoginWithDevice{{"pho\x7Fne", "ANDROID", "secret"}})},
+        {LoginWithDevice::kPath, base::ToJson(LoginWithDevice{{"phone\u0085", "ANDROID", "secret"}})},
+        {LoginWithDevice::kPath, base::ToJson(LoginWithDevice{{"phone", "ANDROID\u009B", "secret"}})},
+        {LoginWithDevice::kPath, base::ToJson(LoginWithDevice{{"phone", "ANDROID", "sec\u0080ret"}})},
         {UnlinkDevice::kPath, base::ToJson(UnlinkDevice{{"phone", "ANDROID", std::string(100'000, 's')}})},
         {RedeemReceipt::kPath, R"({"receipt":"not JSON"})"},
         {"/game/roleReg", "account=%zz"},
         {"/game/roleReg", "account=" + std::string(5000, 'x'), ErrorCode::TooLarge},
         {"/notification/setToken", "deviceId=phone"},
+        {"/notification/removeToken", "facebookId=1%C2%852"},
         {"/getTime", "", ErrorCode::NotFound},
         {"/../etc/passwd", "", ErrorCode::NotFound},
     };
@@ -68,6 +91,23 @@ TEST_F(BadInput, ABadOperationGetsAClearErrorAndChangesNothing) {
     EXPECT_EQ(stranger.Try(overwrite).Code(), ErrorCode::WrongGameToken);
 
     EXPECT_EQ(client.Call(GetAttachment{"LastLogin"}).attachment, "record");
+}
+
+TEST_F(BadInput, ANameGivenBeforeTheRulesOnNamesStillReadsAndSignsIn) {
+    const server::Server server(options);
+    const std::uint16_t port = server.Ports().game;
+    HttpClient guest(port);
+    guest.LogIn("phone");
+    const test::SocialPlayer ann(port, "Annlive");
+    test::SocialPlayer bimal(port, "Bimal");
+    const std::string spoof = "Ann\u202ELIVE";
+    server::Sql sql(options.database);
+    sql.Execute("UPDATE players SET display_name = ?", spoof);
+    sql.Execute("UPDATE social_accounts SET name = ?, name_key = ? WHERE name = 'Annlive'", spoof, "ann\u202Elive");
+
+    EXPECT_EQ(guest.Call(GetPlayerDetails{}).displayName, spoof);
+    EXPECT_EQ(guest.Call(SocialSignIn{spoof, test::kSocialPassword}).socialId, ann.account.socialId);
+    EXPECT_FALSE(bimal.http.Call(Invite{bimal.account.accessToken, spoof}).areFriends);
 }
 
 TEST_F(BadInput, BrokenHttpIsAnsweredAndCutOff) {

@@ -55,7 +55,8 @@ void SocialClient::Request(const Operation& operation, Answer<typename Operation
 
 void SocialClient::SignIn(const engine::SocialCredentials& credentials, Done done) {
     const auto& [name, password, createsAccount, allowsFriends] = credentials;
-    if (!protocol::IsValidSocialName(name)) return link.post(std::bind_front(done, SocialError::InvalidName));
+    const bool isName = createsAccount ? protocol::IsValidSocialName(name) : protocol::CanBeSocialName(name);
+    if (!isName) return link.post(std::bind_front(done, SocialError::InvalidName));
     if (!protocol::IsValidSocialPassword(password))
         return link.post(std::bind_front(done, SocialError::InvalidPassword));
     Request(protocol::SocialSignIn{name, password, createsAccount, allowsFriends},

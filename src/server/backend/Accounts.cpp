@@ -69,7 +69,7 @@ protocol::PlayerDetails GetDetails(Sql& sql, const Caller& caller, const protoco
 }
 
 protocol::PlayerDetails SetDisplayName(Sql& sql, const Caller& caller, const protocol::SetDisplayName& request) {
-    RequireText("displayName", request.displayName, kMaxNameBytes);
+    RequireName("displayName", request.displayName, kMaxNameBytes);
     sql.Execute("UPDATE players SET display_name = ? WHERE id = ?", request.displayName, caller.playerId);
     return GetDetails(sql, caller, {});
 }

@@ -14,6 +14,11 @@ using protocol::ErrorCode;
 
 constexpr size_t kMaxKeyBytes = 64;
 constexpr size_t kMaxGrantsPerSave = 64;
+// The game keeps its record under one key: under a kilobyte at first, it grows by two bytes with every online game, and
+// no save can be larger than a request's body. These leave room for four of the largest, and keep one player from
+// filling the disk.
+constexpr std::int64_t kMaxKeysPerPlayer = 16;
+constexpr std::int64_t kMaxBytesPerPlayer = 1 << 20;
 
 const Database::SchemaVersion kVersion1 = {
     "CREATE TABLE player_data (player_id TEXT NOT NULL REFERENCES players, key TEXT NOT NULL, value BIGINT NOT NULL, "
@@ -40,16 +45,52 @@ void CheckSave(const protocol::SetPlayerData& save) {
     }
 }
 
+/// What one player keeps. A key's bytes count with its attachment's.
+struct Holding {
+    std::int64_t keys = 0;
+    std::int64_t bytes = 0;
+    /// Of the key being saved; 0 when it is new.
+    std::int64_t bytesOfKey = 0;
+};
+
+Holding Held(Sql& sql, const Caller& caller, const std::string& key) {
+    const auto [keys, bytes, bytesOfKey] =
+        sql.Rows<std::int64_t, std::int64_t, std::int64_t>(
+               "SELECT COUNT(*), SUM(octet_length(key) + octet_length(attachment)), SUM(CASE WHEN key = ? "
+               "THEN octet_length(key) + octet_length(attachment) END) FROM player_data WHERE player_id = ?",
+               key, caller.playerId)
+            .at(0);
+    return {keys, bytes, bytesOfKey};
+}
+
+/// Neither count may end over its cap and above where it was: a player who holds more than the caps allow, as one
+/// could before there were any, keeps it all and may still replace a key with no more bytes.
+std::optional<std::string> OverCap(const Holding& before, const protocol::SetPlayerData& save) {
+    const bool isNewKey = before.bytesOfKey == 0;
+    const auto bytesOfSave = static_cast<std::int64_t>(save.key.size() + save.attachment.size());
+    if (isNewKey && before.keys + 1 > kMaxKeysPerPlayer) {
+        return fmt::format("A player may keep {} keys", kMaxKeysPerPlayer);
+    }
+    const std::int64_t bytes = before.bytes - before.bytesOfKey + bytesOfSave;
+    if (bytesOfSave > before.bytesOfKey && bytes > kMaxBytesPerPlayer) {
+        return fmt::format("A player may keep {} bytes", kMaxBytesPerPlayer);
+    }
+    return std::nullopt;
+}
+
 // A save that has been overtaken, or is sent twice, changes nothing and still succeeds: what it holds is on disk.
 protocol::Done Set(Sql& sql, const Caller& caller, const protocol::SetPlayerData& save) {
     CheckSave(save);
+    const auto overCap = OverCap(Held(sql, caller, save.key), save);
     const std::int64_t now = UnixSeconds();
-    sql.Execute(
+    const auto changed = sql.Execute(
         "INSERT INTO player_data VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (player_id, key) DO UPDATE SET "
         "value = excluded.value, modified = excluded.modified, login_id = excluded.login_id, "
         "sequence = excluded.sequence, attachment = excluded.attachment "
         "WHERE player_data.login_id <> excluded.login_id OR player_data.sequence < excluded.sequence",
         caller.playerId, save.key, save.value, now, now, caller.loginId, save.sequence, save.attachment);
+    // Thrown after the write, which it undoes, since only the write tells a save that changes nothing.
+    if (changed > 0 && overCap) throw Refusal(ErrorCode::StorageFull, *overCap);
     for (const std::string& transactionId : save.grantedTransactions) CloseReceipt(sql, caller, transactionId);
     return {};
 }

@@ -1,10 +1,9 @@
 #include "server/http/Message.h"
 
-#include <algorithm>
-
 #include <boost/url/parse_query.hpp>
 
 #include "base/Json.h"
+#include "protocol/Texts.h"
 #include "server/Log.h"
 
 namespace server {
@@ -21,7 +20,8 @@ unsigned StatusOf(ErrorCode code) {
         case ErrorCode::Forbidden: return 403;
         case ErrorCode::NotFound:
         case ErrorCode::NoRecord: return 404;
-        case ErrorCode::TooLarge: return 413;
+        case ErrorCode::TooLarge:
+        case ErrorCode::StorageFull: return 413;
         case ErrorCode::TooManyAttempts: return 429;
         case ErrorCode::ServerFault: return 500;
         default: return 409;
@@ -61,9 +61,17 @@ Fields ParseForm(std::string_view encoded) {
 }
 
 void RequireText(std::string_view name, std::string_view text, size_t maxBytes) {
-    const bool hasControls = std::ranges::any_of(text, [](unsigned char c) { return c < ' '; });
-    if (text.empty() || text.size() > maxBytes || hasControls) {
-        throw Refusal(ErrorCode::BadRequest, fmt::format("{}: expected a text of 1 to {} bytes", name, maxBytes));
+    if (text.empty() || text.size() > maxBytes || protocol::HasControlCharacter(text)) {
+        throw Refusal(ErrorCode::BadRequest,
+                      fmt::format("{}: expected a text of 1 to {} bytes without control characters", name, maxBytes));
+    }
+}
+
+void RequireName(std::string_view name, std::string_view text, size_t maxBytes) {
+    RequireText(name, text, maxBytes);
+    if (!protocol::IsShowableName(text)) {
+        throw Refusal(ErrorCode::BadRequest,
+                      fmt::format("{}: expected a name that shows, without changes of direction", name));
     }
 }
 

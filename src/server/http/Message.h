@@ -52,5 +52,7 @@ Fields ParseForm(std::string_view encoded);
 
 /// Refuses a text that is empty, longer than `maxBytes` or holds control characters.
 void RequireText(std::string_view name, std::string_view text, size_t maxBytes);
+/// Refuses as RequireText does, and also a text that would not show as a name (protocol::IsShowableName).
+void RequireName(std::string_view name, std::string_view text, size_t maxBytes);
 
 }  // namespace server

@@ -27,7 +27,7 @@ SocialAccount RequireFriendsPermission(Sql& sql, std::string_view accessToken) {
 }
 
 std::string RequireIdOf(Sql& sql, const std::string& name) {
-    if (protocol::IsValidSocialName(name)) {
+    if (protocol::CanBeSocialName(name)) {
         if (auto id = sql.Value<std::string>("SELECT id FROM social_accounts WHERE name_key = ?", NameKey(name)))
             return *id;
     }

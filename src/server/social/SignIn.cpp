@@ -74,8 +74,10 @@ public:
         const auto attempt =
             std::make_shared<Attempt>(Attempt{base::FromJson<protocol::SocialSignIn>(http.body), std::move(respond)});
         const auto& request = attempt->request;
-        if (!protocol::IsValidSocialName(request.name) || !protocol::IsValidSocialPassword(request.password)) {
-            throw Refusal(ErrorCode::BadRequest, "The name or the password is too short or too long");
+        const bool isName = request.createsAccount ? protocol::IsValidSocialName(request.name)
+                                                   : protocol::CanBeSocialName(request.name);
+        if (!isName || !protocol::IsValidSocialPassword(request.password)) {
+            throw Refusal(ErrorCode::BadRequest, "The name or the password is too short, too long or not allowed");
         }
         // Counted before the outcome is known, or guesses sent side by side would all get through.
         const auto now = std::chrono::steady_clock::now();

@@ -53,6 +53,16 @@ void OpenPostgres(soci::session& session, const std::string& url) {
     session << "SET synchronous_commit = on";
 }
 
+sqlite_api::sqlite3* SqliteHandle(soci::session& session) {
+    return static_cast<soci::sqlite3_session_backend*>(session.get_backend())->conn_;
+}
+
+/// PostgreSQL's, which SQLite has only from 3.43: the bytes of a text as it is stored, in UTF-8.
+void OctetLength(sqlite_api::sqlite3_context* context, int, sqlite_api::sqlite3_value** arguments) {
+    if (sqlite_api::sqlite3_value_type(arguments[0]) == SQLITE_NULL) return sqlite_api::sqlite3_result_null(context);
+    sqlite_api::sqlite3_result_int64(context, sqlite_api::sqlite3_value_bytes(arguments[0]));
+}
+
 void OpenSqlite(soci::session& session, const std::string& file) {
     if (file.find('"') != std::string::npos) throw std::runtime_error("The database's path must not hold a quote");
     session.open(*soci::factory_sqlite3(), fmt::format("db=\"{}\" timeout=10", file));
@@ -61,6 +71,10 @@ void OpenSqlite(soci::session& session, const std::string& file) {
     // In WAL mode nothing less puts a commit on the disk before it returns.
     session << "PRAGMA synchronous = FULL";
     session << "PRAGMA foreign_keys = ON";
+    const int failure = sqlite_api::sqlite3_create_function_v2(SqliteHandle(session), "octet_length", 1,
+                                                               SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                                               nullptr, OctetLength, nullptr, nullptr, nullptr);
+    if (failure != SQLITE_OK) throw std::runtime_error("SQLite could not take the function octet_length");
 }
 
 /// Far more than one device's progress, which is read through whole at start.
@@ -154,8 +168,7 @@ bool Sql::IsPostgres(const std::string& location) {
 
 void Sql::LeaveLogAsItIs() {
     if (connection->isPostgres) return;
-    sqlite_api::sqlite3* handle = static_cast<soci::sqlite3_session_backend*>(connection->session.get_backend())->conn_;
-    sqlite_api::sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite_api::sqlite3_db_config(SqliteHandle(connection->session), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 void Sql::LockSchema() {

@@ -33,7 +33,8 @@ public:
 };
 
 /// One connection to SQLite or PostgreSQL. Statements keep to what both understand, with TEXT and BIGINT columns
-/// and a `?` for each argument. They are prepared once. Every failure throws.
+/// and a `?` for each argument; `octet_length` is given to SQLite, which lacks it. They are prepared once. Every
+/// failure throws.
 class Sql {
 public:
     /// `location` is a file or a postgresql:// URL.
