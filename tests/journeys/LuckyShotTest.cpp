@@ -6,6 +6,7 @@
 #include "game/board/Coin.h"
 #include "game/board/striker/Striker.h"
 #include "game/board/striker/StrikerSettings.h"
+#include "game/challenge/luckyshot/ChallengeSceneMainView.h"
 #include "game/challenge/luckyshot/ChallengeSceneManager.h"
 #include "game/challenge/luckyshot/ChallengeScenePlayer.h"
 #include "game/challenge/luckyshot/ChallengeUIManager.h"
@@ -14,6 +15,7 @@
 #include "game/challenge/luckyshot/TargetZone.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/match/CameraManager.h"
+#include "game/shop/results/CommonWinLoseAnimation.h"
 #include "player/MenuPlay.h"
 #include "player/Player.h"
 
@@ -82,6 +84,12 @@ protected:
         player.WaitUntil([] { return Mode().ChallengeResult() != -1 || IsIdle(); }, "the rest", 30);
     }
 
+    static bool BannerShows() {
+        const GameObject& banner =
+            ChallengeUIManager::Instance->panelChallengeSceneMainView->challengeSceneMessageView->gameObject;
+        return banner.IsActiveInHierarchy() && std::get<double>(banner.Item().Get("spread")) > 0;
+    }
+
     static bool IsIdle() {
         return ChallengeSceneManager::Instance->challengeScenePlayer->actionHandler->currentAction ==
                ChallengeSceneManager::Instance->challengeScenePlayer->actionHandler->nullAction.Get();
@@ -148,7 +156,16 @@ TEST_F(LuckyShot, AMissPaysNothingAndTheQueenInARingPaysItsReward) {
     player.Until("textCoins");
     EXPECT_EQ(player.TextOf("textCoins"),
               std::to_string(Data().zaridePlayerData.coins - (isCoins ? reward.amountOfReward : 0)));
-    // The banner would last a while longer; it leaves as the popup opens over it.
+    // The banner would last a while longer; it closes before the popup opens, and the balance stands in the title's
+    // place, so that nothing shows through the popup or the balance as they fade in.
+    player.WaitUntil([this] { return player.Sees("RewardCollectView"); }, "the popup", 10);
+    for (int frame = 0; frame < 20; ++frame) {
+        SCOPED_TRACE(fmt::format("frame {}", frame));
+        EXPECT_FALSE(BannerShows());
+        EXPECT_TRUE(player.Sees("topBar"));
+        EXPECT_FALSE(player.Sees("title"));
+        player.Step();
+    }
     player.Until("collectButton");
     player.Wait(1.1);
     EXPECT_FALSE(player.Sees("CommonWinLoseAnimation"));
@@ -157,6 +174,8 @@ TEST_F(LuckyShot, AMissPaysNothingAndTheQueenInARingPaysItsReward) {
     player.Wait(2.7);
     EXPECT_EQ(player.TextOf(isCoins ? "textCoins" : "textGems"),
               std::to_string(isCoins ? Data().zaridePlayerData.coins : Data().zaridePlayerData.gems));
+    player.UntilGone("topBar", 5);
+    EXPECT_TRUE(player.Sees("title"));
     // The result card ticks the ring that has paid, and then the pack is offered.
     player.Until(fmt::format("SkillShotPopUp/ring{}/correctImage", ring), 10);
     EXPECT_EQ(player.Sees(fmt::format("SkillShotPopUp/ring{}/correctImage", (ring + 1) % 3)), false);

@@ -37,9 +37,13 @@ Item {
                 anchors.centerIn: parent
                 width: 124; height: 124
 
-                Art { sprite: "effects/glow-cool"; anchors.centerIn: parent; width: 230 }
-                Art { sprite: "effects/shadow"; x: -14; y: -6; width: 167 }
-                Art { objectName: "imageStrikerHandle"; sprite: "pieces/striker-0"; width: 124 }
+                // The glow and the shadow belong to the piece, and hide with it.
+                Art {
+                    objectName: "imageStrikerHandle"; sprite: "pieces/striker-0"; width: 124
+
+                    Art { sprite: "effects/glow-cool"; anchors.centerIn: parent; width: 230; z: -1 }
+                    Art { sprite: "effects/shadow"; x: -14; y: -6; width: 167; z: -1 }
+                }
             }
         }
     }

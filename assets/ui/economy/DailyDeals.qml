@@ -12,13 +12,18 @@ Item {
         Slab {
             x: parent.width - width - 20; y: 16; width: 480; height: 60; radius: 26; lip: 4; shadow: false
 
-            Art { x: -10; y: -6; width: 68; height: 68; sprite: "icons/timer" }
             // The countdown keeps its full width, in every language, beside the words before it.
-            Row {
-                x: 66; anchors.verticalCenter: parent.verticalCenter; spacing: 12
+            Sentence {
+                objectName: "dealTimerRow"
+                anchors.fill: parent
 
-                Label { anchors.verticalCenter: parent.verticalCenter; term: "New deals in"; maxWidth: 150; size: 24 }
-                Label { objectName: "textDealTimer"; anchors.verticalCenter: parent.verticalCenter; size: Theme.caption; outline: 2.5 }
+                Art { id: dealTimerIcon; anchors { left: parent.left; leftMargin: -10 } y: -6; width: 68; height: 68; sprite: "icons/timer" }
+                Row {
+                    anchors { left: dealTimerIcon.right; leftMargin: 8; verticalCenter: parent.verticalCenter } spacing: 12
+
+                    Label { objectName: "dealTimerWords"; anchors.verticalCenter: parent.verticalCenter; term: "New deals in"; maxWidth: 150; size: 24 }
+                    Label { objectName: "textDealTimer"; anchors.verticalCenter: parent.verticalCenter; size: Theme.caption; outline: 2.5 }
+                }
             }
         }
     }

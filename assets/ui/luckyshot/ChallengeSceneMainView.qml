@@ -5,7 +5,9 @@ import Tovenmark
 View {
     Touchable { objectName: "inputButton"; anchors.fill: parent }
     Item { objectName: "controls"; anchors.fill: parent; visible: false }
+    // The balance takes its place while a reward is collected.
     Label {
+        objectName: "title"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 62 }
         term: "LUCKY SHOT"; size: Theme.title; color: Theme.gold; edge: Theme.night; outline: 4; maxWidth: 600
     }

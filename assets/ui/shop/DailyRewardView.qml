@@ -75,12 +75,17 @@ Popup {
         anchors.horizontalCenter: parent.horizontalCenter; y: 610
         term: "Watch videos, one after another"; maxWidth: 900; size: 36; color: Theme.ink; drop: 0
     }
-    Row {
+    Sentence {
         objectName: "ladderResetGroup"
-        anchors.horizontalCenter: parent.horizontalCenter; y: 662; spacing: 10
+        anchors.horizontalCenter: parent.horizontalCenter; y: 662; width: ladderReset.width; height: ladderReset.height
 
-        Label { term: "Starts over in"; size: Theme.caption; color: Theme.saffron[3]; drop: 0 }
-        Label { objectName: "textLadderReset"; size: Theme.caption; color: Theme.ink; drop: 0 }
+        Row {
+            id: ladderReset
+            spacing: 10
+
+            Label { objectName: "ladderResetWords"; term: "Starts over in"; size: Theme.caption; color: Theme.saffron[3]; drop: 0 }
+            Label { objectName: "textLadderReset"; size: Theme.caption; color: Theme.ink; drop: 0 }
+        }
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter; y: 720; spacing: 12

@@ -41,21 +41,9 @@ View {
         }
     }
 
-    // The slider comes here, and its demonstration lies over it.
+    // The slider comes here, and its demonstration lies over it. The board's demonstration moves this one's handle, so
+    // that the two show one movement; the glow goes with the handle.
     Item { objectName: "controls"; anchors.fill: parent }
-
-    Art {
-        id: glow
-        objectName: "sliderGlow"; visible: false
-        anchors { centerIn: parent; verticalCenterOffset: 750 }
-        width: 900; height: 300; sprite: "effects/glow-cool"
-
-        Clip {
-            autoPlay: true; loops: Animation.Infinite
-            NumberAnimation { target: glow; property: "opacity"; from: 0.35; to: 0.9; duration: 700; easing.type: Easing.InOutSine }
-            NumberAnimation { target: glow; property: "opacity"; from: 0.9; to: 0.35; duration: 700; easing.type: Easing.InOutSine }
-        }
-    }
 
     Item {
         objectName: "sliderDemonstration"
@@ -63,24 +51,30 @@ View {
         width: 550; height: 124
 
         Item {
-            id: demoHandle
+            objectName: "demonstrationHandle"
             x: (parent.width - width) / 2; y: 0; width: 124; height: 124
 
-            Art { id: handleImage; objectName: "handleImage"; visible: false; anchors.fill: parent; sprite: "pieces/striker-0" }
-            Art { id: handImage; objectName: "handImage"; visible: false; x: 40; y: 50; width: 150; height: 150; sprite: "icons/hand" }
+            Art {
+                id: glow
+                objectName: "sliderGlow"; visible: false
+                anchors.centerIn: parent
+                width: 460; height: 300; sprite: "effects/glow-cool"
+
+                Clip {
+                    autoPlay: true; loops: Animation.Infinite
+                    NumberAnimation { target: glow; property: "opacity"; from: 0.35; to: 0.9; duration: 700; easing.type: Easing.InOutSine }
+                    NumberAnimation { target: glow; property: "opacity"; from: 0.9; to: 0.35; duration: 700; easing.type: Easing.InOutSine }
+                }
+            }
+            Art {
+                objectName: "handleImage"; visible: false
+                anchors.fill: parent; sprite: "pieces/striker-0"
+
+                Art { sprite: "effects/shadow"; x: -14; y: -6; width: 167; z: -1 }
+            }
+            Art { objectName: "handImage"; visible: false; x: 40; y: 50; width: 150; height: 150; sprite: "icons/hand" }
         }
         Art { objectName: "fingerImage"; visible: false; x: 0; y: -160; width: 120; height: 120; sprite: "icons/tap" }
-
-        Clip {
-            name: "Striker Position"; loops: Animation.Infinite
-            NumberAnimation { target: demoHandle; property: "x"; to: 213; duration: 200 }
-            NumberAnimation { target: handImage; property: "scale"; from: 1.25; to: 1; duration: 260; easing.type: Easing.OutQuad }
-            NumberAnimation { target: demoHandle; property: "x"; to: -62; duration: 900; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: demoHandle; property: "x"; to: 488; duration: 1500; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: demoHandle; property: "x"; to: 213; duration: 900; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: handImage; property: "scale"; from: 1; to: 1.25; duration: 260; easing.type: Easing.InQuad }
-            PauseAnimation { duration: 400 }
-        }
     }
 
     Popup {

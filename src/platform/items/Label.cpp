@@ -62,8 +62,8 @@ void Label::Invalidate() {
         style.size -= 2;
         shaped = Shape(Shown(), style);
     }
-    if (!wrap && !markup && maxWidth > 0 && leastScale > 0 && shaped->size.width() * leastScale > maxWidth)
-        shaped = CutShort(style, maxWidth / leastScale);
+    isCutShort = !wrap && !markup && maxWidth > 0 && leastScale > 0 && shaped->size.width() * leastScale > maxWidth;
+    if (isCutShort) shaped = CutShort(style, maxWidth / leastScale);
     const qreal natural = std::ceil(shaped->size.width());
     setImplicitSize(maxWidth > 0 ? std::min(natural, maxWidth) : natural, std::ceil(shaped->size.height()));
 }

@@ -11,12 +11,15 @@ class Label : public PaintedItem {
     Q_OBJECT
     /// What shows: the text if there is one, or else the translation of `term`.
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
+    /// Whether the text is shown cut short with an ellipsis. For reading, not for binding.
+    Q_PROPERTY(bool cutShort READ IsCutShort)
 public:
     enum Align { Left, Center, Right };
     Q_ENUM(Align)
 
     QString Text() const { return text.isEmpty() ? translation : text; }
     QString Shown() const { return capitals ? Text().toUpper() : Text(); }
+    bool IsCutShort() const { return isCutShort; }
     void SetText(const QString& value);
     Q_SIGNAL void textChanged();
 
@@ -58,6 +61,7 @@ private:
     QString translation;
     std::shared_ptr<const ShapedText> shaped;
     bool isLayingOut = false;
+    bool isCutShort = false;
 };
 
 }  // namespace platform

@@ -51,6 +51,9 @@ void ChallengeSceneMainView::ShowTopBar(const BaseLuckyShotReward& reward) {
 }
 
 void ChallengeSceneMainView::ShowTopBar(int coinsReward, int gemsReward) {
+    titleReturn.Stop();
+    title.SetActive(false);
+    topBarAnim->CancelHide();
     topBarAnim->ShowView();
     textCoins.SetNumber(Record().coins - coinsReward);
     textGems.SetNumber(Record().gems - gemsReward);
@@ -58,6 +61,13 @@ void ChallengeSceneMainView::ShowTopBar(int coinsReward, int gemsReward) {
 
 void ChallengeSceneMainView::HideTopBar() {
     topBarAnim->HideView();
+    Restart(titleReturn, BringBackTitle());
+}
+
+// While the balance fades, the two would show through each other.
+Routine ChallengeSceneMainView::BringBackTitle() {
+    co_await Until([this] { return !topBarAnim->gameObject.IsActive(); });
+    title.SetActive(true);
 }
 
 void ChallengeSceneMainView::StartCountCoroutine(float seconds) {

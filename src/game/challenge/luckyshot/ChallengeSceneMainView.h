@@ -28,7 +28,8 @@ public:
     void SetBackButton(bool isShown) const { backButton.SetActive(isShown); }
     /// The line that tells how to shoot, shown only while the striker waits for the pull.
     void SetShootHint(bool isShown) const { shootHint.SetActive(isShown); }
-    /// The balance before the reward, which is already in the record.
+    /// The balance before the reward, which is already in the record. It stands in the title's place, and the title
+    /// comes back once it has gone.
     void ShowTopBar(const BaseLuckyShotReward& reward);
     void ShowTopBar(int coinsReward, int gemsReward);
     void HideTopBar();
@@ -51,9 +52,12 @@ private:
     void Update() override;
 
     Widget shootHint{Find("shootHint")};
+    Widget title{Find("title")};
     Routine RewardCountCoroutine(float seconds);
+    Routine BringBackTitle();
 
     RoutineHandle count;
+    RoutineHandle titleReturn;
 };
 
 }  // namespace game::challenge

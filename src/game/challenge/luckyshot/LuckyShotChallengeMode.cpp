@@ -257,10 +257,12 @@ Routine LuckyShotChallengeMode::ResultSequence(bool isHit) {
     co_await Seconds(kBannerSeconds);
     Popups().skillShotRewardInfo->HideView();
     if (isHit && luckyShotChallengeType != NONE) {
-        MainView().ShowTopBar(Manager().GetRewards(luckyShotChallengeType).at(challengeResult));
         const bool isFree = luckyShotChallengeType == SKILL_SHOT;
-        // The banner lasts longer than the wait; it must not stick out behind the popup.
+        // The banner lasts longer than the wait. It closes before the popup opens, which would show it through.
+        const shop::CommonWinLoseAnimation& banner = *MainView().challengeSceneMessageView;
         MainView().challengeSceneMessageView->Dismiss();
+        co_await Until([&banner] { return !banner.IsOnScreen(); });
+        MainView().ShowTopBar(Manager().GetRewards(luckyShotChallengeType).at(challengeResult));
         Popups().rewardCollectView->ShowView(
             Bind(this, isFree ? &LuckyShotChallengeMode::StartLuckyShotRewardClaimCoroutine
                               : &LuckyShotChallengeMode::StartPlatinumShotRewardClaimCoroutine));

@@ -1,15 +1,21 @@
 #include "game/challenge/tutorial/TutorialClips.h"
 
 #include "game/board/striker/AimLineImages.h"
+#include "game/board/striker/PlayerSide.h"
 #include "game/board/striker/Striker.h"
 #include "game/board/striker/StrikerSettings.h"
 #include "game/challenge/tutorial/TutorialPlayer.h"
+#include "game/challenge/tutorial/TutorialViews.h"
 
 namespace game::challenge::clips {
 namespace {
 
-constexpr float kSlideReach = 2.2f;
-constexpr float kHoverScale = 1.3f;
+constexpr float kMiddle = 0.5f;
+/// As a share of the baseline, on either side of its middle.
+constexpr float kSlideReach = 0.4f;
+constexpr float kSlideSeconds = 0.9f;
+constexpr float kPressSeconds = 0.3f;
+constexpr float kRestSeconds = 0.4f;
 constexpr float kGhostAlpha = 0.45f;
 constexpr float kArrowHeight = 0.95f;
 constexpr float kArrowBob = 0.18f;
@@ -26,31 +32,52 @@ void ShowStriker(TutorialManager& lesson, float alpha) {
 
 void Press(SpriteRenderer& finger, float t) {
     finger.color.a = t;
-    finger.gameObject.SetLocalScale(Lerp(kHoverScale, 1.0f, t));
+    finger.gameObject.SetLocalScale(Lerp(TutorialView::kHoverScale, 1.0f, t));
 }
 
 }  // namespace
 
+// The one driver of the placing demonstration: the striker on the board and the handle on the slider stand at the
+// same share of their tracks, and the two hands press together.
 Routine StrikerSlide(TutorialManager& lesson) {
     ShowStriker(lesson, 1);
     GameObject& striker = *lesson.tutorialAnimationStriker.gameObject;
     SpriteRenderer& hand = *lesson.handSprite;
+    const TutorialView& view = *lesson.tutorialView;
+    const board::PlayerSide& side = *lesson.tutorialPlayer->side;
+    const float halfLength = Distance(side.left.Position(), side.right.Position()) / 2;
     hand.gameObject.SetActive(true);
-    const auto slide = [&](float from, float to) {
-        return Tween(0.9f, [&, from, to](float t) {
-            const Vec2 at{Lerp(from, to, ease::InOut().Evaluate(t)), 0};
-            striker.SetLocalPosition(at);
-            hand.gameObject.SetLocalPosition(at);
+    float share = kMiddle;
+    float press = 0;
+    const auto pose = [&] {
+        const Vec2 at{(share - kMiddle) * 2 * halfLength, 0};
+        striker.SetLocalPosition(at);
+        hand.gameObject.SetLocalPosition(at);
+        Press(hand, press);
+        view.PoseSliderDemonstration(share, press);
+    };
+    const auto slide = [&](float to) {
+        return Tween(kSlideSeconds, [&, from = share, to](float t) {
+            share = Lerp(from, to, ease::InOut().Evaluate(t));
+            pose();
+        });
+    };
+    const auto pressTo = [&](float to) {
+        return Tween(kPressSeconds, [&, from = press, to](float t) {
+            press = Lerp(from, to, t);
+            pose();
         });
     };
     while (true) {
-        hand.gameObject.SetLocalPosition(Vec2(0));
-        co_await Tween(0.3f, [&](float t) { Press(hand, t); });
-        co_await slide(0, -kSlideReach);
-        co_await slide(-kSlideReach, kSlideReach);
-        co_await slide(kSlideReach, 0);
-        co_await Tween(0.3f, [&](float t) { Press(hand, 1 - t); });
-        co_await Seconds(0.4);
+        share = kMiddle;
+        press = 0;
+        pose();
+        co_await pressTo(1);
+        co_await slide(kMiddle - kSlideReach);
+        co_await slide(kMiddle + kSlideReach);
+        co_await slide(kMiddle);
+        co_await pressTo(0);
+        co_await Seconds(kRestSeconds);
     }
 }
 

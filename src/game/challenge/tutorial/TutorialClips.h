@@ -6,7 +6,7 @@
 // striker faces, and loops until it is stopped.
 namespace game::challenge::clips {
 
-/// The phantom striker slides along the baseline under a finger.
+/// The phantom striker slides along the baseline under a finger, and the slider's handle with it.
 Routine StrikerSlide(TutorialManager& lesson);
 /// An arrow bobs over the middle of the baseline, where a faint striker waits.
 Routine PlaceStriker(TutorialManager& lesson);

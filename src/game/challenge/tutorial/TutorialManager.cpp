@@ -70,7 +70,7 @@ void BoardAnimation::Play(std::string_view name) {
 
 TutorialManager::TutorialManager(GameObject& object, TutorialPlayer& seat, TutorialView& view,
                                  std::vector<Ref<BaseTutorialStep>> steps)
-    : Component(object), tutorialPlayer(seat), tutorialSteps(std::move(steps)), uiAnimation(view.uiAnimation) {
+    : Component(object), tutorialPlayer(seat), tutorialSteps(std::move(steps)), tutorialView(view) {
     animationParent = OnDemonstrationLayer(object.CreateChild("demonstration"));
     gameplayAnimation = animationParent->Add<BoardAnimation>();
     AddDemonstrationPictures(view);

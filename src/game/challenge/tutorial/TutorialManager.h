@@ -88,7 +88,8 @@ public:
     int currentTutorialStepIndex = 0;
     /// On `animationParent`, which steps move and turn.
     Ref<BoardAnimation> gameplayAnimation;
-    ClipPlayer uiAnimation;
+    /// Whose slider's demonstration the board's placing demonstration moves.
+    Ref<TutorialView> tutorialView;
     Ref<SpriteRenderer> fingerSprite;
     Ref<SpriteRenderer> handSprite;
     Ref<SpriteRenderer> arrowSprite;

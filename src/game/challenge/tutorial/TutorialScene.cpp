@@ -31,7 +31,6 @@ std::vector<Ref<BaseTutorialStep>> AddSteps(GameObject& parent, Widget glow) {
 
     auto& placement = parent.Add<DragPositionStep>();
     SetMessages(placement, settings.placement);
-    placement.animationToShow = "Striker Position";
     placement.gameplayStrikerClip = clip(clips::StrikerSlide);
     placement.placeStrikerAnimation = clip(clips::PlaceStriker);
     placement.tapPositionAnimWaitTime = settings.placement.tapPositionAnimWaitTime;

@@ -80,11 +80,11 @@ void DragPositionStep::OnExecuteTutorialStep() {
     lesson.gameplayAnimation->AddClip(gameplayStrikerClip, "Striker Slide");
     lesson.gameplayAnimation->AddClip(placeStrikerAnimation, "Place Anim");
 
+    // The board's clip moves the slider's demonstration too.
     glowAnimation.SetActive(true);
     View().handImage.SetActive(true);
     View().handleImage.SetActive(true);
     View().sliderCaption.SetActive(false);
-    lesson.uiAnimation.Play(animationToShow);
     lesson.gameplayAnimation->Play("Striker Slide");
 
     // Only the demonstration may show: the striker's ring and shadow on the baseline would read as a second striker.
@@ -103,7 +103,6 @@ void DragPositionStep::StopAnimation() {
     glowAnimation.SetActive(false);
     SeatStriker().SetLookShown(true);
     PowerView().imageStrikerHandle.SetActive(true);
-    lesson.uiAnimation.Stop();
     lesson.gameplayAnimation->Stop();
     lesson.animationParent->SetPosition(Seat().side->GetPosition());
     View().ResetAnimationSprites();
@@ -125,7 +124,6 @@ Routine DragPositionStep::WatchPlacement() {
 
 void DragPositionStep::OnUpMouse() {
     StopAllCoroutines();
-    Lesson().uiAnimation.Stop();
     Lesson().gameplayAnimation->Stop();
     View().ResetAnimationSprites();
     Lesson().ResetSprites();

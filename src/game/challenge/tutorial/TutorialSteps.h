@@ -19,8 +19,7 @@ public:
     void OnExecuteTutorialStep() override;
     void OnTutorialStepComplete(bool result) override;
 
-    /// The slider's clip, by name.
-    std::string animationToShow;
+    /// Moves the striker on the board and the handle on the slider as one.
     BoardAnimation::Clip gameplayStrikerClip;
     /// Plays `tapPositionAnimWaitTime` after the slider is pressed.
     BoardAnimation::Clip placeStrikerAnimation;

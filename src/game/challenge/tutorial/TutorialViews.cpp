@@ -66,6 +66,12 @@ void TutorialView::ResetAnimationSprites() {
     if (TutorialManager* lesson = TutorialManager::Instance) lesson->HideDemonstrationAimLine();
 }
 
+void TutorialView::PoseSliderDemonstration(float share, float press) const {
+    demonstrationHandle.SetLocalPosition({(share - 0.5f) * sliderDemonstration.Size().x, 0});
+    CanvasGroup(*handImage).SetAlpha(press);
+    handImage->SetLocalScale(Lerp(kHoverScale, 1.0f, press));
+}
+
 TutorialUIManager::TutorialUIManager(GameObject& object) : Component(object) {
     object.Spawn<screens::GamePlayBackground>();
     tutorialView = object.Spawn<TutorialView>();

@@ -64,17 +64,25 @@ public:
     /// Hides the hand, the finger and the handle of the slider's demonstration, and the aim line of the board's, and
     /// brings back the slider's caption, which the hand covers while it shows.
     void ResetAnimationSprites();
+    /// Stands the slider's demonstration at `share` of the track, 0 at its left end, with its hand pressed by `press`,
+    /// 0 hovering and 1 down. It has no motion of its own: the board's demonstration drives it.
+    void PoseSliderDemonstration(float share, float press) const;
+
+    /// The hand's size while it hovers, against 1 when it presses.
+    static constexpr float kHoverScale = 1.3f;
 
     Ref<board::StrikerPowerView> strikerPowerView;
     Ref<board::InputButtonUI> inputButton;
     Ref<TutorialPopUp> tutorialPopUp;
     Ref<TutorialMessageView> tutorialMessageView;
-    /// Plays the slider's demonstration.
-    ClipPlayer uiAnimation{Find("sliderDemonstration")};
     Image handImage{Find("handImage")};
     Image handleImage{Find("handleImage")};
     Image fingerImage{Find("fingerImage")};
     Widget sliderCaption;
+
+private:
+    GameObject& sliderDemonstration = Find("sliderDemonstration");
+    GameObject& demonstrationHandle = Find("demonstrationHandle");
 };
 
 /// The lesson's views.

@@ -3,6 +3,23 @@
 #include "engine/services/Localization.h"
 
 namespace game::core {
+namespace {
+
+constexpr auto kReadsFromRight = "readsFromRight";
+
+}  // namespace
+
+void LocTextSetter::OnEnable() {
+    if (IsSentence()) Widget(gameObject).Set(kReadsFromRight, AppliesToCurrentLanguage());
+}
+
+void LocTextSetter::Start() {
+    if (!IsSentence()) SetOrder();
+}
+
+bool LocTextSetter::IsSentence() const {
+    return gameObject.HasItem() && gameObject.Item().Has(kReadsFromRight);
+}
 
 void LocTextSetter::SetOrder() {
     if (!AppliesToCurrentLanguage()) return;

@@ -4,7 +4,9 @@
 
 namespace game::core {
 
-/// Reorders its children, such as the words and icons of a row, for languages that read the other way.
+/// Reorders its children, such as the words and icons of a row, for languages that read the other way. On a layout's
+/// Sentence it mirrors the whole row instead, each time the row shows, so that a view which outlives a change of
+/// language follows it; there the swap is not used.
 class LocTextSetter : public Component {
 public:
     struct Settings {
@@ -21,8 +23,10 @@ public:
     LocTextSetter(GameObject& object, Settings settings) : Component(object), settings(settings) {}
 
 private:
-    void Start() override { SetOrder(); }
+    void OnEnable() override;
+    void Start() override;
     void SetOrder();
+    bool IsSentence() const;
     bool AppliesToCurrentLanguage() const;
 
     Settings settings;

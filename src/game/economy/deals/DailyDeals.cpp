@@ -2,6 +2,7 @@
 
 #include "game/core/EventManager.h"
 #include "game/core/data/DataManager.h"
+#include "game/core/text/LocTextSetter.h"
 #include "game/core/views/UIManager.h"
 #include "game/economy/deals/BaseDailyDeal.h"
 #include "game/screens/menu/MainView.h"
@@ -44,6 +45,7 @@ DailyDeals::DailyDeals(GameObject& object)
               .Add<shop::MoveAnimation>(shop::MoveAnimation::Settings{
                   .startPos = {0, -60}, .midPosForStop = {0, 0}, .endPos = {0, 60}, .speed = 0.6f, .waitTime = 0.5f})) {
     Find("cardUpgrade").SetActive(false);
+    Find("dealTimerRow").Add<core::LocTextSetter>();
 }
 
 DailyDeals* DailyDeals::OfMenu() {

@@ -2,13 +2,24 @@
 
 #include "game/core/player/PlayerProfile.h"
 #include "game/rules/seats/PlayerTeam.h"
+#include "game/screens/match/NameRoom.h"
 #include "game/screens/match/PlayerMessageView.h"
 #include "game/screens/match/SeatLook.h"
 
 namespace game::screens {
 
+namespace {
+
+/// From the card's edge to where its names may reach, and between two names.
+constexpr float kCardInset = 20;
+constexpr float kNameGap = 28;
+
+}  // namespace
+
 GameOverTeamItemView::GameOverTeamItemView(GameObject& block)
     : crownObject(block.Find("crownObject")),
+      block(block),
+      seats(block.FindAll("seat")),
       textPlayerNames(block.FindAll<Text>("textPlayerName")),
       starObject(block.FindAll<Widget>("goXp")),
       textPlayerXPLevel(block.FindAll<Text>("textXpLevel")),
@@ -22,6 +33,23 @@ void GameOverTeamItemView::SetData(const rules::PlayerTeam& team) {
         if (k < team.slots.size()) playerIds.push_back(team.slots[k].playerId);
         if (k < team.playerUserNames.size()) textPlayerNames[k].SetText(ShownName(team.playerUserNames[k]));
         imageProfilePic[k].SetSprite(PortraitOf(team, k));
+    }
+    FitNames();
+}
+
+void GameOverTeamItemView::FitNames() const {
+    std::vector<float> centres;
+    std::vector<float> widths;
+    for (size_t k = 0; k < std::min(seats.size(), textPlayerNames.size()); ++k) {
+        centres.push_back(block->InverseTransformPoint(seats[k]->Position()).x);
+        textPlayerNames[k].Set("maxWidth", 0.0);
+        widths.push_back(textPlayerNames[k].PreferredWidth());
+    }
+    const float reach = block->Size().x / 2 - kCardInset;
+    const std::vector<NameRoom> rooms = ShareNameRoom(centres, widths, -reach, reach, kNameGap);
+    for (size_t k = 0; k < rooms.size(); ++k) {
+        textPlayerNames[k].Set("maxWidth", double(rooms[k].width));
+        textPlayerNames[k]->SetLocalPosition({rooms[k].centre - centres[k], 0});
     }
 }
 

@@ -24,6 +24,11 @@ public:
     Widget crownObject;
 
 private:
+    /// Lets each name spread into the room that its neighbour's leaves on the card.
+    void FitNames() const;
+
+    Ref<GameObject> block;
+    std::vector<Ref<GameObject>> seats;
     std::vector<int> playerIds;
     std::vector<Text> textPlayerNames;
     std::vector<Widget> starObject;

@@ -1,5 +1,7 @@
 #include "game/shop/chests/ChestUIPanel.h"
 
+#include "game/core/text/LocTextSetter.h"
+
 namespace game::shop {
 namespace {
 
@@ -10,6 +12,7 @@ constexpr Vec2 kOutOfView{0, -48};
 }  // namespace
 
 ChestUIPanel::ChestUIPanel(GameObject& object) : Component(object) {
+    Find("keyTimerRow").Add<core::LocTextSetter>();
     ChestTimer(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/AssetManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/text/LocTextSetter.h"
 #include "game/economy/free/FreeRewardManager.h"
 #include "game/services/ads/AdManager.h"
 #include "game/shop/rewards/CoinCollectAnimation.h"
@@ -47,6 +48,7 @@ void RewardStatus::Reset() const {
 
 DailyRewardView::DailyRewardView(GameObject& object, GameObject& coins, GameObject& gems, GameObject& keys)
     : BaseView(object) {
+    Find("ladderResetGroup").Add<core::LocTextSetter>();
     Button(Find("buttonClose")).OnClick(this, [this] {
         core::SoundManager::PlayButtonSFX();
         HideView();

@@ -2,6 +2,7 @@
 
 #include "game/core/EventManager.h"
 #include "game/core/data/DataManager.h"
+#include "game/core/text/LocTextSetter.h"
 #include "game/economy/catalogue/StrikerAndPucksManager.h"
 #include "game/economy/deals/BaseDailyDeal.h"
 #include "game/economy/deals/DailyDeals.h"
@@ -13,6 +14,7 @@ namespace game::shop {
 using economy::Deal;
 
 DailyDealPopupView::DailyDealPopupView(GameObject& object) : BaseView(object) {
+    Find("dealTimerRow").Add<core::LocTextSetter>();
     Button(Find("buttonClose")).OnClick(this, [this] { popUpAnimation->HideView(); });
 }
 

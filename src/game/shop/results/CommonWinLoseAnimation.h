@@ -19,6 +19,10 @@ public:
     void HidePanel();
     /// Lets a banner that is still up leave now, as something opens over it. One that is leaving goes on.
     void Dismiss();
+    /// Whether any of it shows: it is up, or has not yet closed.
+    bool IsOnScreen() const {
+        return gameObject.IsActiveInHierarchy() && (!isLeaving || panelAnimation.IsPlaying("out"));
+    }
 
 private:
     Text mainText{Find("mainText")};
