@@ -45,14 +45,21 @@ ChosenServer::ChosenServer(const std::string& option, const std::string& profile
         // Never over it, nor beside it under another name that a later start would not know: the game plays offline.
         engine::Log::Warning("{}; it cannot be moved aside, so it is left as it is, and the game plays offline",
                              damage.what());
-        keptProgress = game::KeptProgress::Unreadable;
-        address = platform::ServerAddress::Loopback({0, 0, 0});
+        PlayOffline(game::KeptProgress::Unreadable);
+    } catch (const server::UnreachableDatabase& unreachable) {
+        // Whoever made the link meant the progress to be kept there, and may yet bring that place back.
+        engine::Log::Warning("{}; it is left as it is, and the game plays offline", unreachable.what());
+        PlayOffline(game::KeptProgress::Unreadable);
     } catch (const server::NewerDatabase& newer) {
         engine::Log::Warning("{}: {} is left as it is, and the game plays offline", newer.what(), database);
-        keptProgress = game::KeptProgress::FromNewerBuild;
-        // Nothing listens there, so every request fails at once.
-        address = platform::ServerAddress::Loopback({0, 0, 0});
+        PlayOffline(game::KeptProgress::FromNewerBuild);
     }
+}
+
+void ChosenServer::PlayOffline(game::KeptProgress why) {
+    keptProgress = why;
+    // Nothing listens there, so every request fails at once.
+    address = platform::ServerAddress::Loopback({0, 0, 0});
 }
 
 void ChosenServer::StartBuiltIn() {

@@ -17,8 +17,9 @@ namespace app {
 class ChosenServer {
 public:
     /// Throws when `option` is no address or the built-in server cannot start. A database of its own that cannot be
-    /// read is set aside for a new one; one that cannot be moved, or that a newer build has written, is left alone,
-    /// and no server runs.
+    /// read is set aside for a new one (a link in its place is moved, never what it leads to); one that cannot be
+    /// moved, that a newer build has written, or a link to where no file can be made, is left alone, and no server
+    /// runs.
     ChosenServer(const std::string& option, const std::string& profileFolder);
     ~ChosenServer();
 
@@ -29,6 +30,7 @@ public:
 
 private:
     void StartBuiltIn();
+    void PlayOffline(game::KeptProgress why);
 
     std::unique_ptr<server::Server> builtIn;
     std::optional<platform::ServerAddress> address;

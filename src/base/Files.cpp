@@ -34,13 +34,18 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 namespace {
 
+/// A link counts by itself, wherever it leads: it is what gets moved, and what a move would replace.
+bool IsThere(const std::string& path, std::error_code& error) {
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
 /// Fails with EEXIST rather than replace `to`.
 bool MoveWithoutReplacing(const std::string& from, const std::string& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     // A file system that cannot promise it: look first.
     std::error_code error;
-    if (std::filesystem::exists(to, error) || error) return errno = EEXIST, false;
+    if (IsThere(to, error) || error) return errno = EEXIST, false;
     std::filesystem::rename(from, to, error);
     return !error;
 }
@@ -51,9 +56,7 @@ std::optional<std::string> SetFileAside(const std::string& path, std::initialize
     for (int number = 1; number < 1000; ++number) {
         const std::string aside = fmt::format("{}.damaged-{}", path, number);
         std::error_code error;
-        const auto isTaken = [&](std::string_view suffix) {
-            return std::filesystem::exists(aside + std::string(suffix), error);
-        };
+        const auto isTaken = [&](std::string_view suffix) { return IsThere(aside + std::string(suffix), error); };
         if (std::ranges::any_of(companions, isTaken)) continue;
         if (!MoveWithoutReplacing(path, aside)) {
             if (errno == EEXIST) continue;
@@ -63,7 +66,7 @@ std::optional<std::string> SetFileAside(const std::string& path, std::initialize
         bool isWhole = true;
         for (const std::string_view suffix : companions) {
             const std::string companion = path + std::string(suffix);
-            if (std::filesystem::exists(companion, error)) {
+            if (IsThere(companion, error)) {
                 isWhole = MoveWithoutReplacing(companion, aside + std::string(suffix)) && isWhole;
             }
         }

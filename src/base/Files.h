@@ -16,7 +16,8 @@ std::string ReadAsset(std::string_view name);
 std::optional<std::string> ReadFile(const std::string& path);
 
 /// Keeps a file that cannot be read out of the way under the first free name "<path>.damaged-N", never replacing
-/// another. Companions such as an SQLite file's "-wal" move with it: "<path>-wal" becomes "<path>.damaged-N-wal".
+/// another. Companions such as an SQLite file's "-wal" move with it: "<path>-wal" becomes "<path>.damaged-N-wal". A
+/// link is moved itself, and what it leads to stays where it is.
 /// Gives the new name, or nothing when the file could not be moved.
 std::optional<std::string> SetFileAside(const std::string& path,
                                         std::initializer_list<std::string_view> companions = {});

@@ -13,7 +13,7 @@ enum class KeptProgress {
     SetAside,
     /// A newer build wrote it, and it is left as it is.
     FromNewerBuild,
-    /// It could not be read, nor moved aside, and is left as it is.
+    /// It could not be read, nor moved aside, or it is a link to where no file can be made; it is left as it is.
     Unreadable,
 };
 

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -72,14 +73,17 @@ TEST_F(BuiltInDatabase, ADamagedOneIsKeptWholeAndTheGameStartsAfreshOnceThePlaye
     // A log that outlived it would be read into the new database.
     std::ofstream(File("-wal"), std::ios::binary) << garbage;
     std::ofstream(File(".damaged-1"), std::ios::binary) << "set aside before";
+    // A link takes its name, wherever it leads.
+    std::filesystem::create_symlink("nowhere", File(".damaged-2-wal"));
 
     Player player(options);
     ExpectMessage(player, "Progress Set Aside",
                   "The progress kept on this device could not be read, so it has been set aside. The game starts "
                   "afresh.");
     EXPECT_EQ(base::ReadFile(File(".damaged-1")), "set aside before");
-    EXPECT_EQ(base::ReadFile(File(".damaged-2")), garbage);
-    EXPECT_EQ(base::ReadFile(File(".damaged-2-wal")), garbage);
+    EXPECT_EQ(std::filesystem::read_symlink(File(".damaged-2-wal")).string(), "nowhere");
+    EXPECT_EQ(base::ReadFile(File(".damaged-3")), garbage);
+    EXPECT_EQ(base::ReadFile(File(".damaged-3-wal")), garbage);
     AwaitLogin(player);
     EXPECT_EQ(Data().zaridePlayerData.coins, startingCoins);
 
@@ -89,7 +93,7 @@ TEST_F(BuiltInDatabase, ADamagedOneIsKeptWholeAndTheGameStartsAfreshOnceThePlaye
     AwaitLogin(player);
     EXPECT_EQ(Data().zaridePlayerData.coins, startingCoins + 5);
     EXPECT_FALSE(player.Sees("PopupSingleButton"));
-    EXPECT_FALSE(std::filesystem::exists(File(".damaged-3")));
+    EXPECT_FALSE(std::filesystem::exists(File(".damaged-4")));
 }
 
 TEST_F(BuiltInDatabase, AnotherProgramsIsSetAsideLikeADamagedOne) {
@@ -156,6 +160,109 @@ TEST_F(BuiltInDatabase, ADamagedOneThatCannotBeMovedAsideIsLeftAsItIsAndThePlaye
     EXPECT_EQ(base::ReadFile(File(".damaged-1")), "");
     EXPECT_FALSE(std::filesystem::exists(File(".damaged-1000")));
 }
+
+namespace fs = std::filesystem;
+
+/// What the game makes of a link in the database's place: it moves only the link, never what the link leads to.
+enum class LinkOutcome { Used, SetAside, LeftOffline };
+
+struct LinkInPlace {
+    std::string_view name;
+    /// What `server.sqlite` leads to: a name beside it, or one under `elsewhere`, the folder that holds the progress
+    /// of the run before as `kept.sqlite`, a damaged `damaged.sqlite` and no `gone`.
+    std::string_view target;
+    LinkOutcome outcome;
+};
+
+void PrintTo(const LinkInPlace& link, std::ostream* out) {
+    *out << link.name;
+}
+
+class BuiltInDatabaseLink : public BuiltInDatabase, public testing::WithParamInterface<LinkInPlace> {
+protected:
+    BuiltInDatabaseLink() {
+        fs::create_directory(elsewhere);
+        for (const std::string_view suffix : {"", "-wal", "-shm"}) {
+            if (fs::exists(File(suffix))) fs::rename(File(suffix), elsewhere / ("kept.sqlite" + std::string(suffix)));
+        }
+        std::ofstream(elsewhere / "damaged.sqlite", std::ios::binary) << "whatever this was, it is no database";
+        const std::string_view target = GetParam().target;
+        link = target.starts_with("elsewhere") ? (folder / std::string(target)) : std::string(target);
+        fs::create_symlink(link, File());
+        // Leads back to the database's own name, and so round when the database leads to it.
+        fs::create_symlink("server.sqlite", Other());
+    }
+
+    std::string Other() const { return fs::path(File()).replace_filename("other.sqlite"); }
+
+    /// Every file and folder under `elsewhere`, with the contents of each file.
+    std::map<std::string, std::optional<std::string>> Elsewhere() const {
+        std::map<std::string, std::optional<std::string>> found;
+        for (const auto& entry : fs::recursive_directory_iterator(elsewhere)) {
+            found[entry.path()] = entry.is_directory() ? std::nullopt : base::ReadFile(entry.path());
+        }
+        return found;
+    }
+
+    const fs::path elsewhere = folder / "elsewhere";
+    std::string link;
+};
+
+TEST_P(BuiltInDatabaseLink, IsFollowedOrSetAsideAloneOrLeftAsItIs) {
+    const auto before = Elsewhere();
+    Player player(options);
+    switch (GetParam().outcome) {
+        case LinkOutcome::Used: {
+            AwaitLogin(player);
+            EXPECT_FALSE(player.Sees("PopupSingleButton"));
+            const int kept = GetParam().target == "elsewhere/kept.sqlite" ? 777 : 0;
+            EXPECT_EQ(Data().zaridePlayerData.coins, startingCoins + kept);
+            core::UserHandler::Instance->UpdateCoinsAndGemsData(5, 0, true);
+            player.Wait(1);
+            player.Restart();
+            AwaitLogin(player);
+            EXPECT_EQ(Data().zaridePlayerData.coins, startingCoins + kept + 5);
+            EXPECT_TRUE(fs::is_regular_file(fs::canonical(File())));
+            break;
+        }
+        case LinkOutcome::SetAside:
+            ExpectMessage(player, "Progress Set Aside",
+                          "The progress kept on this device could not be read, so it has been set aside. The game "
+                          "starts afresh.");
+            AwaitLogin(player);
+            EXPECT_EQ(Data().zaridePlayerData.coins, startingCoins);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+            EXPECT_EQ(fs::read_symlink(File(".damaged-1")).string(), link);
+            EXPECT_TRUE(Elsewhere() == before);
+            break;
+        case LinkOutcome::LeftOffline:
+            for (int start = 0; start < 2; ++start) {
+                if (start > 0) player.Restart();
+                ExpectMessageAndOfflineHome(
+                    player, "Progress Unreadable",
+                    "The progress kept on this device could not be read, nor set aside. It is left as it is, and you "
+                    "can play offline.");
+            }
+            EXPECT_TRUE(Elsewhere() == before);
+            break;
+    }
+    if (GetParam().outcome != LinkOutcome::SetAside) {
+        EXPECT_EQ(fs::read_symlink(File()).string(), link);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(File(".damaged-1"))));
+    }
+    EXPECT_EQ(fs::read_symlink(Other()).string(), "server.sqlite");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BuiltInDatabaseLink,
+    testing::Values(LinkInPlace{"ToAGoodDatabase", "elsewhere/kept.sqlite", LinkOutcome::Used},
+                    LinkInPlace{"ToAFileYetToBeMade", "elsewhere/new.sqlite", LinkOutcome::Used},
+                    LinkInPlace{"ToAFolderThatIsGone", "elsewhere/gone/new.sqlite", LinkOutcome::LeftOffline},
+                    LinkInPlace{"ToItself", "server.sqlite", LinkOutcome::SetAside},
+                    LinkInPlace{"ToALinkBackToItself", "other.sqlite", LinkOutcome::SetAside},
+                    LinkInPlace{"ToADamagedFile", "elsewhere/damaged.sqlite", LinkOutcome::SetAside},
+                    LinkInPlace{"ToAFolder", "elsewhere", LinkOutcome::SetAside}),
+    [](const testing::TestParamInfo<LinkInPlace>& info) { return std::string(info.param.name); });
 
 TEST(KeptFiles, ADamagedReceiptCostsNoOtherAndAnUnreadableListNoLogin) {
     Player player;

@@ -130,6 +130,22 @@ TEST_F(Program, RefusesToStartOnABadTokenDocumentOrDatabase) {
     }
 }
 
+TEST_F(Program, RefusesToStartOnALinkThatLeadsToNoDatabaseAndLeavesIt) {
+    const std::string gone = folder / "gone/server.sqlite";
+    const std::pair<std::string, std::string> links[] = {
+        {sqlite, "is a link that leads round in a loop"},
+        {gone, "is a link to " + gone + ", where no file can be made"},
+    };
+    for (const auto& [target, complaint] : links) {
+        std::filesystem::remove(sqlite);
+        std::filesystem::create_symlink(target, sqlite);
+        ChildProcess server = Start(sqlite);
+        EXPECT_EQ(server.Wait(), 1);
+        EXPECT_THAT(server.Output(), HasSubstr("The database " + sqlite + " " + complaint));
+        EXPECT_EQ(std::filesystem::read_symlink(sqlite).string(), target);
+    }
+}
+
 /// A player who saves an ever higher number, padded to the size of a real record, until the server is gone.
 class Saver {
 public:

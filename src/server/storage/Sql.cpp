@@ -85,6 +85,13 @@ int SqliteCode(const soci::soci_error& error) {
     return sqlite ? sqlite->result() & 0xff : SQLITE_OK;
 }
 
+/// A link that leads to nothing. SQLite follows it and makes the file there, as it makes a missing one, where it can.
+bool IsDanglingLink(const std::string& file) {
+    std::error_code error;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)) &&
+           std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found;
+}
+
 }  // namespace
 
 struct Sql::Connection {
@@ -111,6 +118,11 @@ Sql::Sql(const std::string& location) : connection(std::make_unique<Connection>(
     try {
         (connection->isPostgres ? OpenPostgres : OpenSqlite)(connection->session, location);
     } catch (const soci::soci_error& error) {
+        if (SqliteCode(error) == SQLITE_CANTOPEN && IsDanglingLink(location)) {
+            std::error_code unread;
+            throw UnreachableDatabase(fmt::format("The database {} is a link to {}, where no file can be made",
+                                                  location, std::filesystem::read_symlink(location, unread).string()));
+        }
         connection->Throw(error);
     }
 }
@@ -126,8 +138,13 @@ void Sql::CheckFile(const std::string& location) {
     std::error_code error;
     // The opening proper refuses a quote.
     if (IsPostgres(location) || location.find('"') != std::string::npos) return;
-    if (!std::filesystem::exists(location, error)) return;
-    if (!std::filesystem::is_regular_file(location, error)) {
+    const std::filesystem::file_status status = std::filesystem::status(location, error);
+    // It reaches no file, and setting the link itself aside loses nothing.
+    if (error == std::errc::too_many_symbolic_link_levels) {
+        throw DamagedDatabase(fmt::format("The database {} is a link that leads round in a loop", location));
+    }
+    if (!std::filesystem::exists(status)) return;
+    if (!std::filesystem::is_regular_file(status)) {
         throw DamagedDatabase(fmt::format("The database {} is no file", location));
     }
     // Read-only to everyone, root included, as on a read-only disk or with the immutable flag: every save would fail.

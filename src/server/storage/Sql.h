@@ -26,6 +26,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A link in place of an SQLite file that leads to no file, and to a place where none can be made, such as a folder
+/// that is gone. The link is left as it is, for whoever set it up; the message names it.
+class UnreachableDatabase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// A statement that SQLite refuses for what the tables are, such as making a table that is there already.
 class SchemaConflict : public std::runtime_error {
 public:
@@ -67,8 +74,9 @@ public:
 
     void Begin();
     /// Reads an SQLite file through without changing it, nor the log beside it, and throws `DamagedDatabase` unless
-    /// every page is sound (of a file larger than 64 MiB, only its schema) and its tables are a server's of ours. Does
-    /// nothing for a file that does not exist yet, or for PostgreSQL.
+    /// every page is sound (of a file larger than 64 MiB, only its schema) and its tables are a server's of ours. A
+    /// link is judged by the file that it leads to, and one that leads round in a loop is damaged. Does nothing for a
+    /// file that does not exist yet, or for PostgreSQL.
     static void CheckFile(const std::string& location);
     /// Keeps other servers on the same database from changing the schema until the transaction ends.
     void LockSchema();
