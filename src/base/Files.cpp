@@ -34,20 +34,30 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 namespace {
 
-/// A link counts by itself, wherever it leads: it is what gets moved, and what a move would replace.
+/// A link counts by itself, wherever it leads: it is what gets moved, and what a move would replace. Only a name known
+/// to be free leaves `error` clear and answers false.
 bool IsThere(const std::string& path, std::error_code& error) {
-    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+    const auto status = std::filesystem::symlink_status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) error.clear();
+    return std::filesystem::exists(status);
 }
+
+}  // namespace
+
+bool MoveAfterLooking(const std::string& from, const std::string& to) {
+    std::error_code error;
+    if (IsThere(to, error) || error) return errno = EEXIST, false;
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
+namespace {
 
 /// Fails with EEXIST rather than replace `to`.
 bool MoveWithoutReplacing(const std::string& from, const std::string& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
-    // A file system that cannot promise it: look first.
-    std::error_code error;
-    if (IsThere(to, error) || error) return errno = EEXIST, false;
-    std::filesystem::rename(from, to, error);
-    return !error;
+    return MoveAfterLooking(from, to);
 }
 
 }  // namespace

@@ -22,4 +22,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 std::optional<std::string> SetFileAside(const std::string& path,
                                         std::initializer_list<std::string_view> companions = {});
 
+/// Moves `from` to `to` unless something, a link included, already stands at `to`: what a file system that cannot
+/// rename without replacing falls back on. Fails with EEXIST when `to` is taken or cannot be looked at.
+bool MoveAfterLooking(const std::string& from, const std::string& to);
+
 }  // namespace base

@@ -94,6 +94,28 @@ TEST(DeviceFiles, EachOneThatCannotBeReadIsSetAsideWithAWarningAndANewOneServes)
     }
 }
 
+// Where a file system cannot rename without replacing, setting aside looks before it moves.
+TEST(SetFileAside, WithoutARenameThatRefusesToReplaceAFreeNameIsTakenAndATakenOneNever) {
+    const test::ScratchFolder folder;
+    const std::string from = folder / "server.sqlite";
+    std::ofstream(from) << "damaged";
+    fs::create_symlink(folder / "nowhere", folder / "linked");
+    std::ofstream(folder / "kept") << "kept";
+
+    for (const char* taken : {"linked", "kept"}) {
+        SCOPED_TRACE(taken);
+        errno = 0;
+        EXPECT_FALSE(base::MoveAfterLooking(from, folder / taken));
+        EXPECT_EQ(errno, EEXIST);
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / "linked"));
+    EXPECT_EQ(base::ReadFile(folder / "kept"), "kept");
+
+    EXPECT_TRUE(base::MoveAfterLooking(from, folder / "server.sqlite.damaged-1"));
+    EXPECT_EQ(base::ReadFile(folder / "server.sqlite.damaged-1"), "damaged");
+    EXPECT_FALSE(fs::exists(from));
+}
+
 TEST(TelemetryFile, ALineCutShortCostsNoOtherAndAFileThatCannotBeWrittenOnlyItsEvents) {
     const test::ScratchFolder folder;
     std::ofstream(folder / "telemetry.jsonl") << R"({"time": "2026-)";

@@ -85,11 +85,14 @@ int SqliteCode(const soci::soci_error& error) {
     return sqlite ? sqlite->result() & 0xff : SQLITE_OK;
 }
 
-/// A link that leads to nothing. SQLite follows it and makes the file there, as it makes a missing one, where it can.
+/// A link that leads to nothing, or to where nothing may be looked at. SQLite follows it and makes the file there, as it
+/// makes a missing one, where it can. A loop is damage, and is told apart before.
 bool IsDanglingLink(const std::string& file) {
     std::error_code error;
-    return std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)) &&
-           std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) return false;
+    const auto target = std::filesystem::status(file, error).type();
+    return target == std::filesystem::file_type::not_found ||
+           (target == std::filesystem::file_type::none && error != std::errc::too_many_symbolic_link_levels);
 }
 
 }  // namespace
