@@ -85,8 +85,8 @@ int SqliteCode(const soci::soci_error& error) {
     return sqlite ? sqlite->result() & 0xff : SQLITE_OK;
 }
 
-/// A link that leads to nothing, or to where nothing may be looked at. SQLite follows it and makes the file there, as it
-/// makes a missing one, where it can. A loop is damage, and is told apart before.
+/// A link that leads to nothing, or to where nothing may be looked at. SQLite follows it and makes the file there, as
+/// it makes a missing one, where it can. A loop is damage, and is told apart before.
 bool IsDanglingLink(const std::string& file) {
     std::error_code error;
     if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) return false;
