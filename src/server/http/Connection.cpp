@@ -22,8 +22,9 @@ constexpr std::chrono::seconds kLingerTime{2};
 
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(boost::asio::ip::tcp::socket socket, const Router& router, std::chrono::milliseconds timeout)
-        : stream(std::move(socket)), router(router), timeout(timeout) {
+    Connection(boost::asio::ip::tcp::socket socket, ConnectionSlot slot, const Router& router,
+               std::chrono::milliseconds timeout)
+        : stream(std::move(socket)), slot(std::move(slot)), router(router), timeout(timeout) {
         beast::error_code ignored;
         stream.socket().set_option(boost::asio::ip::tcp::no_delay(true), ignored);
         peerAddress = stream.socket().remote_endpoint(ignored).address().to_string();
@@ -62,7 +63,7 @@ private:
         HttpRequest request = Decode(message);
         if (beast::websocket::is_upgrade(message)) {
             const auto& takeOver = router.FindWebSocket(request.path);
-            return takeOver({stream.release_socket(), std::move(message), std::move(request)});
+            return takeOver({stream.release_socket(), std::move(message), std::move(request), std::move(slot)});
         }
         const auto& handle = router.Find(message.method_string(), request.path);
         handle(request, [self = shared_from_this()](HttpResponse reply) { self->Write(std::move(reply)); });
@@ -111,6 +112,7 @@ private:
     }
 
     beast::tcp_stream stream;
+    ConnectionSlot slot;
     const Router& router;
     const std::chrono::milliseconds timeout;
     std::string peerAddress;
@@ -122,8 +124,9 @@ private:
 
 }  // namespace
 
-void ServeConnection(boost::asio::ip::tcp::socket socket, const Router& router, std::chrono::milliseconds timeout) {
-    std::make_shared<Connection>(std::move(socket), router, timeout)->Read();
+void ServeConnection(boost::asio::ip::tcp::socket socket, ConnectionSlot slot, const Router& router,
+                     std::chrono::milliseconds timeout) {
+    std::make_shared<Connection>(std::move(socket), std::move(slot), router, timeout)->Read();
 }
 
 }  // namespace server
