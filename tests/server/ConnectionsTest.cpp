@@ -3,15 +3,11 @@
 #include <sstream>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include "protocol/Endpoints.h"
@@ -20,6 +16,7 @@
 #include "server/ServerOptions.h"
 #include "server/http/OpenConnections.h"
 #include "server_support/ChildProcess.h"
+#include "server_support/RawConnection.h"
 #include "server_support/ScratchFolder.h"
 
 // What one address, or a crowd, may hold of the real tovenmark-server's connections.
@@ -35,69 +32,10 @@ using testing::StartsWith;
 
 constexpr std::string_view kGetTime = "GET /getTime HTTP/1.1\r\nHost: localhost\r\n\r\n";
 
-/// A blocking connection to the server from a loopback address of the test's choice.
-class Raw {
-public:
-    explicit Raw(std::uint16_t port, const char* from = "127.0.0.1") : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in source{.sin_family = AF_INET};
-        inet_pton(AF_INET, from, &source.sin_addr);
-        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port)};
-        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-        if (bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
-            connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
-            throw std::runtime_error("Cannot connect from " + std::string(from));
-        }
-    }
-    Raw(Raw&& other) noexcept : socket(std::exchange(other.socket, -1)) {}
-    Raw(const Raw&) = delete;
-    ~Raw() {
-        if (socket >= 0) close(socket);
-    }
-
-    /// Whether the server has closed it by then, without a word.
-    bool IsClosedWithin(std::chrono::milliseconds wait) const {
-        pollfd watched{.fd = socket, .events = POLLIN};
-        if (poll(&watched, 1, static_cast<int>(wait.count())) <= 0) return false;
-        char byte = 0;
-        return recv(socket, &byte, 1, MSG_PEEK) <= 0;
-    }
-
-    /// The answer to a request, or what came of it before the server closed the connection or `wait` passed.
-    std::string Ask(std::string_view request, std::chrono::milliseconds wait = 10s) const {
-        if (send(socket, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
-            return {};
-        }
-        return Answer(wait);
-    }
-
-    std::string Answer(std::chrono::milliseconds wait = 10s) const {
-        const auto deadline = std::chrono::steady_clock::now() + wait;
-        std::string answer;
-        while (!IsWhole(answer)) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            pollfd watched{.fd = socket, .events = POLLIN};
-            if (left <= 0ms || poll(&watched, 1, static_cast<int>(left.count())) <= 0) break;
-            char bytes[4096];
-            const ssize_t got = recv(socket, bytes, sizeof bytes, 0);
-            if (got <= 0) break;
-            answer.append(bytes, static_cast<size_t>(got));
-        }
-        return answer;
-    }
-
-private:
-    static bool IsWhole(const std::string& answer) {
-        const size_t end = answer.find("\r\n\r\n");
-        if (end == std::string::npos) return false;
-        const size_t length = answer.find("Content-Length: ");
-        return length < end && answer.size() >= end + 4 + std::stoul(answer.substr(length + 16));
-    }
-
-    int socket;
-};
+using Raw = test::RawConnection;
 
 std::string GetTime(std::uint16_t port, const char* from = "127.0.0.1") {
-    return Raw(port, from).Ask(kGetTime);
+    return Raw(port, from).Ask(kGetTime, 10s);
 }
 
 /// Retries while the server may still be hearing of connections that have just gone.
@@ -123,13 +61,14 @@ private:
 
 class Connections : public testing::Test {
 protected:
-    ChildProcess Start(const std::vector<std::string>& extra = {}, int openFiles = 0) {
+    /// With `openFiles`, under that open-file limit.
+    ChildProcess Start(int openFiles = 0) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tovenmark-server");
         std::vector<std::string> command{program, "--port=0", "--report-port=0", "--time-port=0", "--database", sqlite};
-        command.insert(command.end(), extra.begin(), extra.end());
         if (openFiles > 0) {
             // The program raises its soft limit to the hard one, so both come down.
-            command.insert(command.begin(), {"/bin/sh", "-c", fmt::format("ulimit -n {} && exec \"$0\" \"$@\"", openFiles)});
+            command.insert(command.begin(),
+                           {"/bin/sh", "-c", fmt::format("ulimit -n {} && exec \"$0\" \"$@\"", openFiles)});
         }
         return {command, folder / "server.log"};
     }
@@ -187,7 +126,7 @@ TEST_F(Connections, OneAddressHoldsNoMoreThanItsCapOnAPortWhileOthersAreServed) 
         }
         const Raw over(ports.game);
         EXPECT_TRUE(over.IsClosedWithin(5s));
-        EXPECT_THAT(Raw(ports.game).Ask(kGetTime), Not(HasSubstr("200")));
+        EXPECT_THAT(Raw(ports.game).Ask(kGetTime, 10s), Not(HasSubstr("200")));
 
         EXPECT_THAT(GetTime(ports.game, "127.0.0.2"), StartsWith("HTTP/1.1 200"));
         EXPECT_THAT(GetTime(ports.time), StartsWith("HTTP/1.1 200")) << "each port has a cap of its own";
@@ -199,7 +138,7 @@ TEST_F(Connections, OneAddressHoldsNoMoreThanItsCapOnAPortWhileOthersAreServed) 
     ASSERT_TRUE(IsServedWithin(ports.game, 5s));
     std::vector<Raw> kept;
     for (size_t i = 0; i < cap; ++i) {
-        EXPECT_THAT(kept.emplace_back(ports.game).Ask(kGetTime), StartsWith("HTTP/1.1 200")) << i;
+        EXPECT_THAT(kept.emplace_back(ports.game).Ask(kGetTime, 10s), StartsWith("HTTP/1.1 200")) << i;
     }
     EXPECT_TRUE(Raw(ports.game).IsClosedWithin(5s));
     EXPECT_THAT(server.Output(), HasSubstr("Closed a connection from 127.0.0.1 on port " + std::to_string(ports.game)));
@@ -208,7 +147,7 @@ TEST_F(Connections, OneAddressHoldsNoMoreThanItsCapOnAPortWhileOthersAreServed) 
 TEST_F(Connections, ACrowdLeavesTheServerAMarginOfItsOpenFiles) {
     constexpr int kOpenFiles = 256;
     constexpr int kCrowd = 300;
-    ChildProcess server = Start({}, kOpenFiles);
+    ChildProcess server = Start(kOpenFiles);
     const protocol::Ports ports = PortsOf(server);
     Raw early(ports.game, "127.0.0.2");
 
@@ -225,7 +164,7 @@ TEST_F(Connections, ACrowdLeavesTheServerAMarginOfItsOpenFiles) {
     EXPECT_GT(held, kOpenFiles / 3);
 
     // The server still has files for its database and for the one who came before.
-    EXPECT_THAT(early.Ask(kGetTime), StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(early.Ask(kGetTime, 10s), StartsWith("HTTP/1.1 200"));
     crowd.clear();
     EXPECT_TRUE(IsServedWithin(ports.game, 5s));
     EXPECT_THAT(server.Output(), HasSubstr("what its open-file limit allows"));
@@ -251,7 +190,7 @@ TEST_F(Connections, AnAcceptThatFailsPausesAndLogsOnceThenServesAgain) {
     const Raw waiting(ports.game);
     EXPECT_EQ(waiting.Ask(kGetTime, 2s), "");
     ASSERT_EQ(prlimit(server.Id(), RLIMIT_NOFILE, &before, nullptr), 0);
-    EXPECT_THAT(waiting.Answer(), StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(waiting.Answer(10s), StartsWith("HTTP/1.1 200"));
 
     const std::string log = server.Output();
     const std::string failure = "Cannot accept connections on port " + std::to_string(ports.game);
