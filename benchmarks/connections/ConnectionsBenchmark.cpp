@@ -15,6 +15,7 @@
 #include <boost/asio.hpp>
 #include <boost/asio/experimental/awaitable_operators.hpp>
 #include <fmt/format.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
 
 #include "base/Files.h"
@@ -53,6 +54,8 @@ constexpr std::string_view kSlowRequest =
     "GET /getTime HTTP/1.1\r\nHost: localhost\r\nX-Padding: "
     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
 
+using BindAddressNoPort = asio::detail::socket_option::boolean<IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT>;
+
 struct SlowFigures {
     std::atomic<size_t> open = 0;
     std::atomic<size_t> mostOpen = 0;
@@ -69,6 +72,8 @@ awaitable<void> HoldSlowly(tcp::endpoint server, Clock::time_point end, SlowFigu
         tcp::socket socket(executor);
         boost::system::error_code error;
         socket.open(tcp::v4(), error);
+        // The port is then chosen on connect, which is quick; a bind that chooses it searches all that are taken.
+        if (!error) socket.set_option(BindAddressNoPort(true), error);
         if (!error) socket.bind({asio::ip::make_address(kSlowAddress), 0}, error);
         if (!error) std::tie(error) = co_await socket.async_connect(server, asio::as_tuple(use_awaitable));
         if (error) {

@@ -24,7 +24,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(boost::asio::ip::tcp::socket socket, ConnectionSlot slot, const Router& router,
                std::chrono::milliseconds timeout)
-        : stream(std::move(socket)), slot(std::move(slot)), router(router), timeout(timeout) {
+        : slot(std::move(slot)), stream(std::move(socket)), router(router), timeout(timeout) {
         beast::error_code ignored;
         stream.socket().set_option(boost::asio::ip::tcp::no_delay(true), ignored);
         peerAddress = stream.socket().remote_endpoint(ignored).address().to_string();
@@ -111,8 +111,9 @@ private:
                                beast::bind_front_handler(&Connection::Drain, shared_from_this()));
     }
 
-    beast::tcp_stream stream;
+    /// Outlives the stream, so that the connection counts until its descriptor is closed.
     ConnectionSlot slot;
+    beast::tcp_stream stream;
     const Router& router;
     const std::chrono::milliseconds timeout;
     std::string peerAddress;
