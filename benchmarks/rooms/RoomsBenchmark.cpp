@@ -2,7 +2,7 @@
 // each player also pings and carries a card as the game does. `./bench rooms [ROOMS [SECONDS]]`
 //
 // The players are spread over threads of their own, each holding whole rooms, so that they are not what is measured;
-// and over several loopback addresses, since one address has too few ports for a large crowd.
+// and over many loopback addresses, as players come from many, each under the server's cap for one address.
 
 #include <algorithm>
 #include <atomic>
@@ -43,8 +43,8 @@ constexpr int kRooms = 8000;
 constexpr int kSeconds = 20;
 constexpr int kAtOnce = 32;
 constexpr unsigned kMostThreads = 8;
-/// Well below the ports that one address has for one server.
-constexpr size_t kPlayersPerAddress = 10'000;
+/// Under the server's cap of the connections of one address.
+constexpr size_t kPlayersPerAddress = 250;
 constexpr size_t kCardBytes = 2048;
 constexpr size_t kAimBytes = 160;
 constexpr auto kDrainTime = 2s;

@@ -63,6 +63,8 @@ void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
         ->check(CLI::PositiveNumber);
     app.add_option("--push-version", options.pushVersion, "Change it to have every push token registered again");
     app.add_option("--room-threads", options.roomThreads, "Threads for the rooms' players; 0 for one a core, up to 8");
+    app.add_option("--connections-per-address", options.connectionsPerAddress,
+                   "Connections that one address may hold open on each port; 0 for no cap");
 }
 
 /// The usual soft limit would turn players away at about a thousand.

@@ -12,10 +12,7 @@ namespace server {
 
 /// The key under which a sender's attempts count: its IPv4 address, or the /64 network of an IPv6 one, since a single
 /// subscriber is handed a whole /64 and could otherwise start afresh from each of its addresses.
-inline std::string AddressKey(const std::string& peerAddress) {
-    boost::system::error_code error;
-    auto address = boost::asio::ip::make_address(peerAddress, error);
-    if (error) return peerAddress;
+inline std::string AddressKey(boost::asio::ip::address address) {
     if (address.is_v6() && address.to_v6().is_v4_mapped()) {
         address = boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, address.to_v6());
     }
@@ -23,6 +20,12 @@ inline std::string AddressKey(const std::string& peerAddress) {
     auto bytes = address.to_v6().to_bytes();
     std::fill(bytes.begin() + 8, bytes.end(), 0);
     return boost::asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
+inline std::string AddressKey(const std::string& peerAddress) {
+    boost::system::error_code error;
+    const auto address = boost::asio::ip::make_address(peerAddress, error);
+    return error ? peerAddress : AddressKey(address);
 }
 
 /// Limits attempts for each of any number of keys, and forgets a key once it is in the clear again.

@@ -33,6 +33,9 @@ struct ServerOptions {
     std::chrono::milliseconds requestTimeout = std::chrono::seconds(15);
     /// The threads that carry the rooms' players; 0 for one a core, up to 8.
     unsigned roomThreads = 0;
+    /// How many connections one address may hold open on each port; 0 for no cap. A player holds up to three on the
+    /// game's port (a backend request, the rooms and the friends socket), so this lets 100 play behind one address.
+    size_t connectionsPerAddress = 300;
 };
 
 }  // namespace server

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     do loopback.acceptor.accept(accepted, error);
     while (error == asio::error::interrupted);
     if (error) throw boost::system::system_error(error);
-    server::ServeConnection(std::move(accepted), loopback.router, std::chrono::seconds(1));
+    server::ServeConnection(std::move(accepted), {}, loopback.router, std::chrono::seconds(1));
     asio::write(client, asio::buffer(data, size));
     client.shutdown(tcp::socket::shutdown_send);
 

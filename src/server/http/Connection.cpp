@@ -22,8 +22,9 @@ constexpr std::chrono::seconds kLingerTime{2};
 
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(boost::asio::ip::tcp::socket socket, const Router& router, std::chrono::milliseconds timeout)
-        : stream(std::move(socket)), router(router), timeout(timeout) {
+    Connection(boost::asio::ip::tcp::socket socket, ConnectionSlot slot, const Router& router,
+               std::chrono::milliseconds timeout)
+        : slot(std::move(slot)), stream(std::move(socket)), router(router), timeout(timeout) {
         beast::error_code ignored;
         stream.socket().set_option(boost::asio::ip::tcp::no_delay(true), ignored);
         peerAddress = stream.socket().remote_endpoint(ignored).address().to_string();
@@ -67,7 +68,7 @@ private:
         HttpRequest request = Decode(message);
         if (beast::websocket::is_upgrade(message)) {
             const auto& takeOver = router.FindWebSocket(request.path);
-            return takeOver({stream.release_socket(), std::move(message), std::move(request)});
+            return takeOver({stream.release_socket(), std::move(message), std::move(request), std::move(slot)});
         }
         const auto& handle = router.Find(message.method_string(), request.path);
         handle(request, [self = shared_from_this()](HttpResponse reply) { self->Write(std::move(reply)); });
@@ -115,6 +116,8 @@ private:
                                beast::bind_front_handler(&Connection::Drain, shared_from_this()));
     }
 
+    /// Outlives the stream, so that the connection counts until its descriptor is closed.
+    ConnectionSlot slot;
     beast::tcp_stream stream;
     const Router& router;
     const std::chrono::milliseconds timeout;
@@ -135,8 +138,9 @@ private:
 
 }  // namespace
 
-void ServeConnection(boost::asio::ip::tcp::socket socket, const Router& router, std::chrono::milliseconds timeout) {
-    std::make_shared<Connection>(std::move(socket), router, timeout)->Read();
+void ServeConnection(boost::asio::ip::tcp::socket socket, ConnectionSlot slot, const Router& router,
+                     std::chrono::milliseconds timeout) {
+    std::make_shared<Connection>(std::move(socket), std::move(slot), router, timeout)->Read();
 }
 
 }  // namespace server

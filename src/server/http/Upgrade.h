@@ -5,6 +5,7 @@
 #include <boost/beast/http/string_body.hpp>
 
 #include "server/http/Message.h"
+#include "server/http/OpenConnections.h"
 
 namespace server {
 
@@ -14,6 +15,8 @@ struct Upgrade {
     /// For `websocket::stream::async_accept`.
     boost::beast::http::request<boost::beast::http::string_body> handshake;
     HttpRequest request;
+    /// Counts the connection until the WebSocket lets it go.
+    ConnectionSlot slot;
 };
 
 }  // namespace server
