@@ -83,7 +83,8 @@ std::optional<Variant> Decode(std::string_view text) {
     }
 }
 
-/// Reads the plain form of JSON that the writer makes, and gives up on anything else.
+/// Reads the plain form of JSON that the writer makes, and gives up on anything else. A read that fails may have taken
+/// part of a token, so a failure gives up on the whole text: nothing else may be tried from where it stopped.
 class PlainReader {
 public:
     explicit PlainReader(std::string_view text) : text(text) {}
@@ -99,6 +100,9 @@ public:
         ++at;
         return true;
     }
+
+    /// The next byte after blanks, or 0 at the end.
+    char Peek() { return Position() == text.size() ? '\0' : text[at]; }
 
     bool TakeWord(std::string_view word) {
         SkipBlanks();
@@ -153,7 +157,8 @@ bool ReadPlainArguments(PlainReader& reader) {
     if (!reader.Take('[')) return false;
     if (reader.Take(']')) return true;
     do {
-        if (!reader.Integer() && !reader.String()) return false;
+        const bool isRead = reader.Peek() == '"' ? reader.String().has_value() : reader.Integer();
+        if (!isRead) return false;
     } while (reader.Take(','));
     return reader.Take(']');
 }

@@ -194,7 +194,8 @@ std::optional<ServerMessage> DecodeFromServer(std::string_view text);
 
 /// A call from a client as the server passes it on, stamped with `sender`, without decoding and encoding it again.
 /// Nothing when the text is not plainly a call: only keys of Call, each once, with whole numbers and strings of
-/// printable ASCII. What it returns decodes to what DecodeFromClient gives, with the sender replaced.
+/// printable ASCII. It returns text only for a call that DecodeFromClient reads, and that text decodes to the same
+/// call with the sender replaced; everything else is left to the decoder.
 std::optional<std::string> StampCall(std::string_view text, int sender);
 
 /// Overwrites the keys in `changes` and keeps the rest.

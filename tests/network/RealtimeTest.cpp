@@ -1,8 +1,11 @@
 #include <QTcpServer>
+#include <QWebSocket>
+#include <QWebSocketServer>
 
 #include <fmt/format.h>
 
 #include "SocketFixture.h"
+#include "engine/Log.h"
 #include "platform/net/RealtimeClient.h"
 #include "server_support/HttpClient.h"
 
@@ -10,6 +13,7 @@ namespace {
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Regions = platform::RoomConnection::Regions;
 
@@ -59,6 +63,33 @@ private:
     void Note(fmt::format_string<Args...> format, Args&&... args) {
         log.push_back(fmt::format(format, std::forward<Args>(args)...));
     }
+};
+
+/// A room server that lets anyone in, seats it beside member 1 in whatever room it asks for, and then says only what
+/// the test makes it say.
+class StandInRoomServer {
+public:
+    StandInRoomServer() {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
+            client.reset(server.nextPendingConnection());
+            QObject::connect(client.get(), &QWebSocket::textMessageReceived, [this](const QString& text) {
+                using namespace protocol::rooms;
+                const auto message = DecodeFromClient(text.toStdString());
+                if (message && std::holds_alternative<Hello>(*message)) Say(EncodeForClient(Welcome{}));
+                if (const auto* join = message ? std::get_if<Join>(&*message) : nullptr) {
+                    Say(EncodeForClient(Joined{.name = join->name, .number = 2, .master = 1, .members = {{1}, {2}}}));
+                }
+            });
+        });
+    }
+
+    std::string Address() const { return fmt::format("ws://127.0.0.1:{}", server.serverPort()); }
+    void Say(const std::string& text) { client->sendTextMessage(QString::fromStdString(text)); }
+
+private:
+    QWebSocketServer server{"rooms", QWebSocketServer::NonSecureMode};
+    std::unique_ptr<QWebSocket> client;
 };
 
 class RealtimeClients : public test::SocketFixture {
@@ -197,6 +228,25 @@ TEST_F(RealtimeClients, TakeTheRegionThatAnswersAndReportEveryFailureOnce) {
     traveller.realtime.Disconnect();
     Step();
     EXPECT_THAT(traveller.log, IsEmpty());
+}
+
+TEST_F(RealtimeClients, SkipAMessageThatCannotBeReadAndStayInTheRoom) {
+    StandInRoomServer standIn;
+    Player player({{"in", standIn.Address()}}, "token");
+    Connect(player);
+    player.realtime.JoinRoom("table");
+    EXPECT_THAT(Take(player.log, 1), ElementsAre("joined"));
+
+    std::vector<std::string> warnings;
+    const engine::Log::Listener listener([&](engine::Log::Level level, std::string_view message) {
+        if (level == engine::Log::Level::Warning) warnings.emplace_back(message);
+    });
+    standIn.Say(R"(["call",{"objectId":100000,"name":"Start","arguments":[-"a"],"sender":1}])");
+    standIn.Say(protocol::rooms::EncodeForClient(
+        protocol::rooms::Call{.objectId = protocol::rooms::kRoomChannelId, .name = "Start", .sender = 1}));
+    EXPECT_THAT(Take(player.log, 1), ElementsAre("start"));
+    EXPECT_TRUE(player.realtime.IsInRoom());
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be read")));
 }
 
 TEST_F(RealtimeClients, StayConnectedWhileIdleButGiveUpOnAMuteServer) {

@@ -42,6 +42,11 @@ TEST(StampCall, LeavesEverythingElseToTheDecoder) {
         R"(["call",{"arguments":[1.5]}])",
         R"(["call",{"arguments":[null]}])",
         R"(["call",{"arguments":[[1]]}])",
+        // A number that fails after its sign or digits leaves no string behind it.
+        R"(["call",{"objectId":100000,"name":"X","arguments":[-"a"]}])",
+        R"(["call",{"objectId":100000,"name":"X","arguments":[00"a"]}])",
+        R"(["call",{"objectId":100000,"name":"X","arguments":[99999999999"a"]}])",
+        R"(["call",{"arguments":[1.5"a"]}])",
         R"(["call",{"Sender":1}])",  // which the decoder would match, ignoring case
         R"(["call",{"sender":1,"sender":2}])",
         R"(["call",{"sender":"1"}])",

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "engine/Log.h"
 #include "engine/scene/World.h"
 #include "platform/net/TextSocket.h"
 
@@ -93,7 +94,12 @@ void RoomConnection::OnWelcome(std::string region) {
     attempts.clear();
     const auto passOn = [this](const std::string& text) {
         auto message = DecodeFromServer(text);
-        if (!message) return OnEnded();
+        // Most of what arrives was passed on from another member. One that cannot be read costs only itself, not the
+        // match.
+        if (!message) {
+            engine::Log::Warning("Skipped a message of {} bytes from the room server that cannot be read", text.size());
+            return;
+        }
         if (IsAnswer(*message)) awaitedAnswer.reset();
         if (!std::holds_alternative<Pong>(*message)) handlers.received(std::move(*message));
     };

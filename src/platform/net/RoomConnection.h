@@ -23,6 +23,7 @@ public:
 
     struct Handlers {
         std::function<void(const std::string& region)> opened;
+        /// Every message that can be read; one that cannot is skipped.
         std::function<void(protocol::rooms::ServerMessage)> received;
         std::function<void()> ended;
     };
