@@ -112,12 +112,30 @@ TEST_F(BadInput, ANameGivenBeforeTheRulesOnNamesStillReadsAndSignsIn) {
 
 TEST_F(BadInput, BrokenHttpIsAnsweredAndCutOff) {
     const server::Server server(options);
+    const auto chunked = [](const std::string& header, const std::string& trailer) {
+        return "POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: chunked\r\n" + header + "\r\n2\r\n{}\r\n0\r\n" +
+               trailer + "\r\n";
+    };
+    const auto trailer = [](size_t bytes) {
+        std::string fields;
+        for (int i = 0; fields.size() < bytes; ++i) fields += fmt::format("X-{}: y\r\n", i);
+        return fields;
+    };
     const std::pair<std::string, ErrorCode> cases[] = {
         {"\x16\x03\x01 not HTTP\r\n\r\n", ErrorCode::BadRequest},
         {"POST /api/data/set HTTP/1.1\r\nContent-Length: -1\r\n\r\n", ErrorCode::BadRequest},
         {"POST /api/data/set HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n" + std::string(1'000'000, 'x'),
          ErrorCode::TooLarge},
         {"GET /users/ HTTP/1.1\r\nPadding: " + std::string(20'000, 'x') + "\r\n\r\n", ErrorCode::TooLarge},
+        // The fields that end a chunked body count against what the header left of its allowance.
+        {chunked("", trailer(60'000)), ErrorCode::TooLarge},
+        {chunked("Padding: " + std::string(6'000, 'x') + "\r\n", trailer(3'000)), ErrorCode::TooLarge},
+        // A body whose length nothing gives would be read as the next request.
+        {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\nGET /users/ HTTP/1.1\r\n\r\n",
+         ErrorCode::BadRequest},
+        {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: chunked, gzip\r\n\r\n0\r\n\r\n", ErrorCode::BadRequest},
+        {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}",
+         ErrorCode::BadRequest},
     };
     for (const auto& [bytes, code] : cases) {
         HttpClient client(server.Ports().game);
