@@ -41,8 +41,9 @@ protected:
         const std::string body = "account=7";
         std::string batch;
         for (int i = 0; i < count; ++i) {
-            batch += fmt::format("POST /game/roleLogin HTTP/1.1\r\nHost: localhost\r\n{}: {}\r\nContent-Length: {}\r\n\r\n{}",
-                                 kGameTokenHeader, client.gameToken, body.size(), body);
+            batch += fmt::format(
+                "POST /game/roleLogin HTTP/1.1\r\nHost: localhost\r\n{}: {}\r\nContent-Length: {}\r\n\r\n{}",
+                kGameTokenHeader, client.gameToken, body.size(), body);
         }
         client.SendRaw(batch);
         std::map<unsigned, int> statuses;

@@ -143,6 +143,13 @@ TEST_F(BadInput, BrokenHttpIsAnsweredAndCutOff) {
         EXPECT_EQ(client.Receive().Code(), code) << bytes.substr(0, 60);
         EXPECT_THROW(client.Receive(), std::runtime_error);
     }
+    // Taken apart from the request line, the fields have an allowance of their own, and leave the closing ones none.
+    HttpClient split(server.Ports().game);
+    split.SendRaw("POST /api/data/set HTTP/1.1\r\n");
+    std::this_thread::sleep_for(50ms);
+    split.SendRaw("Transfer-Encoding: chunked\r\nPadding: " + std::string(8'140, 'x') + "\r\n\r\n2\r\n{}\r\n0\r\n" +
+                  trailer(2'000) + "\r\n");
+    EXPECT_EQ(split.Receive().Code(), ErrorCode::TooLarge);
     EXPECT_EQ(HttpClient(server.Ports().time).Get("/users/").status, 200u);
 }
 

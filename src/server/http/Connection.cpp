@@ -50,11 +50,27 @@ private:
         if (parser->get().count(http::field::transfer_encoding) != 0 && !parser->chunked()) {
             return Write(ErrorResponse(ErrorCode::BadRequest, "A body's length is given by chunks or Content-Length"));
         }
-        // The parser takes a body in as it comes, and leaves in the buffer only what it waits to read whole: a chunk's
-        // size or the fields that end a chunked body. Those count against what the header left of its allowance. The
-        // buffer never held more than the allowance, so what came with the header fits.
-        if (parser->chunked()) buffer.max_size(kMaxHeaderBytes - headerBytes);
+        if (parser->chunked()) {
+            // The parser may take the request line apart from the fields, and then allow the fields 8 KB of their own.
+            LimitWhatTheChunksLeaveUnread(kMaxHeaderBytes - std::min(headerBytes, kMaxHeaderBytes), error);
+            if (error) return OnReadFailed(error);
+        }
         http::async_read(stream, buffer, *parser, beast::bind_front_handler(&Connection::OnRead, shared_from_this()));
+    }
+
+    // The parser takes a body in as it comes, and leaves in the buffer only what it waits to read whole: a chunk's size
+    // or the fields that end the body. Those may take what the header left of its allowance. What came with the
+    // header is taken in first, and what is left of it must fit too.
+    void LimitWhatTheChunksLeaveUnread(size_t allowance, beast::error_code& error) {
+        parser->eager(true);
+        if (buffer.size() != 0) buffer.consume(parser->put(buffer.data(), error));
+        if (error == http::error::need_more) error = {};
+        if (error || parser->is_done()) return;
+        if (buffer.size() > allowance) {
+            error = http::error::header_limit;
+        } else {
+            buffer.max_size(allowance);
+        }
     }
 
     void OnRead(beast::error_code error, size_t) {

@@ -126,8 +126,7 @@ Routine APIManager::LoginUserDTS() {
     if (report.IsTurnedDown<DTSModel>() && UseRetry(isLoginAPICalledOnce)) StartCoroutine(LoginUserDTS());
 }
 
-Routine APIManager::PurchaseItemDTS(std::string orderId, ProductData productData,
-                                    std::function<void(bool)> delivered) {
+Routine APIManager::PurchaseItemDTS(std::string orderId, ProductData productData, std::function<void(bool)> delivered) {
     if (publisher.isTest) co_return Call(delivered, true);
     const Exchange report =
         Exchange::Post(ServerContants::kPaymentReport, PaymentForm(publisher, orderId, productData));

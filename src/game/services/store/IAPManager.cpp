@@ -368,7 +368,8 @@ Routine IAPManager::Relay(std::string paid, ProductData product) {
     APIManager& api = *APIManager::Instance;
     bool isDelivered = false;
     co_await api.PurchaseItemADM(PurchaseDelivery::TransactionIdOf(paid), product.productId,
-                                 PriceText(product.defaultPrice), [&isDelivered](bool delivered) { isDelivered = delivered; });
+                                 PriceText(product.defaultPrice),
+                                 [&isDelivered](bool delivered) { isDelivered = delivered; });
     reportsOnTheWay.erase(paid + "#relay");
     if (isDelivered) delivery->NoteSent(paid, &KeptReceipt::isRelayed);
 }
