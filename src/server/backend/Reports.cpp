@@ -12,8 +12,8 @@ namespace server {
 namespace {
 
 constexpr size_t kMaxReportBytes = 4096;
-// The part of all reports' burst that only a quiet address may take: one that has sent no more than a login and a few
-// payments would, so many reports at once and so many a minute.
+// A fifth of all reports' burst is kept for quiet addresses: those that have lately sent no more than a player's logins
+// and payments would, 10 at once and 10 a minute.
 constexpr double kQuietPart = 1.0 / 5;
 constexpr double kQuietBurst = 10;
 constexpr double kQuietPerMinute = 10;

@@ -35,6 +35,7 @@ public:
         parser->header_limit(kMaxHeaderBytes);
         parser->body_limit(kMaxBodyBytes);
         parser->on_chunk_header(onChunkHeader);
+        // The parser takes a body in as it arrives, so the buffer need never hold more than a header.
         buffer.max_size(kMaxHeaderBytes);
         // One deadline for the whole request, so that dripping bytes does not extend it.
         stream.expires_after(timeout);
