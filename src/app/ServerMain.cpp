@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include <CLI/CLI.hpp>
@@ -18,19 +19,34 @@ namespace {
 constexpr const char* kGameTokenVariable = "TOVENMARK_GAME_TOKEN";
 constexpr const char* kBlankGameToken = "A game token may not be empty";
 
-/// A token of blanks alone reaches the server as none, since a header's value is trimmed.
+/// A header's value arrives without the spaces and tabs around it, and so a token is taken without them too.
+std::string TrimmedAsAHeader(std::string_view token) {
+    constexpr std::string_view kBlanks = " \t";
+    const size_t first = token.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return "";
+    return std::string(token.substr(first, token.find_last_not_of(kBlanks) + 1 - first));
+}
+
+/// No request carries a token of blanks, since a header's value is trimmed.
 bool IsBlank(std::string_view token) {
     return std::ranges::all_of(token, [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-/// The parser would let two blank tokens pass unchecked: "--game-token=", which takes the word after it for the
-/// token, and an empty variable, which counts as no token at all and leaves the game's own.
-void RefuseBlankTokensTheParserPasses(std::span<char*> arguments) {
+/// The parser would let "--game-token=" pass unchecked, and take the word after it for the token.
+void RefuseTheBlankTokenOption(std::span<char*> arguments) {
     if (std::ranges::any_of(arguments, [](std::string_view argument) { return argument == "--game-token="; })) {
         throw CLI::ValidationError("--game-token", kBlankGameToken);
     }
+}
+
+/// The parser would count an empty variable as none and leave the game's tokens, and a blank one would stand in the
+/// way of --help and --version: the variable is read here, after it, and refused when blank.
+void TakeTheTokenVariable(server::ServerOptions& options) {
     const char* variable = std::getenv(kGameTokenVariable);
-    if (variable != nullptr && IsBlank(variable)) throw CLI::ValidationError(kGameTokenVariable, kBlankGameToken);
+    if (variable == nullptr) return;
+    std::string token = TrimmedAsAHeader(variable);
+    if (IsBlank(token)) throw CLI::ValidationError(kGameTokenVariable, kBlankGameToken);
+    if (options.gameTokens.empty()) options.gameTokens.push_back(std::move(token));
 }
 
 void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
@@ -41,8 +57,9 @@ void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
         ->check(CLI::ExistingFile);
     // An empty token would match a request that names none, and so open every door that asks for one; a token of
     // blanks would match nothing, and so shut them all.
-    app.add_option("--game-token", options.gameTokens, "A game token to accept in place of the game's; repeatable")
-        ->envname(kGameTokenVariable)
+    app.add_option("--game-token", options.gameTokens,
+                   fmt::format("A game token to accept in place of the game's; repeatable, or {}", kGameTokenVariable))
+        ->transform(TrimmedAsAHeader)
         ->check([](const std::string& token) { return IsBlank(token) ? kBlankGameToken : ""; });
     app.add_option("--store-version", options.storeVersion, "Games that do not accept this version must update");
 
@@ -109,8 +126,9 @@ int Serve(int argc, char** argv) {
     CLI::App app("The Tovenmark server: accounts, saved games, rooms and friends.");
     DescribeOptions(app, options);
     try {
-        RefuseBlankTokensTheParserPasses({argv, static_cast<size_t>(argc)});
+        RefuseTheBlankTokenOption({argv, static_cast<size_t>(argc)});
         app.parse(argc, argv);
+        TakeTheTokenVariable(options);
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     }

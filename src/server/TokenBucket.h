@@ -12,10 +12,11 @@ public:
 
     TokenBucket(double perSecond, double burst) : perSecond(perSecond), burst(burst) {}
 
-    bool TryTake(double tokens, Time now) {
+    /// Takes only where `keeping` tokens are left after it.
+    bool TryTake(double tokens, Time now, double keeping = 0) {
         owed = OwedAt(now);
         updated = now;
-        if (owed + tokens > burst) return false;
+        if (owed + tokens > burst - keeping) return false;
         owed += tokens;
         return true;
     }

@@ -398,11 +398,11 @@ TEST_F(Purchases, TheStarterPacksFourReportsCarryItsOwnPrice) {
     ExpectReportedOnce(player, "2.99");
 }
 
-/// The game's requests, except that the payment relay and the payment report meet a network that is down.
+/// The game's requests, except that the payment relay and the payment report get `answer` and are not recorded.
 class LostPaymentReports final : public engine::Http {
 public:
-    explicit LostPaymentReports(engine::World& world)
-        : world(world), inner(*static_cast<Http*>(world.FindService(typeid(Http)))) {
+    LostPaymentReports(engine::World& world, engine::HttpReply answer)
+        : world(world), inner(*static_cast<Http*>(world.FindService(typeid(Http)))), answer(std::move(answer)) {
         world.Provide<Http>(*this);
     }
     ~LostPaymentReports() override {
@@ -429,21 +429,41 @@ private:
     }
     void Lose(Callback done) {
         ++lost;
-        world.Post(std::bind_front(std::move(done), engine::HttpReply{.error = "The network is down"}));
+        world.Post(std::bind_front(std::move(done), answer));
     }
 
     engine::World& world;
     Http& inner;
+    engine::HttpReply answer;
 };
 
-TEST_F(Purchases, APaymentReportThatNeverReachedTheServerGoesAtTheNextLogin) {
+/// What a report may meet on its way that leaves it unrecorded.
+struct LostReport {
+    const char* name;
+    engine::HttpReply answer;
+};
+
+const LostReport kLostReports[] = {
+    {"NeverReachedTheServer", {.error = "The network is down"}},
+    {"TurnedAwayForNow",
+     {.status = 429, .text = R"({"code":1007,"description":"Too many reports; try again later"})", .error = "429"}},
+    {"MetAServerFault", {.status = 503, .text = "Service Unavailable", .error = "503"}},
+};
+
+void PrintTo(const LostReport& lost, std::ostream* out) {
+    *out << lost.name;
+}
+
+class LostPaymentReport : public Purchases, public testing::WithParamInterface<LostReport> {};
+
+TEST_P(LostPaymentReport, GoesAtTheNextLogin) {
     const int index = IAPManager::kFirstCoinsIndex;
     const ProductData pack = Store().products[index];
     {
-        LostPaymentReports network(player.App().world);
+        LostPaymentReports network(player.App().world, GetParam().answer);
         Buy(index);
         AwaitSuccess();
-        player.WaitUntil([&network] { return network.lost == 2; }, "the relay and the payment report");
+        player.WaitUntil([&network] { return network.lost >= 2; }, "the relay and the payment report");
         player.Wait(1);
         // The goods are saved; the receipt stays for what never arrived.
         ASSERT_EQ(Kept().size(), 1u);
@@ -456,6 +476,9 @@ TEST_F(Purchases, APaymentReportThatNeverReachedTheServerGoesAtTheNextLogin) {
     player.WaitUntil([] { return !HasUnsavedPurchases(); }, "the reports", 20);
     ExpectReportedOnce(player, PriceText(pack.defaultPrice));
 }
+
+INSTANTIATE_TEST_SUITE_P(Store, LostPaymentReport, testing::ValuesIn(kLostReports),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Purchases, ARefusedRedemptionShowsTheFailureAndKeepsTheReceiptForThatAccountAlone) {
     const std::string guest = Account();

@@ -26,6 +26,31 @@ class Backend : public testing::TestWithParam<Engine> {
 protected:
     server::ServerOptions Options() const { return {.ports = {0, 0, 0}, .database = database.Location()}; }
 
+    /// Options under which the reports' buckets earn back nothing while a test runs.
+    server::ServerOptions ReportOptions(double burst, double totalBurst) const {
+        server::ServerOptions options = Options();
+        options.reportBurst = burst;
+        options.allReportsBurst = totalBurst;
+        options.reportsPerSecond = options.allReportsPerSecond = 0.001;
+        return options;
+    }
+
+    /// Sends `count` reports at once from `address`, and counts the replies of each status.
+    std::map<unsigned, int> SendReports(const std::string& address, int count) {
+        HttpClient client(server->Ports().reports, address);
+        const std::string body = "account=7";
+        std::string batch;
+        for (int i = 0; i < count; ++i) {
+            batch += fmt::format(
+                "POST /game/roleLogin HTTP/1.1\r\nHost: localhost\r\n{}: {}\r\nContent-Length: {}\r\n\r\n{}",
+                kGameTokenHeader, client.gameToken, body.size(), body);
+        }
+        client.SendRaw(batch);
+        std::map<unsigned, int> statuses;
+        for (int i = 0; i < count; ++i) ++statuses[client.Receive().status];
+        return statuses;
+    }
+
     test::ScratchDatabase database{GetParam()};
     std::optional<server::Server> server{Options()};
     HttpClient ann{server->Ports().game};
@@ -269,6 +294,23 @@ TEST_P(Backend, ACrowdOfAddressesIsHeldToTheRateOfAllReports) {
     const int counted = statuses[200] + statuses[400];
     EXPECT_GE(counted, kBurst);
     EXPECT_LE(counted, kBurst + static_cast<int>(kRate * seconds) + 1) << "in " << seconds << " s";
+}
+
+TEST_P(Backend, ACrowdOfHeavySendersLeavesAPartOfAllReportsToQuietAddresses) {
+    // Each sends its whole burst, within its own limit, and all of them together ask for the whole total.
+    server.emplace(ReportOptions(100, 1000));
+    int crowd = 0;
+    for (int i = 1; i <= 10; ++i) crowd += SendReports(fmt::format("127.2.0.{}", i), 100)[200];
+    EXPECT_GE(crowd, 800);
+    EXPECT_LT(crowd, 1000);
+    // Players who send a report or two at a login still get through.
+    for (int i = 1; i <= 20; ++i) EXPECT_EQ(SendReports(fmt::format("127.3.0.{}", i), 3)[200], 3) << i;
+}
+
+TEST_P(Backend, AnAddressOverItsOwnShareTakesNothingFromTheOthers) {
+    server.emplace(ReportOptions(20, 30));
+    EXPECT_EQ(SendReports("127.4.0.1", 100)[200], 20);
+    EXPECT_EQ(SendReports("127.4.0.2", 8)[200], 8);
 }
 
 TEST_P(Backend, APushTokenGoesOnlyWithTheSignedInPlayersOwnSocialAccount) {

@@ -112,12 +112,30 @@ TEST_F(BadInput, ANameGivenBeforeTheRulesOnNamesStillReadsAndSignsIn) {
 
 TEST_F(BadInput, BrokenHttpIsAnsweredAndCutOff) {
     const server::Server server(options);
+    const auto chunked = [](const std::string& header, const std::string& trailer) {
+        return "POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: chunked\r\n" + header + "\r\n2\r\n{}\r\n0\r\n" +
+               trailer + "\r\n";
+    };
+    const auto trailer = [](size_t bytes) {
+        std::string fields;
+        for (int i = 0; fields.size() < bytes; ++i) fields += fmt::format("X-{}: y\r\n", i);
+        return fields;
+    };
     const std::pair<std::string, ErrorCode> cases[] = {
         {"\x16\x03\x01 not HTTP\r\n\r\n", ErrorCode::BadRequest},
         {"POST /api/data/set HTTP/1.1\r\nContent-Length: -1\r\n\r\n", ErrorCode::BadRequest},
         {"POST /api/data/set HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n" + std::string(1'000'000, 'x'),
          ErrorCode::TooLarge},
         {"GET /users/ HTTP/1.1\r\nPadding: " + std::string(20'000, 'x') + "\r\n\r\n", ErrorCode::TooLarge},
+        // The fields that end a chunked body count against what the header left of its allowance.
+        {chunked("", trailer(60'000)), ErrorCode::TooLarge},
+        {chunked("Padding: " + std::string(6'000, 'x') + "\r\n", trailer(3'000)), ErrorCode::TooLarge},
+        // A body whose length nothing gives would be read as the next request.
+        {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\nGET /users/ HTTP/1.1\r\n\r\n",
+         ErrorCode::BadRequest},
+        {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: chunked, gzip\r\n\r\n0\r\n\r\n", ErrorCode::BadRequest},
+        {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}",
+         ErrorCode::BadRequest},
     };
     for (const auto& [bytes, code] : cases) {
         HttpClient client(server.Ports().game);
@@ -125,6 +143,13 @@ TEST_F(BadInput, BrokenHttpIsAnsweredAndCutOff) {
         EXPECT_EQ(client.Receive().Code(), code) << bytes.substr(0, 60);
         EXPECT_THROW(client.Receive(), std::runtime_error);
     }
+    // Taken apart from the request line, the fields have an allowance of their own, and leave the closing ones none.
+    HttpClient split(server.Ports().game);
+    split.SendRaw("POST /api/data/set HTTP/1.1\r\n");
+    std::this_thread::sleep_for(50ms);
+    split.SendRaw("Transfer-Encoding: chunked\r\nPadding: " + std::string(8'140, 'x') + "\r\n\r\n2\r\n{}\r\n0\r\n" +
+                  trailer(2'000) + "\r\n");
+    EXPECT_EQ(split.Receive().Code(), ErrorCode::TooLarge);
     EXPECT_EQ(HttpClient(server.Ports().time).Get("/users/").status, 200u);
 }
 

@@ -146,6 +146,32 @@ TEST_F(Program, RefusesToStartOnALinkThatLeadsToNoDatabaseAndLeavesIt) {
     }
 }
 
+TEST_F(Program, TakesATokenWithoutTheBlanksThatAHeaderLosesAndStillHelpsBesideABlankVariable) {
+    const auto acceptsTrimmed = [](ChildProcess& server) {
+        HttpClient client(PortOf(server));
+        client.gameToken = "abc";
+        EXPECT_NO_THROW(client.LogIn("phone"));
+        EXPECT_EQ(server.Stop(SIGTERM), 0);
+    };
+    ChildProcess fromOption = Start(sqlite, {"--game-token", " abc\t"});
+    acceptsTrimmed(fromOption);
+    setenv("TOVENMARK_GAME_TOKEN", "\tabc ", 1);
+    ChildProcess fromVariable = Start(sqlite);
+    unsetenv("TOVENMARK_GAME_TOKEN");
+    acceptsTrimmed(fromVariable);
+
+    for (const char* variable : {"", " "}) {
+        for (const char* flag : {"--help", "--version"}) {
+            setenv("TOVENMARK_GAME_TOKEN", variable, 1);
+            ChildProcess server = Start(sqlite, {flag});
+            unsetenv("TOVENMARK_GAME_TOKEN");
+            EXPECT_EQ(StatusOfRefusal(server), 0) << flag << " \"" << variable << '"';
+            EXPECT_THAT(server.Output(), Not(testing::AnyOf(HasSubstr("may not be empty"), HasSubstr(", ports "))))
+                << flag;
+        }
+    }
+}
+
 /// A player who saves an ever higher number, padded to the size of a real record, until the server is gone.
 class Saver {
 public:

@@ -12,6 +12,11 @@ namespace server {
 namespace {
 
 constexpr size_t kMaxReportBytes = 4096;
+// A fifth of all reports' burst is kept for quiet addresses: those that have lately sent no more than a player's logins
+// and payments would, 10 at once and 10 a minute.
+constexpr double kQuietPart = 1.0 / 5;
+constexpr double kQuietBurst = 10;
+constexpr double kQuietPerMinute = 10;
 constexpr const char* kReportAccepted = R"({"status":"200","description":"Recorded"})";
 constexpr const char* kRelayAccepted = R"({"status":0,"message":"Recorded"})";
 
@@ -34,18 +39,23 @@ Api::Work Record(std::string kind, const Fields& fields, const char* reply) {
 void ServeReports(const Context& context) {
     context.database.Migrate("reports", {kVersion1});
     Api& api = context.api;
-    const auto byAddress =
-        std::make_shared<AttemptLimiter>(TokenBucket(context.options.reportsPerSecond, context.options.reportBurst));
-    const auto all =
-        std::make_shared<TokenBucket>(context.options.allReportsPerSecond, context.options.allReportsBurst);
+    const ServerOptions& options = context.options;
+    const auto byAddress = std::make_shared<AttemptLimiter>(TokenBucket(options.reportsPerSecond, options.reportBurst));
+    const auto quiet = std::make_shared<AttemptLimiter>(TokenBucket(kQuietPerMinute / 60, kQuietBurst));
+    const auto all = std::make_shared<TokenBucket>(options.allReportsPerSecond, options.allReportsBurst);
+    const double reserve = kQuietPart * options.allReportsBurst;
     // Only the game may report, no address faster than the options allow, and all of them together no faster either.
-    // An address over its own share takes nothing from the others'. A report counts before it is read, so that a
+    // An address over its own share takes nothing from the others'. The others may all take the rest of the total,
+    // but only quiet ones its reserve, so that a crowd of busy senders, each within its share, cannot keep the players
+    // out. What the reserve lends, the total's rate pays back first. A report counts before it is read, so that a
     // flood of bad ones costs the senders as much as good ones.
-    const auto admit = [&api, byAddress, all](auto read) {
-        return [&api, byAddress, all, read](const HttpRequest& request, Respond respond) {
+    const auto admit = [&api, byAddress, quiet, all, reserve](auto read) {
+        return [&api, byAddress, quiet, all, reserve, read](const HttpRequest& request, Respond respond) {
             api.RequireGameToken(request.gameToken);
             const auto now = std::chrono::steady_clock::now();
-            if (!byAddress->TryAttempt(AddressKey(request.peerAddress), now) || !all->TryTake(1, now)) {
+            const std::string address = AddressKey(request.peerAddress);
+            if (!byAddress->TryAttempt(address, now) ||
+                !all->TryTake(1, now, quiet->TryAttempt(address, now) ? 0 : reserve)) {
                 throw Refusal(protocol::ErrorCode::TooManyAttempts, "Too many reports; try again later");
             }
             api.Answer(read(request), std::move(respond));

@@ -36,12 +36,45 @@ public:
         parser->header_limit(kMaxHeaderBytes);
         parser->body_limit(kMaxBodyBytes);
         parser->on_chunk_header(onChunkHeader);
+        // The parser takes a body in as it arrives, so the buffer need never hold more than a header.
+        buffer.max_size(kMaxHeaderBytes);
         // One deadline for the whole request, so that dripping bytes does not extend it.
         stream.expires_after(timeout);
-        http::async_read(stream, buffer, *parser, beast::bind_front_handler(&Connection::OnRead, shared_from_this()));
+        http::async_read_header(stream, buffer, *parser,
+                                beast::bind_front_handler(&Connection::OnHeader, shared_from_this()));
     }
 
 private:
+    void OnHeader(beast::error_code error, size_t headerBytes) {
+        keepAlive = false;
+        if (error) return OnReadFailed(error);
+        // A length that nothing gives would leave the body to be read as the next request.
+        if (parser->get().count(http::field::transfer_encoding) != 0 && !parser->chunked()) {
+            return Write(ErrorResponse(ErrorCode::BadRequest, "A body's length is given by chunks or Content-Length"));
+        }
+        if (parser->chunked()) {
+            // The parser may take the request line apart from the fields, and then allow the fields 8 KB of their own.
+            LimitWhatTheChunksLeaveUnread(kMaxHeaderBytes - std::min(headerBytes, kMaxHeaderBytes), error);
+            if (error) return OnReadFailed(error);
+        }
+        http::async_read(stream, buffer, *parser, beast::bind_front_handler(&Connection::OnRead, shared_from_this()));
+    }
+
+    // The parser takes a body in as it comes, and leaves in the buffer only what it waits to read whole: a chunk's size
+    // or the fields that end the body. Those may take what the header left of its allowance. What came with the
+    // header is taken in first, and what is left of it must fit too.
+    void LimitWhatTheChunksLeaveUnread(size_t allowance, beast::error_code& error) {
+        parser->eager(true);
+        if (buffer.size() != 0) buffer.consume(parser->put(buffer.data(), error));
+        if (error == http::error::need_more) error = {};
+        if (error || parser->is_done()) return;
+        if (buffer.size() > allowance) {
+            error = http::error::header_limit;
+        } else {
+            buffer.max_size(allowance);
+        }
+    }
+
     void OnRead(beast::error_code error, size_t) {
         keepAlive = false;
         if (error) return OnReadFailed(error);
@@ -57,7 +90,8 @@ private:
 
     void OnReadFailed(beast::error_code error) {
         const bool isHttpFault = error.category() == make_error_code(http::error::bad_method).category();
-        if (error == http::error::body_limit || error == http::error::header_limit) {
+        if (error == http::error::body_limit || error == http::error::header_limit ||
+            error == http::error::buffer_overflow) {
             Write(ErrorResponse(ErrorCode::TooLarge, "The request is too large"));
         } else if (isHttpFault && error != http::error::end_of_stream) {
             Write(ErrorResponse(ErrorCode::BadRequest, "Malformed HTTP"));
@@ -112,6 +146,7 @@ private:
     void Drain(beast::error_code error, size_t) {
         if (error) return;
         buffer.clear();
+        buffer.max_size(kDrainBytes);
         stream.async_read_some(buffer.prepare(kDrainBytes),
                                beast::bind_front_handler(&Connection::Drain, shared_from_this()));
     }
@@ -122,7 +157,7 @@ private:
     const Router& router;
     const std::chrono::milliseconds timeout;
     std::string peerAddress;
-    beast::flat_buffer buffer{kMaxHeaderBytes + kMaxBodyBytes};
+    beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
     // The parser adds a chunked body's trailer fields to the header's. Nothing that the header decides (the tokens,
     // keeping the connection, an upgrade) may come from there, after the body, where a proxy that checked the header

@@ -46,6 +46,14 @@ struct FirebaseTokenModel {
 };
 BOOST_DESCRIBE_STRUCT(FirebaseTokenModel, (), (response, data))
 
+/// The server has recorded the report, or would refuse it again for what it says. Turned away for now (too many
+/// reports) or failing, it has recorded nothing, and the report is still to go.
+bool WasDelivered(const HttpReply& reply) {
+    constexpr int kTooManyRequests = 429;
+    constexpr int kFirstServerFault = 500;
+    return reply.WasReached() && reply.status != kTooManyRequests && reply.status < kFirstServerFault;
+}
+
 /// A request that a routine can wait for. Its reply may safely come after the routine has been stopped.
 class Exchange {
 public:
@@ -73,10 +81,11 @@ public:
         return base::TryFromJson<Model>(Reply().text);
     }
 
+    /// The server took the report, and answered that it turned it down.
     template <class Model>
     bool IsTurnedDown() const {
         const auto model = Read<Model>();
-        return model && !model->IsSuccess();
+        return WasDelivered(Reply()) && model && !model->IsSuccess();
     }
 
 private:
@@ -117,24 +126,24 @@ Routine APIManager::LoginUserDTS() {
     if (report.IsTurnedDown<DTSModel>() && UseRetry(isLoginAPICalledOnce)) StartCoroutine(LoginUserDTS());
 }
 
-Routine APIManager::PurchaseItemDTS(std::string orderId, ProductData productData, std::function<void(bool)> reached) {
-    if (publisher.isTest) co_return Call(reached, true);
+Routine APIManager::PurchaseItemDTS(std::string orderId, ProductData productData, std::function<void(bool)> delivered) {
+    if (publisher.isTest) co_return Call(delivered, true);
     const Exchange report =
         Exchange::Post(ServerContants::kPaymentReport, PaymentForm(publisher, orderId, productData));
     co_await report.Answered();
-    Call(reached, report.Reply().WasReached());
+    Call(delivered, WasDelivered(report.Reply()));
     if (report.IsTurnedDown<DTSModel>() && UseRetry(isPurchaseAPICalledOnce)) {
         StartCoroutine(PurchaseItemDTS(orderId, productData));
     }
 }
 
 Routine APIManager::PurchaseItemADM(std::string orderId, std::string productId, std::string price,
-                                    std::function<void(bool)> reached) {
-    if (publisher.isTest) co_return Call(reached, true);
+                                    std::function<void(bool)> delivered) {
+    if (publisher.isTest) co_return Call(delivered, true);
     const Exchange relay =
         Exchange::Get(ServerContants::kPaymentRelay, PaymentRelayQuery(publisher, orderId, productId, price));
     co_await relay.Answered();
-    Call(reached, relay.Reply().WasReached());
+    Call(delivered, WasDelivered(relay.Reply()));
     if (relay.IsTurnedDown<ADMModel>() && UseRetry(isPurchaseAPICalledOnceADM)) {
         StartCoroutine(PurchaseItemADM(orderId, productId, price));
     }

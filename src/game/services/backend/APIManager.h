@@ -14,12 +14,13 @@ public:
     explicit APIManager(GameObject& object);
 
     // The publisher's reports. One that is turned down is sent again, at most once for each kind in a run. The
-    // payment's two answer `reached`, at the first reply, whether the server answered at all.
+    // payment's two answer `delivered`, at the first reply, whether the server took the report: one that it turned
+    // away for now (429) or failed on (5xx), like one that never reached it, is still to go.
     Routine RegisterUserDTS();
     Routine LoginUserDTS();
-    Routine PurchaseItemDTS(std::string orderId, ProductData productData, std::function<void(bool)> reached = {});
+    Routine PurchaseItemDTS(std::string orderId, ProductData productData, std::function<void(bool)> delivered = {});
     Routine PurchaseItemADM(std::string orderId, std::string productId, std::string price,
-                            std::function<void(bool)> reached = {});
+                            std::function<void(bool)> delivered = {});
 
     /// Sets `DataManager::serverTime`, to the device's time if need be, and answers true; false when it was already
     /// set.

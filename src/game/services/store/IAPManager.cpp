@@ -335,8 +335,8 @@ void IAPManager::OnPurchaseComplete() {
 // Each report goes out once for each payment, also when its goods are granted again after a run that ended before
 // their save: the kept receipt notes which have gone. The events are written at the grant, in the frame that notes
 // them. The two requests wait until a save holds the goods, so that a run which ends between the grant and the save
-// has sent neither, and the grant after the next login sends them; each counts as sent once the server has answered
-// it, and one that never reached the server goes again at the next login.
+// has sent neither, and the grant after the next login sends them; each counts as sent once the server has taken it,
+// and one that never reached the server, or that it turned away for now or failed on, goes again at the next login.
 void IAPManager::SendReports(const std::string& paid, const std::string& productId) {
     const std::optional<KeptReceipt> kept = delivery->Find(paid);
     const ProductData* listed = GetProductData(productId);
@@ -366,20 +366,21 @@ void IAPManager::SendReports(const std::string& paid, const std::string& product
 
 Routine IAPManager::Relay(std::string paid, ProductData product) {
     APIManager& api = *APIManager::Instance;
-    bool isReached = false;
+    bool isDelivered = false;
     co_await api.PurchaseItemADM(PurchaseDelivery::TransactionIdOf(paid), product.productId,
-                                 PriceText(product.defaultPrice), [&isReached](bool reached) { isReached = reached; });
+                                 PriceText(product.defaultPrice),
+                                 [&isDelivered](bool delivered) { isDelivered = delivered; });
     reportsOnTheWay.erase(paid + "#relay");
-    if (isReached) delivery->NoteSent(paid, &KeptReceipt::isRelayed);
+    if (isDelivered) delivery->NoteSent(paid, &KeptReceipt::isRelayed);
 }
 
 Routine IAPManager::ReportPayment(std::string paid, ProductData product) {
     APIManager& api = *APIManager::Instance;
-    bool isReached = false;
+    bool isDelivered = false;
     co_await api.PurchaseItemDTS(PurchaseDelivery::TransactionIdOf(paid), product,
-                                 [&isReached](bool reached) { isReached = reached; });
+                                 [&isDelivered](bool delivered) { isDelivered = delivered; });
     reportsOnTheWay.erase(paid + "#report");
-    if (isReached) delivery->NoteSent(paid, &KeptReceipt::isReported);
+    if (isDelivered) delivery->NoteSent(paid, &KeptReceipt::isReported);
 }
 
 void IAPManager::OnRestoreComplete() {
