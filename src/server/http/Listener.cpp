@@ -84,17 +84,19 @@ void Listener::Admit(const Port& port, tcp::socket socket) {
 }
 
 void Listener::NoteRefusal(const Port& port, const std::string& peer, OpenConnections::Refusal refusal) {
+    const bool isAddress = refusal == OpenConnections::Refusal::Address;
+    RefusalLog& log = refusalLogs[isAddress ? 0 : 1];
     const auto now = std::chrono::steady_clock::now();
-    const size_t before = refusedUnlogged++;
-    if (hasLoggedRefusal && now - refusalLoggedAt < kRefusalLogEvery) return;
+    const size_t before = log.untold++;
+    if (log.hasTold && now - log.toldAt < kRefusalLogEvery) return;
     Log().warn("Closed a connection from {} on port {}: {}{}", peer, port.number,
-               refusal == OpenConnections::Refusal::Address
+               isAddress
                    ? fmt::format("that address already has {} open there", connections.PerAddress())
                    : fmt::format("the server already holds {}, what its open-file limit allows", connections.Most()),
                before > 0 ? fmt::format(" ({} more since the last such message)", before) : "");
-    hasLoggedRefusal = true;
-    refusalLoggedAt = now;
-    refusedUnlogged = 0;
+    log.hasTold = true;
+    log.toldAt = now;
+    log.untold = 0;
 }
 
 }  // namespace server

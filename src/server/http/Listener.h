@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <list>
 
@@ -40,9 +41,13 @@ private:
     OpenConnections connections;
     std::list<Port> ports;
     /// Refusals are logged once, and then at most once a minute with the number since.
-    size_t refusedUnlogged = 0;
-    std::chrono::steady_clock::time_point refusalLoggedAt;
-    bool hasLoggedRefusal = false;
+    /// Each kind of refusal is told on its own, at most once a minute, with how many went untold since.
+    struct RefusalLog {
+        size_t untold = 0;
+        std::chrono::steady_clock::time_point toldAt;
+        bool hasTold = false;
+    };
+    std::array<RefusalLog, 2> refusalLogs;
 };
 
 }  // namespace server

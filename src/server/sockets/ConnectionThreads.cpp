@@ -1,5 +1,7 @@
 #include "server/sockets/ConnectionThreads.h"
 
+#include <boost/asio/steady_timer.hpp>
+
 #include "server/Log.h"
 
 namespace server {
@@ -7,6 +9,9 @@ namespace server {
 ConnectionThreads::ConnectionThreads(unsigned count) {
     for (unsigned i = 0; i < std::max(count, 1u); ++i) {
         Loop& loop = *loops.emplace_back(std::make_unique<Loop>());
+        // A timer opens the loop's own files (its poll, wake-up and timer), now rather than with its first connection,
+        // so that they are among those the server counts as open at start and keeps out of the connections' share.
+        boost::asio::steady_timer{loop.io};
         loop.thread = std::jthread([&io = loop.io] {
             while (!io.stopped()) {
                 try {
