@@ -278,6 +278,9 @@ TEST_P(FirstTimeOnScreen, TheFirstChestsCalloutLeavesTheModeButtonsAndTheChestsC
     const engine::Rect callout = player.PlaceOf("chestCallout");
     for (const std::string_view below : {"button2v2", "buttonOfflineModes", "chestRow"})
         EXPECT_FALSE(support::Overlap(callout, player.PlaceOf(below))) << below;
+    // The ready chest's badge stands above the row, and the callout keeps a clear band from what is drawn there too.
+    const engine::Rect badge = player.PlaceOf("chestRow/readyBadge");
+    EXPECT_GE(badge.origin.y - (callout.origin.y + callout.size.y), 9.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, FirstTimeOnScreen,

@@ -149,6 +149,10 @@ TEST_F(LuckyShot, AMissPaysNothingAndTheQueenInARingPaysItsReward) {
     const int ring = Mode().ChallengeResult();
     const BaseLuckyShotReward reward = Manager().GetRewards(LuckyShotChallengeType::SKILL_SHOT).at(ring);
     player.WaitUntil([&] { return player.Reads("Nice Shot !"); }, "the banner", 5);
+    // The popup keeps the banner's time, whatever the banner's own leaving takes.
+    int frames = 0;
+    for (; !player.Sees("RewardCollectView") && frames < 600; ++frames) player.Step();
+    EXPECT_NEAR(frames / 60.0, 2.584, 2.0 / 60);
     const bool isCoins = reward.rewardType == core::RewardType::COINS;
     EXPECT_EQ(Data().zaridePlayerData.coins, coins + (isCoins ? reward.amountOfReward : 0));
     EXPECT_EQ(Data().zaridePlayerData.gems, gems + (isCoins ? 0 : reward.amountOfReward));
@@ -158,7 +162,6 @@ TEST_F(LuckyShot, AMissPaysNothingAndTheQueenInARingPaysItsReward) {
               std::to_string(Data().zaridePlayerData.coins - (isCoins ? reward.amountOfReward : 0)));
     // The banner would last a while longer; it closes before the popup opens, and the balance stands in the title's
     // place, so that nothing shows through the popup or the balance as they fade in.
-    player.WaitUntil([this] { return player.Sees("RewardCollectView"); }, "the popup", 10);
     for (int frame = 0; frame < 20; ++frame) {
         SCOPED_TRACE(fmt::format("frame {}", frame));
         EXPECT_FALSE(BannerShows());

@@ -478,5 +478,40 @@ TEST_F(Menu, RewardCountersEndExactly) {
     player.UntilGone("CommonCoinsAndGemRewardAnimation");
 }
 
+// The home screen's header at 16:9 and at a taller screen, where the rows take a share of the room.
+class HomeHeader : public testing::TestWithParam<int> {
+protected:
+    static support::PlayerOptions OnThisScreen() {
+        support::PlayerOptions options;
+        options.game.width = 1080;
+        options.game.height = GetParam();
+        return options;
+    }
+
+    support::Player player{OnThisScreen()};
+};
+
+TEST_P(HomeHeader, TheOffersLeaveTheMedallionWholeAndEveryButtonClear) {
+    support::EnterAsReturningGuest(player);
+    Data().CanShowStarterPack = true;
+    GameManager::Instance->LoadUIScene();
+    support::AwaitHome(player);
+    player.Wait(1);
+
+    const std::vector<std::string_view> offers{"starterPackSlot", "flipperButton"};
+    const std::vector<std::string_view> others{"flourishLeft",    "flourishRight",  "medallion",   "wordmark",
+                                               "skillShotButton", "freeRewardSlot", "buttonCarrom"};
+    for (const std::string_view arm : {"flourishLeft", "flourishRight"}) EXPECT_TRUE(player.Sees(arm)) << arm;
+    for (const std::string_view offer : offers) {
+        ASSERT_TRUE(player.CanTap(offer)) << offer;
+        for (const std::string_view other : others)
+            EXPECT_FALSE(support::Overlap(player.PlaceOf(offer), player.PlaceOf(other))) << offer << " and " << other;
+    }
+    EXPECT_FALSE(support::Overlap(player.PlaceOf(offers[0]), player.PlaceOf(offers[1])));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothShapes, HomeHeader, testing::Values(1920, 2520),
+                         [](const auto& info) { return "1080x" + std::to_string(info.param); });
+
 }  // namespace
 }  // namespace game::screens

@@ -21,6 +21,7 @@ struct ShownName {
     /// Inside its card, as a share of the card's half width from its middle, and clear of the next name.
     float left;
     float right;
+    float halfWidth;
 };
 
 /// The names on each card of the two-against-two result, from the left.
@@ -33,7 +34,7 @@ std::vector<std::vector<ShownName>> NamesOnCards() {
         for (const Ref<GameObject>& name : card->FindAll("textPlayerName")) {
             const float centre = card->InverseTransformPoint(name->Position()).x;
             names.push_back({std::get<bool>(name->Item().Get("cutShort")), (centre - name->Size().x / 2) / half,
-                             (centre + name->Size().x / 2) / half});
+                             (centre + name->Size().x / 2) / half, half});
         }
     }
     return cards;
@@ -78,7 +79,8 @@ TEST_F(ResultNames, ANameThatFitsOnItsCardShowsWholeAndOnlyOneThatCannotIsCutSho
     for (const auto& names : cards) {
         ASSERT_EQ(names.size(), 2);
         EXPECT_GE(names[0].left, -1);
-        EXPECT_LT(names[0].right, names[1].left);
+        // Far enough apart to read as two names, not one.
+        EXPECT_GE((names[1].left - names[0].right) * names[0].halfWidth, 40);
         EXPECT_LE(names[1].right, 1);
     }
     EXPECT_FALSE(cards[0][0].isCutShort);

@@ -10,6 +10,9 @@ View {
         objectName: "title"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 62 }
         term: "LUCKY SHOT"; size: Theme.title; color: Theme.gold; edge: Theme.night; outline: 4; maxWidth: 600
+        // It goes at once, as the balance comes, and fades back in after the balance has gone.
+        opacity: visible ? 1 : 0
+        Behavior on opacity { enabled: opacity < 1; NumberAnimation { duration: 160 } }
     }
 
     Label {

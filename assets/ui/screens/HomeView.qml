@@ -35,26 +35,30 @@ View {
 
     Item {
         id: header
-        readonly property bool showsOffers: starterPack.visibleChildren.length > 0 || flipper.visibleChildren.length > 0
         y: root.headerDrop; width: 1080
 
         Art { x: 260; y: -98; width: 560; height: 560; sprite: "decor/mandala"; opacity: 0.1 }
         Art { x: 160; y: -28; width: 760; height: 340; sprite: "effects/glow-cool"; opacity: 0.55 }
-        Art { x: 500; y: 28; width: 80; height: 80; sprite: "pieces/striker-0" }
-        // The medallion's arms share their room with the offers, so an offer on either side takes both.
-        Art { x: 326; y: 58; width: 160; height: 24; sprite: "decor/flourish"; visible: !header.showsOffers }
-        Art { x: 594; y: 58; width: 160; height: 24; sprite: "decor/flourish"; mirror: true; visible: !header.showsOffers }
-        Wordmark { anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 166 } }
-        Item { objectName: "luckyShotSlot"; x: 30; y: 42; width: 192; height: 200 }
-        Item { objectName: "freeRewardSlot"; x: 858; y: 42; width: 192; height: 200 }
-        // The offers keep a gap's width from the medallion and from the buttons at the sides.
-        Item { id: starterPack; objectName: "starterPackSlot"; x: 500 - Theme.gap - width; y: 14; width: 232; height: 96 }
-        Item { id: flipper; objectName: "flipperButton"; x: 580 + Theme.gap; y: 14; width: 232; height: 96 }
+        Art { objectName: "medallion"; x: 500; y: 28; width: 80; height: 80; sprite: "pieces/striker-0" }
+        Art { objectName: "flourishLeft"; x: 326; y: 58; width: 160; height: 24; sprite: "decor/flourish" }
+        Art { objectName: "flourishRight"; x: 594; y: 58; width: 160; height: 24; sprite: "decor/flourish"; mirror: true }
+        Wordmark { objectName: "wordmark"; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 166 } }
+        Item { id: luckyShot; objectName: "luckyShotSlot"; x: 30; y: 20; width: 192; height: 200 }
+        Item { id: freeReward; objectName: "freeRewardSlot"; x: 858; y: 20; width: 192; height: 200 }
+        // The offers stand under the side buttons, clear of the medallion's arms and of the board above the cards.
+        Item {
+            objectName: "starterPackSlot"
+            x: 28; y: luckyShot.y + luckyShot.height + 6; width: 248; height: 64
+        }
+        Item {
+            objectName: "flipperButton"
+            x: 1080 - Theme.margin - width; y: freeReward.y + freeReward.height + 6; width: 248; height: 64
+        }
     }
     Pressable {
         id: hero
         objectName: "buttonCarrom"
-        x: Theme.margin; y: 290 + 2 * root.headerDrop; width: 1008; height: Math.round(356 + root.spare * 0.18)
+        x: Theme.margin; y: 298 + 2 * root.headerDrop; width: 1008; height: Math.round(348 + root.spare * 0.18)
 
         Slab { anchors.fill: parent; radius: Theme.radiusCard; lip: 12; tone: Theme.ruby }
         Item {

@@ -7,6 +7,8 @@ Item {
     property alias chest: chest.sprite
     property string key
     readonly property bool ready: openButton.visible
+    // How far above the card a ready chest draws: its badge, which stands as high as the highlight's glow reaches.
+    readonly property real rise: -badge.y
     width: 234; height: 306
 
     Pressable {
@@ -39,7 +41,7 @@ Item {
 
             Label { anchors.centerIn: parent; anchors.verticalCenterOffset: -3; term: "Open"; maxWidth: 170; size: 32; edge: Theme.green[3]; outline: 2.5 }
         }
-        Badge { visible: root.ready; x: 196; y: -16; text: "!" }
+        Badge { id: badge; objectName: "readyBadge"; visible: root.ready; x: 196; y: -16; text: "!" }
     }
     Art { id: newKey; x: 57; width: 120; height: 120; sprite: root.key; opacity: 0 }
 

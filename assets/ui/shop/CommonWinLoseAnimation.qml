@@ -5,6 +5,7 @@ View {
     id: root
     property color lineColor: "white"
     property real spread: 0
+    property real leaveSeconds: 0.26
     z: Layer.panel; visible: false
 
     Item {
@@ -36,5 +37,5 @@ View {
     }
 
     Clip { name: "in"; NumberAnimation { target: root; property: "spread"; from: 0; to: 1; duration: 360; easing.type: Easing.OutBack } }
-    Clip { name: "out"; NumberAnimation { target: root; property: "spread"; to: 0; duration: 260; easing.type: Easing.InCubic } }
+    Clip { name: "out"; NumberAnimation { target: root; property: "spread"; to: 0; duration: root.leaveSeconds * 1000; easing.type: Easing.InCubic } }
 }

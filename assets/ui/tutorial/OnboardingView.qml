@@ -65,23 +65,27 @@ View {
     Item {
         objectName: "handObject"; visible: false
         // How far below the tip the hand reaches at the low point of its tap, at scale 1.
-        readonly property real reach: 182
+        readonly property real reach: hand.lowY + hand.height * hand.lowScale
 
         Art {
             id: hand
             objectName: "handPicture"
-            x: -51; y: -14; width: 170; height: 170; sprite: "icons/hand"
+            // Where the tap rests and where it presses, scaled about the top left.
+            readonly property real restY: -14
+            readonly property real lowY: 26
+            readonly property real lowScale: 0.9
+            x: -51; y: restY; width: 170; height: 170; sprite: "icons/hand"
             transformOrigin: Item.TopLeft
 
             Clip {
                 autoPlay: true; loops: Animation.Infinite
                 ParallelAnimation {
-                    NumberAnimation { target: hand; property: "y"; from: -14; to: 26; duration: 420; easing.type: Easing.OutQuad }
-                    NumberAnimation { target: hand; property: "scale"; from: 1; to: 0.9; duration: 420 }
+                    NumberAnimation { target: hand; property: "y"; from: hand.restY; to: hand.lowY; duration: 420; easing.type: Easing.OutQuad }
+                    NumberAnimation { target: hand; property: "scale"; from: 1; to: hand.lowScale; duration: 420 }
                 }
                 ParallelAnimation {
-                    NumberAnimation { target: hand; property: "y"; from: 26; to: -14; duration: 420; easing.type: Easing.InQuad }
-                    NumberAnimation { target: hand; property: "scale"; from: 0.9; to: 1; duration: 420 }
+                    NumberAnimation { target: hand; property: "y"; from: hand.lowY; to: hand.restY; duration: 420; easing.type: Easing.InQuad }
+                    NumberAnimation { target: hand; property: "scale"; from: hand.lowScale; to: 1; duration: 420 }
                 }
                 PauseAnimation { duration: 300 }
             }

@@ -45,10 +45,11 @@ View {
     // that the two show one movement; the glow goes with the handle.
     Item { objectName: "controls"; anchors.fill: parent }
 
+    // The game lays it over the slider's travel as it poses the demonstration.
     Item {
         objectName: "sliderDemonstration"
-        anchors { centerIn: parent; verticalCenterOffset: 750 }
-        width: 550; height: 124
+        anchors.centerIn: parent
+        height: 124
 
         Item {
             objectName: "demonstrationHandle"

@@ -254,14 +254,21 @@ Routine LuckyShotChallengeMode::ResultSequence(bool isHit) {
         core::SoundManager::PlayStrikerFoul();
         MainView().challengeSceneMessageView->ShowPanel(kRed, "Oops !", "Better luck next time !", true);
     }
-    co_await Seconds(kBannerSeconds);
-    Popups().skillShotRewardInfo->HideView();
-    if (isHit && luckyShotChallengeType != NONE) {
-        const bool isFree = luckyShotChallengeType == SKILL_SHOT;
-        // The banner lasts longer than the wait. It closes before the popup opens, which would show it through.
-        const shop::CommonWinLoseAnimation& banner = *MainView().challengeSceneMessageView;
-        MainView().challengeSceneMessageView->Dismiss();
+    const bool isCollected = isHit && luckyShotChallengeType != NONE;
+    if (isCollected) {
+        // The banner would last longer than the wait, and show through the collect popup. It leaves in time to be
+        // gone as the popup opens.
+        shop::CommonWinLoseAnimation& banner = *MainView().challengeSceneMessageView;
+        co_await Seconds(kBannerSeconds - shop::CommonWinLoseAnimation::kLeaveSeconds);
+        banner.Dismiss();
+        co_await Seconds(shop::CommonWinLoseAnimation::kLeaveSeconds);
         co_await Until([&banner] { return !banner.IsOnScreen(); });
+    } else {
+        co_await Seconds(kBannerSeconds);
+    }
+    Popups().skillShotRewardInfo->HideView();
+    if (isCollected) {
+        const bool isFree = luckyShotChallengeType == SKILL_SHOT;
         MainView().ShowTopBar(Manager().GetRewards(luckyShotChallengeType).at(challengeResult));
         Popups().rewardCollectView->ShowView(
             Bind(this, isFree ? &LuckyShotChallengeMode::StartLuckyShotRewardClaimCoroutine

@@ -6,8 +6,10 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/views/UIManager.h"
+#include "game/economy/chests/ChestManager.h"
 #include "game/screens/menu/HomeView.h"
 #include "game/services/telemetry/FlurryManager.h"
+#include "game/shop/chests/ChestUI.h"
 
 namespace game::challenge {
 
@@ -63,7 +65,10 @@ void OnboardingView::ShowChestFTUEParent() {
     if (const core::UIManager* menu = core::UIManager::Instance) {
         const GameObject& home = menu->panelHomeView->gameObject;
         const float top = BottomOf(home.Find("button2v2"));
-        const float bottom = TopOf(home.Find("chestRow"));
+        // A ready chest's badge and glow stand above the row, and the callout keeps as clear of them.
+        const shop::ChestUI& chest = *economy::ChestManager::Instance->GetChest(core::ChestType::BRONZE).chestUI;
+        const auto rise = static_cast<float>(std::get<double>(chest.gameObject.Item().Get("rise")));
+        const float bottom = TopOf(home.Find("chestRow")) + rise;
         PlaceOver(chestHintRoom, {Screen::Size().x / 2, (top + bottom) / 2}, {Screen::Size().x, top - bottom});
     }
     chestModeFTUE.SetActive(true);

@@ -66,8 +66,14 @@ void TutorialView::ResetAnimationSprites() {
     if (TutorialManager* lesson = TutorialManager::Instance) lesson->HideDemonstrationAimLine();
 }
 
+// The demonstration lies over the real slider's travel, from one of its ends to the other.
 void TutorialView::PoseSliderDemonstration(float share, float press) const {
-    demonstrationHandle.SetLocalPosition({(share - 0.5f) * sliderDemonstration.Size().x, 0});
+    const GameObject& slider = strikerPowerView->gameObject;
+    const Vec2 left = slider.Find("leftEnd").Position();
+    const Vec2 right = slider.Find("rightEnd").Position();
+    sliderDemonstration.SetWidth(Distance(left, right));
+    sliderDemonstration.SetPosition((left + right) / 2.0f);
+    demonstrationHandle.SetPosition(left + (right - left) * share);
     CanvasGroup(*handImage).SetAlpha(press);
     handImage->SetLocalScale(Lerp(kHoverScale, 1.0f, press));
 }

@@ -10,9 +10,9 @@ namespace game::screens {
 
 namespace {
 
-/// From the card's edge to where its names may reach, and between two names.
-constexpr float kCardInset = 20;
-constexpr float kNameGap = 28;
+/// From the card's edge to where its names may reach, and between two names: wide enough that two read as two.
+constexpr float kCardInset = 12;
+constexpr float kNameGap = 48;
 
 }  // namespace
 

@@ -16,6 +16,7 @@ void CommonWinLoseAnimation::ShowPanel(Color lineColor, std::string_view title, 
     subRow.SetActive(!subTitle.empty());
     if (!subTitle.empty()) subText.SetText(core::LocalizationManager::GetTranslation(subTitle));
     panelAnimation.Set("lineColor", lineColor);
+    panelAnimation.Set("leaveSeconds", kLeaveSeconds);
     animateOutAutomatically = autoAnimate;
     outAction = std::move(action);
     ShowPanel();

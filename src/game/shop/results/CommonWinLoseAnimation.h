@@ -9,6 +9,9 @@ class CommonWinLoseAnimation : public Component {
 public:
     static constexpr auto kLayout = "shop/CommonWinLoseAnimation";
 
+    /// How long the banner takes to close.
+    static constexpr double kLeaveSeconds = 0.26;
+
     using Component::Component;
 
     /// Title and subtitle are terms. Without `autoAnimate` it stays until `HidePanel`. `action` runs as it goes.
