@@ -131,6 +131,7 @@ private:
                         Deliver(event.payload);
                     }
                     break;
+                case FrameReader::Event::Fragment: Charge(0, now); break;
                 case FrameReader::Event::Ping:
                     Charge(0, now);
                     Queue(FrameKind::Pong, event.payload, std::nullopt);
