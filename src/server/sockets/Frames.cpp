@@ -14,7 +14,7 @@ constexpr size_t kMaxControlPayload = 125;
 constexpr size_t kTwoByteLength = 126;
 constexpr size_t kEightByteLength = 127;
 constexpr size_t kMaskBytes = 4;
-/// What a quiet connection keeps for its next read.
+/// The least that a connection keeps for its next read.
 constexpr size_t kKeptBytes = 512;
 constexpr size_t kReadBytes = 512;
 
@@ -97,24 +97,26 @@ void AppendFrame(std::string& output, FrameKind kind, std::string_view payload, 
 }
 
 std::span<char> FrameReader::Space() {
-    if (begin == end) {
-        begin = end = 0;
-        if (buffer.size() > kKeptBytes) {
-            buffer.resize(kKeptBytes);
-            buffer.shrink_to_fit();
-        }
-    }
+    if (begin == end) begin = end = 0;
     // Room for the rest of the frame, but no more than has come so far: the buffer at most doubles with each read.
     const size_t held = end - begin;
     const size_t missing = wanted > held ? wanted - held : 0;
     const size_t room = std::max(kReadBytes / 2, std::min(missing, held));
-    if (buffer.size() - end < room) {
+    const size_t needed = std::max(held + room, kKeptBytes);
+    // Once the large frame that grew it is done, what is left moves down into a buffer of the size that it needs.
+    if (buffer.size() > 2 * needed) {
+        std::memmove(buffer.data(), buffer.data() + begin, held);
+        begin = 0;
+        end = held;
+        buffer.resize(needed);
+        buffer.shrink_to_fit();
+    } else if (buffer.size() - end < room) {
         if (begin > 0) {
             std::memmove(buffer.data(), buffer.data() + begin, held);
             begin = 0;
             end = held;
         }
-        if (buffer.size() - end < room) buffer.resize(std::max(end + room, kReadBytes));
+        if (buffer.size() - end < room) buffer.resize(needed);
     }
     return {buffer.data() + end, buffer.size() - end};
 }
@@ -136,79 +138,75 @@ FrameReader::Event FrameReader::Next() {
         begin = end;
         return {Event::NeedMore, {}};
     }
-    for (;;) {
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(buffer.data() + begin);
-        const size_t available = end - begin;
-        if (available < 2) return {Event::NeedMore, {}};
-        const std::uint8_t opcode = bytes[0] & 0x0F;
-        const bool isFinal = (bytes[0] & kFinal) != 0;
-        if ((bytes[0] & kReserved) != 0 || ((bytes[1] & kMasked) != 0) != masked) return Fail(CloseCode::ProtocolError);
-
-        size_t header = 2;
-        std::uint64_t size = bytes[1] & 0x7F;
-        if (size == kTwoByteLength || size == kEightByteLength) {
-            const size_t lengthBytes = size == kTwoByteLength ? 2 : 8;
-            if (available < header + lengthBytes) return {Event::NeedMore, {}};
-            const std::uint64_t least = size == kTwoByteLength ? kTwoByteLength : 0x1'0000;
-            size = 0;
-            for (size_t i = 0; i < lengthBytes; ++i) size = size << 8 | bytes[header + i];
-            header += lengthBytes;
-            // Each length has one form, the shortest; and the longest has no top bit.
-            if (size < least || size >> 63 != 0) return Fail(CloseCode::ProtocolError);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(buffer.data() + begin);
+    const size_t available = end - begin;
+    if (available < 2) return {Event::NeedMore, {}};
+    const std::uint8_t opcode = bytes[0] & 0x0F;
+    const bool isFinal = (bytes[0] & kFinal) != 0;
+    if ((bytes[0] & kReserved) != 0 || ((bytes[1] & kMasked) != 0) != masked) return Fail(CloseCode::ProtocolError);
+    // What the first two bytes break is told at once, before the rest of the header comes.
+    std::uint64_t size = bytes[1] & 0x7F;
+    if (IsControl(opcode)) {
+        if (!isFinal || size > kMaxControlPayload || opcode > static_cast<int>(FrameKind::Pong)) {
+            return Fail(CloseCode::ProtocolError);
         }
-        if (masked) header += kMaskBytes;
+    } else {
+        const bool isContinuation = opcode == static_cast<int>(FrameKind::Continuation);
+        if (opcode > static_cast<int>(FrameKind::Binary) || isContinuation != isFragmented)
+            return Fail(CloseCode::ProtocolError);
+    }
 
-        if (IsControl(opcode)) {
-            if (!isFinal || size > kMaxControlPayload || opcode > static_cast<int>(FrameKind::Pong)) {
+    size_t header = 2;
+    if (size == kTwoByteLength || size == kEightByteLength) {
+        const size_t lengthBytes = size == kTwoByteLength ? 2 : 8;
+        if (available < header + lengthBytes) return {Event::NeedMore, {}};
+        const std::uint64_t least = size == kTwoByteLength ? kTwoByteLength : 0x1'0000;
+        size = 0;
+        for (size_t i = 0; i < lengthBytes; ++i) size = size << 8 | bytes[header + i];
+        header += lengthBytes;
+        // Each length has one form, the shortest; and the longest has no top bit.
+        if (size < least || size >> 63 != 0) return Fail(CloseCode::ProtocolError);
+    }
+    if (!IsControl(opcode) && size > maxMessageBytes - fragments.size()) return Fail(CloseCode::TooBig);
+    if (masked) header += kMaskBytes;
+
+    wanted = header + size;
+    if (available < wanted) return {Event::NeedMore, {}};
+    char* payload = buffer.data() + begin + header;
+    if (masked) {
+        const std::uint8_t* key = bytes + header - kMaskBytes;
+        for (size_t i = 0; i < size; ++i) payload[i] = static_cast<char>(payload[i] ^ key[i % kMaskBytes]);
+    }
+    begin += wanted;
+    wanted = 0;
+    const std::string_view text(payload, size);
+
+    switch (static_cast<FrameKind>(opcode)) {
+        case FrameKind::Ping: return {Event::Ping, text};
+        case FrameKind::Pong: return {Event::Pong, text};
+        case FrameKind::Close:
+            if (text.size() == 1) return Fail(CloseCode::ProtocolError);
+            if (!text.empty() && !IsSendableCloseCode(static_cast<unsigned>(static_cast<std::uint8_t>(text[0]) << 8 |
+                                                                            static_cast<std::uint8_t>(text[1])))) {
                 return Fail(CloseCode::ProtocolError);
             }
-        } else {
-            const bool isContinuation = opcode == static_cast<int>(FrameKind::Continuation);
-            if (opcode > static_cast<int>(FrameKind::Binary) || isContinuation != isFragmented)
-                return Fail(CloseCode::ProtocolError);
-            if (size > maxMessageBytes - fragments.size()) return Fail(CloseCode::TooBig);
-        }
-
-        wanted = header + size;
-        if (available < wanted) return {Event::NeedMore, {}};
-        char* payload = buffer.data() + begin + header;
-        if (masked) {
-            const std::uint8_t* key = bytes + header - kMaskBytes;
-            for (size_t i = 0; i < size; ++i) payload[i] = static_cast<char>(payload[i] ^ key[i % kMaskBytes]);
-        }
-        begin += wanted;
-        wanted = 0;
-        const std::string_view text(payload, size);
-
-        switch (static_cast<FrameKind>(opcode)) {
-            case FrameKind::Ping: return {Event::Ping, text};
-            case FrameKind::Pong: return {Event::Pong, text};
-            case FrameKind::Close:
-                if (text.size() == 1) return Fail(CloseCode::ProtocolError);
-                if (!text.empty() &&
-                    !IsSendableCloseCode(static_cast<unsigned>(static_cast<std::uint8_t>(text[0]) << 8 |
-                                                               static_cast<std::uint8_t>(text[1])))) {
-                    return Fail(CloseCode::ProtocolError);
-                }
-                if (!IsUtf8(text.substr(std::min<size_t>(2, text.size())))) return Fail(CloseCode::BadData);
-                return {Event::Close, text};
-            default: break;
-        }
-        const bool isText = opcode == static_cast<int>(FrameKind::Text);
-        if (isFinal && !isFragmented) {
-            if (isText && !IsUtf8(text)) return Fail(CloseCode::BadData);
-            return {Event::Message, text};
-        }
-        if (!isFragmented) isFragmentedText = isText;
-        fragments.append(text);
-        isFragmented = !isFinal;
-        if (isFinal) {
-            // A character may be cut between two fragments, so the message is checked whole.
-            if (isFragmentedText && !IsUtf8(fragments)) return Fail(CloseCode::BadData);
-            hasDeliveredFragments = true;
-            return {Event::Message, fragments};
-        }
+            if (!IsUtf8(text.substr(std::min<size_t>(2, text.size())))) return Fail(CloseCode::BadData);
+            return {Event::Close, text};
+        default: break;
     }
+    const bool isText = opcode == static_cast<int>(FrameKind::Text);
+    if (isFinal && !isFragmented) {
+        if (isText && !IsUtf8(text)) return Fail(CloseCode::BadData);
+        return {Event::Message, text};
+    }
+    if (!isFragmented) isFragmentedText = isText;
+    fragments.append(text);
+    isFragmented = !isFinal;
+    if (!isFinal) return {Event::Fragment, text};
+    // A character may be cut between two fragments, so the message is checked whole.
+    if (isFragmentedText && !IsUtf8(fragments)) return Fail(CloseCode::BadData);
+    hasDeliveredFragments = true;
+    return {Event::Message, fragments};
 }
 
 }  // namespace server

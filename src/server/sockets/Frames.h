@@ -21,11 +21,14 @@ void AppendFrame(std::string& output, FrameKind kind, std::string_view payload, 
 
 /// Cuts the bytes of one connection into messages, joining fragments and unmasking in place. Control frames may come
 /// between the fragments of a message, as the protocol allows. Its buffer grows with the bytes that arrive, never
-/// ahead of them to the length that a header claims, so a claim costs nothing until its payload comes.
+/// ahead of them to the length that a header claims, so a claim costs nothing until its payload comes; and once a large
+/// frame is done it goes back to a small size.
 class FrameReader {
 public:
     struct Event {
-        enum Kind { NeedMore, Message, Ping, Pong, Close, Fault } kind;
+        /// A Fragment is a data frame that a later one continues, told so that each frame may be charged as it
+        /// comes; its bytes come again in the Message that ends it.
+        enum Kind { NeedMore, Message, Fragment, Ping, Pong, Close, Fault } kind;
         /// Valid until the next call of Next or Space. A close frame's is checked: empty, or a valid code and text.
         std::string_view payload;
         /// For a Fault, what to tell the peer.
@@ -35,7 +38,8 @@ public:
     /// `masked`: whether every frame must be masked, as from a client.
     FrameReader(size_t maxMessageBytes, bool masked) : maxMessageBytes(maxMessageBytes), masked(masked) {}
 
-    /// Where the next read should put its bytes; never empty.
+    /// Where the next read should put its bytes; never empty, and never more than about three times what is held of
+    /// the frame that is not yet whole.
     std::span<char> Space();
     void Commit(size_t bytes) { end += bytes; }
     /// After a Fault, nothing more: whatever else arrives is dropped unread.

@@ -27,6 +27,8 @@ using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kClosingTime{2};
+/// What is read and dropped once a connection is closing; past it nothing more is read.
+constexpr size_t kDrainedBytes = 64 * 1024;
 constexpr size_t kBytesPerPoint = 1024;
 constexpr size_t kKeptBufferBytes = 2048;
 /// Counted against the queue's limit for each message, so that tiny ones cannot pile up for free.
@@ -88,13 +90,7 @@ public:
 
     void Relay(std::string text, Clock::time_point readAt) override { Queue(FrameKind::Text, text, readAt); }
 
-    void Close() override {
-        if (isClosing.exchange(true)) return;
-        deadline = Clock::now() + kClosingTime;
-        Watch();
-        const std::scoped_lock guard(output);
-        if (!isWriting && outbox.empty()) EndOutput();
-    }
+    void Close() override { End(std::nullopt); }
 
     Clock::time_point ReadAt() const override { return lastReadAt; }
 
@@ -115,6 +111,7 @@ private:
 
     void OnRead(beast::error_code error, size_t size) {
         if (error) return Finish();
+        if (isClosing) drainedBytes += size;
         reader.Commit(size);
         HandleFrames();
     }
@@ -131,6 +128,7 @@ private:
                         Deliver(event.payload);
                     }
                     break;
+                case FrameReader::Event::Fragment: Charge(0, now); break;
                 case FrameReader::Event::Ping:
                     Charge(0, now);
                     Queue(FrameKind::Pong, event.payload, std::nullopt);
@@ -138,23 +136,48 @@ private:
                 case FrameReader::Event::Pong: Charge(0, now); break;
                 case FrameReader::Event::Close:
                     // Answered in kind, and the conversation ends here; the client closes the connection.
-                    Queue(FrameKind::Close, event.payload.substr(0, 2), std::nullopt);
                     conversation.reset();
-                    Close();
+                    End(event.payload.substr(0, 2));
                     break;
                 case FrameReader::Event::Fault:
-                    // The client is told why, and whatever else it sends is read and dropped until it closes, so
-                    // that unread bytes do not make the kernel reset the connection ahead of the close frame.
-                    Queue(FrameKind::Close, ClosePayload(event.fault), std::nullopt);
+                    // The client is told why, and what else it sends is read and dropped for a while, so that unread
+                    // bytes do not make the kernel reset the connection ahead of the close frame.
                     conversation.reset();
-                    Close();
+                    End(ClosePayload(event.fault));
                     break;
                 default: return Finish();
             }
             if (!socket.is_open()) return Finish();
         }
         if (destination != nullptr && destination != home && !isClosing) return Leave();
+        if (isClosing && drainedBytes >= kDrainedBytes) return AwaitDeadline();
         Read();
+    }
+
+    /// Sends what is queued, then `closeFrame` if there is one, and then ends the output. Nothing that another thread
+    /// queues goes out after it: the end is marked under the lock that Queue checks it under.
+    void End(std::optional<std::string_view> closeFrame) {
+        {
+            std::unique_lock guard(output);
+            if (isClosing) return;
+            isClosing = true;
+            if (closeFrame) {
+                AppendFrame(outbox, FrameKind::Close, *closeFrame);
+                PostWrite(guard);
+            } else if (!isWriting && outbox.empty()) {
+                EndOutput();
+            }
+        }
+        // Never later than the silence limit would have ended it.
+        deadline = std::min(deadline, Clock::now() + kClosingTime);
+        Watch();
+    }
+
+    /// Past the bytes that a closing connection may drain, the rest waits in the kernel, whose window stops the
+    /// client, until the deadline closes the connection; till then the timer alone keeps it.
+    void AwaitDeadline() {
+        timer.expires_at(deadline);
+        timer.async_wait([self = shared_from_this()](beast::error_code) { self->Abort(); });
     }
 
     /// To the thread of `destination`, between two reads, once the write under way is done. Meanwhile other threads
@@ -208,11 +231,10 @@ private:
     /// From any thread. The first message after a write asks the home thread for the next one, which then takes
     /// whatever has come meanwhile.
     void Queue(FrameKind kind, std::string_view payload, std::optional<Clock::time_point> readAt) {
-        // A stopped server destroys its connections one by one, and each one's leaving is news to the others.
-        if (isClosing) return;
         std::unique_lock guard(output);
-        asio::io_context* io = home;
-        if (io->stopped()) return;
+        // Nothing follows the close frame. A stopped server destroys its connections one by one, and each one's
+        // leaving is news to the others.
+        if (isClosing || home.load()->stopped()) return;
         outboxCharge += payload.size() + kQueueEntryBytes;
         if (outboxCharge + sendingCharge > limits.queuedBytes) {
             outbox.clear();
@@ -221,7 +243,13 @@ private:
         }
         AppendFrame(outbox, kind, payload);
         if (readAt) readTimes.push_back(*readAt);
+        PostWrite(guard);
+    }
+
+    /// With `output` held, which it may let go of.
+    void PostWrite(std::unique_lock<std::mutex>& guard) {
         if (isWriting || isMoving || std::exchange(isWritePosted, true)) return;
+        asio::io_context* io = home;
         guard.unlock();
         // Null only while this connection is being destroyed, and its room has not yet heard of it.
         const auto self = weak_from_this().lock();
@@ -326,6 +354,8 @@ private:
     Clock::time_point deadline;
     Clock::time_point lastReadAt;
     Clock::time_point nextHeartbeat = Clock::time_point::max();
+    /// Read since the connection began closing.
+    size_t drainedBytes = 0;
     std::atomic<bool> isClosing = false;
     std::atomic<bool> isAbortWanted = false;
     std::shared_ptr<Conversation> conversation;

@@ -62,15 +62,18 @@ TEST(Frames, MessagesOfEveryLengthComeThroughHoweverTheBytesAreCut) {
     }
 }
 
+/// Each fragment is told as it comes, so that a message in many frames costs as many.
 TEST(Frames, FragmentsJoinAroundControlFrames) {
     const std::string stream = MaskedFrame(0x01, "hel") + MaskedFrame(0x89, "are you there") +
-                               MaskedFrame(0x00, "lo ") + MaskedFrame(0x80, "world") + MaskedFrame(0x8A, "") +
-                               MaskedFrame(0x88, "\x03\xe8");
+                               MaskedFrame(0x00, "lo ") + MaskedFrame(0x00, "") + MaskedFrame(0x80, "world") +
+                               MaskedFrame(0x8A, "") + MaskedFrame(0x88, "\x03\xe8");
     FrameReader reader(64, true);
     using testing::Pair;
     EXPECT_THAT(Read(reader, stream, 3),
-                testing::ElementsAre(Pair(Event::Ping, "are you there"), Pair(Event::Message, "hello world"),
-                                     Pair(Event::Pong, ""), Pair(Event::Close, "\x03\xe8")));
+                testing::ElementsAre(Pair(Event::Fragment, "hel"), Pair(Event::Ping, "are you there"),
+                                     Pair(Event::Fragment, "lo "), Pair(Event::Fragment, ""),
+                                     Pair(Event::Message, "hello world"), Pair(Event::Pong, ""),
+                                     Pair(Event::Close, "\x03\xe8")));
 }
 
 /// A client's frame with a length field of `lengthBytes` (0, 2 or 8) that says `length`, whatever the payload's size.
@@ -110,13 +113,17 @@ TEST(Frames, ABrokenOrOversizedFrameIsAFaultThatNamesItsCloseCode) {
         {MaskedFrame(0x88, "\x03\xE7"), CloseCode::ProtocolError},  // 999
         {MaskedFrame(0x88, "\x13\x88"), CloseCode::ProtocolError},  // 5000
         {MaskedFrame(0x88, "\x03\xE8\xFF"), CloseCode::BadData},
-        // Text that is not UTF-8: a stray byte, an overlong form, a surrogate, past U+10FFFF, a cut character.
+        // Text that is not UTF-8: a stray byte, overlong forms, a surrogate, past U+10FFFF (by its second byte or its
+        // first), a character cut short at the end or by a plain one.
         {MaskedFrame(0x81, "plain text, then \xFF"), CloseCode::BadData},
         {MaskedFrame(0x81, "\xC0\xAF"), CloseCode::BadData},
         {MaskedFrame(0x81, "\xE0\x80\xAF"), CloseCode::BadData},
+        {MaskedFrame(0x81, "\xF0\x8F\xBF\xBF"), CloseCode::BadData},
         {MaskedFrame(0x81, "\xED\xA0\x80"), CloseCode::BadData},
         {MaskedFrame(0x81, "\xF4\x90\x80\x80"), CloseCode::BadData},
+        {MaskedFrame(0x81, "\xF5\x80\x80\x80"), CloseCode::BadData},
         {MaskedFrame(0x81, "\xE2\x82"), CloseCode::BadData},
+        {MaskedFrame(0x81, "\xE2\x82\x41"), CloseCode::BadData},
         {MaskedFrame(0x01, "\xE2\x82") + MaskedFrame(0x80, "\xAC\xAC"), CloseCode::BadData},
     };
     for (const auto& [fault, code] : faults) {
@@ -140,12 +147,13 @@ TEST(Frames, TextAndCloseFramesThatAreWellFormedComeThrough) {
                                            "bye \xC3\xA9");
     FrameReader reader(64, true);
     using testing::Pair;
-    EXPECT_THAT(Read(reader, stream, 2),
-                testing::ElementsAre(Pair(Event::Message, text), Pair(Event::Message, "\xE2\x82\xAC"),
-                                     Pair(Event::Message, "\xFF binary is not text"),
-                                     Pair(Event::Close,
-                                          "\x0F\xA0"
-                                          "bye \xC3\xA9")));
+    EXPECT_THAT(
+        Read(reader, stream, 2),
+        testing::ElementsAre(Pair(Event::Message, text), Pair(Event::Fragment, "\xE2\x82"),
+                             Pair(Event::Message, "\xE2\x82\xAC"), Pair(Event::Message, "\xFF binary is not text"),
+                             Pair(Event::Close,
+                                  "\x0F\xA0"
+                                  "bye \xC3\xA9")));
 }
 
 TEST(Frames, TheBufferGrowsWithWhatArrivesAndNotWithWhatAHeaderClaims) {
@@ -169,6 +177,18 @@ TEST(Frames, TheBufferGrowsWithWhatArrivesAndNotWithWhatAHeaderClaims) {
     EXPECT_EQ(event.kind, Event::Message);
     EXPECT_TRUE(event.payload == payload);
     EXPECT_LE(reader.Space().size(), 512u);
+}
+
+TEST(Frames, TheBufferShrinksOnceALargeFrameIsDoneThoughTheNextHasBegun) {
+    const std::string large = MaskedFrame(0x81, std::string(65'536, 'q'));
+    const std::string next = MaskedFrame(0x81, std::string(300, 'r'));
+    FrameReader reader(65'536, true);
+    EXPECT_TRUE(Read(reader, std::string_view(large).substr(0, large.size() - 50), 4096).empty());
+    // The large frame's last read brings the next frame's first bytes with it.
+    EXPECT_EQ(Read(reader, large.substr(large.size() - 50) + next.substr(0, 100), 1000),
+              (std::vector{std::pair(Event::Message, std::string(65'536, 'q'))}));
+    EXPECT_LE(reader.Space().size(), 1024u);
+    EXPECT_EQ(Read(reader, next.substr(100), 1000), (std::vector{std::pair(Event::Message, std::string(300, 'r'))}));
 }
 
 TEST(Frames, TheServersFramesReadBackOnTheClientsSide) {

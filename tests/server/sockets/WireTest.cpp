@@ -1,9 +1,13 @@
+#include <cerrno>
+#include <fstream>
 #include <thread>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/websocket.hpp>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 #include "protocol/RoomMessages.h"
 #include "server/sockets/Frames.h"
@@ -19,11 +23,15 @@ namespace asio = boost::asio;
 using namespace protocol::rooms;
 using namespace std::chrono_literals;
 using server::FrameReader;
+using Clock = std::chrono::steady_clock;
 
-/// A room connection that writes whatever bytes a test gives it and reads the server's frames itself.
+/// A room connection that writes whatever bytes a test gives it and reads the server's frames itself. No read waits
+/// past its deadline, so that a server which never answers fails the test rather than hangs it.
 class Wire {
 public:
-    explicit Wire(std::uint16_t port) {
+    explicit Wire(std::uint16_t port, asio::ip::address_v4 from = asio::ip::address_v4::loopback()) {
+        socket.open(asio::ip::tcp::v4());
+        socket.bind({from, 0});
         socket.connect({asio::ip::address_v4::loopback(), port});
         boost::beast::websocket::stream<asio::ip::tcp::socket&, false> handshake(socket);
         handshake.handshake("localhost", kPath);
@@ -52,11 +60,16 @@ public:
         return Await<Joined>().number;
     }
 
-    /// The next message or control frame; a Fault when the connection ends.
-    std::pair<FrameReader::Event::Kind, std::string> Next() {
+    /// The next message or control frame; a Fault when the connection ends, and NeedMore if `deadline` comes first.
+    std::pair<FrameReader::Event::Kind, std::string> Next(Clock::time_point deadline = Clock::now() + 20s) {
         for (;;) {
             const FrameReader::Event event = reader.Next();
             if (event.kind != FrameReader::Event::NeedMore) return {event.kind, std::string(event.payload)};
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd ready{.fd = socket.native_handle(), .events = POLLIN, .revents = 0};
+            if (::poll(&ready, 1, static_cast<int>(std::max(left.count(), std::int64_t{0}))) == 0) {
+                return {FrameReader::Event::NeedMore, "no answer in time"};
+            }
             const std::span<char> space = reader.Space();
             boost::system::error_code ended;
             reader.Commit(socket.read_some(asio::buffer(space.data(), space.size()), ended));
@@ -68,7 +81,9 @@ public:
     Message Await() {
         for (;;) {
             const auto [kind, text] = Next();
-            if (kind == FrameReader::Event::Fault) throw std::runtime_error("The connection ended: " + text);
+            if (kind == FrameReader::Event::Fault || kind == FrameReader::Event::NeedMore) {
+                throw std::runtime_error("The connection ended: " + text);
+            }
             if (kind != FrameReader::Event::Message) continue;
             if (auto message = DecodeFromServer(text); message && std::holds_alternative<Message>(*message)) {
                 return std::get<Message>(*message);
@@ -80,7 +95,9 @@ public:
     std::string CloseCode() {
         for (;;) {
             const auto [kind, text] = Next();
-            if (kind == FrameReader::Event::Fault) return "no close frame: " + text;
+            if (kind == FrameReader::Event::Fault || kind == FrameReader::Event::NeedMore) {
+                return "no close frame: " + text;
+            }
             if (kind == FrameReader::Event::Close) {
                 if (text.size() < 2) return "a close frame without a code";
                 return std::to_string(static_cast<std::uint8_t>(text[0]) << 8 | static_cast<std::uint8_t>(text[1]));
@@ -88,8 +105,17 @@ public:
         }
     }
 
-    /// Whether the server ends the connection: what it has not yet read must not reset it.
-    bool Ends() { return Next().first == FrameReader::Event::Fault; }
+    /// Whether the server ends the connection before `within` has passed: what it has not yet read must not reset it.
+    bool Ends(Clock::duration within = 20s) {
+        const Clock::time_point deadline = Clock::now() + within;
+        for (;;) {
+            const FrameReader::Event::Kind kind = Next(deadline).first;
+            if (kind == FrameReader::Event::Fault) return true;
+            if (kind == FrameReader::Event::NeedMore) return false;
+        }
+    }
+
+    int Descriptor() { return socket.native_handle(); }
 
 private:
     asio::io_context io;
@@ -113,7 +139,24 @@ protected:
                                "--port=0", "--report-port=0", "--time-port=0", "--database", folder / "server.sqlite"},
                               folder / "server.log"};
     const std::uint16_t port = static_cast<std::uint16_t>(std::stoi(server.AwaitLine(", ports ")));
+
+    size_t ResidentBytes() const {
+        std::ifstream status("/proc/" + std::to_string(server.Id()) + "/status");
+        for (std::string field; status >> field;) {
+            if (field == "VmRSS:") {
+                size_t kilobytes = 0;
+                status >> kilobytes;
+                return kilobytes * 1024;
+            }
+        }
+        throw std::runtime_error("No VmRSS for the server");
+    }
 };
+
+/// An empty masked frame of `first`, which gives its kind and whether it is final.
+std::string EmptyFrame(char first) {
+    return {first, '\x80', '\0', '\0', '\0', '\0'};
+}
 
 TEST_F(Wires, EachFaultClosesWithItsOwnCode) {
     const std::pair<std::string, std::string> faults[] = {
@@ -165,6 +208,64 @@ TEST_F(Wires, ALargeCallThatTricklesInArrivesWhole) {
     const Call heard = host.Await<Call>();
     EXPECT_EQ(heard.arguments, call.arguments);
     EXPECT_EQ(heard.sender, number);
+}
+
+TEST_F(Wires, EveryFrameOfAMessageIsCharged) {
+    // One message that never ends, and empty fragments of it far past the burst; nobody has logged in.
+    std::string flood = EmptyFrame('\x01');
+    for (int i = 0; i < 10'000; ++i) flood += EmptyFrame('\x00');
+    Wire wire(port);
+    wire.Write(flood);
+    // Long before the silence limit.
+    EXPECT_TRUE(wire.Ends(3s));
+}
+
+TEST_F(Wires, AClaimedLengthCostsNothingUntilItsBytesCome) {
+    constexpr int kConnections = 200;
+    constexpr int kPerAddress = 10;
+    std::vector<std::unique_ptr<Wire>> wires;
+    for (int i = 0; i < kConnections; ++i) {
+        const auto from = asio::ip::address_v4(asio::ip::address_v4::loopback().to_uint() + 1 + i / kPerAddress);
+        wires.push_back(std::make_unique<Wire>(port, from));
+    }
+    std::this_thread::sleep_for(200ms);
+    const size_t before = ResidentBytes();
+    for (const auto& wire : wires) wire->Write(Header(8, kMaxMessageBytes));
+    // For the server's threads to read the headers; far inside the silence limit.
+    std::this_thread::sleep_for(500ms);
+    const size_t after = ResidentBytes();
+    EXPECT_LT(after - std::min(after, before), kConnections * kMaxMessageBytes / 4);
+    // Held, not dropped: a connection that had gone would cost nothing either.
+    for (const auto& wire : wires) EXPECT_FALSE(wire->Ends(0s));
+}
+
+TEST_F(Wires, AfterAFaultTheServerDrainsLittleAndClosesWithinItsTwoSeconds) {
+    Wire wire(port);
+    wire.Write("\x81\x01x");  // not masked
+    const Clock::time_point faultAt = Clock::now();
+    // The client takes no notice and writes on as fast as it can, until the server has closed the connection: its
+    // close frame and the end of its output come first, and then the reset of what it left unread.
+    size_t written = 0;
+    Clock::time_point closedAt = Clock::time_point::max();
+    std::thread writer([&] {
+        const std::string garbage(64 * 1024, 'g');
+        while (Clock::now() - faultAt < 10s) {
+            const ssize_t sent = ::send(wire.Descriptor(), garbage.data(), garbage.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (sent > 0) {
+                written += static_cast<size_t>(sent);
+            } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                std::this_thread::sleep_for(1ms);
+            } else {
+                closedAt = Clock::now();
+                return;
+            }
+        }
+    });
+    EXPECT_EQ(wire.CloseCode(), "1002");
+    writer.join();
+    EXPECT_LT(closedAt - faultAt, 3s);
+    // What the kernels' buffers hold, and not what the server could read in two seconds.
+    EXPECT_LT(written, size_t{32} << 20);
 }
 
 }  // namespace
