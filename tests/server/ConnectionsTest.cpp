@@ -144,6 +144,25 @@ TEST_F(Connections, OneAddressHoldsNoMoreThanItsCapOnAPortWhileOthersAreServed) 
     EXPECT_THAT(server.Output(), HasSubstr("Closed a connection from 127.0.0.1 on port " + std::to_string(ports.game)));
 }
 
+TEST_F(Connections, AWebSocketWhoseCloseHasBeenAnsweredCountsUntilItsConnectionCloses) {
+    const size_t cap = server::ServerOptions{}.connectionsPerAddress;
+    ChildProcess server = Start();
+    const protocol::Ports ports = PortsOf(server);
+    constexpr std::string_view kUpgrade =
+        "GET /rooms HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    // A masked close frame with code 1000, the client then keeping its end of the connection open.
+    const std::string close{"\x88\x82\x00\x00\x00\x00\x03\xe8", 8};
+    std::vector<Raw> closing;
+    for (size_t i = 0; i < cap; ++i) ASSERT_TRUE(closing.emplace_back(ports.game).Send(kUpgrade));
+    std::this_thread::sleep_for(1s);
+    for (const Raw& each : closing) ASSERT_THAT(each.Answer(10ms), StartsWith("HTTP/1.1 101"));
+    // The server ends each 2 s after answering its close; until then it still holds the connection.
+    for (const Raw& each : closing) ASSERT_TRUE(each.Send(close));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(Raw(ports.game).IsClosedWithin(1s)) << "the address still holds its cap of open connections";
+}
+
 TEST_F(Connections, ACrowdLeavesTheServerAMarginOfItsOpenFiles) {
     constexpr int kOpenFiles = 256;
     constexpr int kCrowd = 300;

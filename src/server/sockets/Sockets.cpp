@@ -36,26 +36,12 @@ Identify IdentifyIn(Database& database) {
     };
 }
 
-/// The conversation, holding the slot of its connection for as long as the WebSocket holds the conversation: until
-/// the connection ends, or its close has been answered.
-std::shared_ptr<Conversation> Holding(std::shared_ptr<Conversation> conversation,
-                                      const std::shared_ptr<ConnectionSlot>& slot) {
-    if (!conversation) return conversation;
-    Conversation& talk = *conversation;
-    auto holder = std::make_shared<std::pair<std::shared_ptr<Conversation>, std::shared_ptr<ConnectionSlot>>>(
-        std::move(conversation), slot);
-    return {std::move(holder), &talk};
-}
-
 /// `home` gives each new connection its thread.
 template <class Service>
 Router::UpgradeHandler HandlerOf(Database& database, std::function<boost::asio::io_context&()> home) {
     return [service = std::make_shared<Service>(IdentifyIn(database)), home](Upgrade&& upgrade) {
-        // Until the handshake is done, the slot lives in what opens the conversation.
-        auto slot = std::make_shared<ConnectionSlot>(std::move(upgrade.slot));
         AcceptWebSocket(
-            std::move(upgrade), Service::kLimits,
-            [service, slot](Peer& peer) { return Holding(service->Open(peer), slot); }, home());
+            std::move(upgrade), Service::kLimits, [service](Peer& peer) { return service->Open(peer); }, home());
     };
 }
 

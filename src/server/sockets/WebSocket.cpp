@@ -73,6 +73,7 @@ public:
     }
 
     void Accept(Upgrade upgrade, OpenConversation open) {
+        slot = std::move(upgrade.slot);
         const Clock::time_point now = Clock::now();
         deadline = now + limits.silence;
         if (limits.heartbeat.count() > 0) nextHeartbeat = now + limits.heartbeat;
@@ -342,6 +343,9 @@ private:
         conversation.reset();
     }
 
+    /// The connection's place in its address's count, given up only once the socket has closed: declared before it, so
+    /// destroyed after it, however long the connection lingers after its conversation has ended.
+    ConnectionSlot slot;
     /// Where the connection lives: only its own thread changes it, and only while holding `output`.
     std::atomic<asio::io_context*> home;
     /// Where its room lives.
