@@ -49,7 +49,7 @@ struct SocketLimits {
     std::chrono::milliseconds heartbeat{};
     size_t messageBytes = 0;
     size_t queuedBytes = 0;
-    /// A message costs one point, and one more for each whole kilobyte.
+    /// A message costs one point, and one more for each whole kilobyte; each frame of it before its last, one more.
     double pointsPerSecond = 0;
     double burstPoints = 0;
 };
