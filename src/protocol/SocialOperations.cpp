@@ -24,7 +24,9 @@ bool IsValidSocialName(std::string_view name) {
 }
 
 bool CanBeSocialName(std::string_view name) {
-    return HasLength(name, kMinNameLength, kMaxNameLength);
+    // Names were always refused these, so none that is stored holds one.
+    const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7F; };
+    return HasLength(name, kMinNameLength, kMaxNameLength) && std::ranges::none_of(name, isControl);
 }
 
 bool IsValidSocialPassword(std::string_view password) {

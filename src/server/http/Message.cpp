@@ -1,5 +1,7 @@
 #include "server/http/Message.h"
 
+#include <algorithm>
+
 #include <boost/url/parse_query.hpp>
 
 #include "base/Json.h"
@@ -61,9 +63,19 @@ Fields ParseForm(std::string_view encoded) {
 }
 
 void RequireText(std::string_view name, std::string_view text, size_t maxBytes) {
-    if (text.empty() || text.size() > maxBytes || protocol::HasControlCharacter(text)) {
-        throw Refusal(ErrorCode::BadRequest,
-                      fmt::format("{}: expected a text of 1 to {} bytes without control characters", name, maxBytes));
+    if (text.empty() || text.size() > maxBytes || !protocol::IsPlainText(text)) {
+        throw Refusal(ErrorCode::BadRequest, fmt::format("{}: expected a text of 1 to {} bytes of UTF-8 without "
+                                                         "control characters",
+                                                         name, maxBytes));
+    }
+}
+
+void RequireStoredText(std::string_view name, std::string_view text, size_t maxBytes) {
+    const bool hasControls = std::ranges::any_of(text, [](unsigned char c) { return c < ' '; });
+    if (text.empty() || text.size() > maxBytes || hasControls || !protocol::IsUtf8(text)) {
+        throw Refusal(ErrorCode::BadRequest, fmt::format("{}: expected a text of 1 to {} bytes of UTF-8 without "
+                                                         "characters below U+0020",
+                                                         name, maxBytes));
     }
 }
 
