@@ -55,7 +55,11 @@ struct Holding {
     std::int64_t bytesOfKey = 0;
 };
 
+/// Taken while the player's row is locked, which holds off every other save of this player until this one's
+/// transaction ends, on whichever server: counts that did not see another server's rows still to be committed could
+/// let each server's batch pass a cap.
 Holding Held(Sql& sql, const Caller& caller, const std::string& key) {
+    sql.Execute("UPDATE players SET id = id WHERE id = ?", caller.playerId);
     const auto [keys, bytes, bytesOfKey] =
         sql.Rows<std::int64_t, std::int64_t, std::int64_t>(
                "SELECT COUNT(*), SUM(octet_length(key) + octet_length(attachment)), SUM(CASE WHEN key = ? "
