@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "protocol/Texts.h"
+#include "base/Texts.h"
 
 namespace protocol {
 namespace {
@@ -20,7 +20,7 @@ bool HasLength(std::string_view utf8, int min, int max) {
 }  // namespace
 
 bool IsValidSocialName(std::string_view name) {
-    return CanBeSocialName(name) && IsShowableName(name) && !name.starts_with(' ') && !name.ends_with(' ');
+    return CanBeSocialName(name) && base::IsShowableName(name) && !name.starts_with(' ') && !name.ends_with(' ');
 }
 
 bool CanBeSocialName(std::string_view name) {

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "base/Texts.h"
 #include "protocol/SocialOperations.h"
-#include "protocol/Texts.h"
 
 namespace {
 
-using namespace protocol;
+using namespace base;
+using protocol::CanBeSocialName;
+using protocol::IsValidSocialName;
 
 // The server tests show each refusal where it is made; these show what players' real names must still get through.
 TEST(Texts, NamesOfEveryScriptShowAndOnlyThoseThatHideOrTurnDoNot) {

@@ -1,5 +1,6 @@
 #include "game/screens/match/SeatLook.h"
 
+#include "base/Texts.h"
 #include "game/core/AssetManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/match/GameManager.h"
@@ -17,7 +18,7 @@ std::string ShownName(std::string_view name) {
 }
 
 std::string WinsText(std::string_view winnerName) {
-    return LocalizationManager::GetTranslation("{NAME} Wins", "{NAME}", ShownName(winnerName));
+    return LocalizationManager::GetTranslation("{NAME} Wins", "{NAME}", base::IsolatedName(ShownName(winnerName)));
 }
 
 Sprite PortraitOf(const rules::PlayerTeam& team, size_t seatIndex) {

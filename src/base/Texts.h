@@ -4,9 +4,9 @@
 #include <string_view>
 
 // What a text that the server keeps may hold, what a name that others are shown must, and how the game shows a name
-// that another player chose.
+// that another player chose: one reading of UTF-8 for all three.
 
-namespace protocol {
+namespace base {
 
 /// No overlong form, surrogate, code point above U+10FFFF or cut-off sequence.
 bool IsUtf8(std::string_view text);
@@ -28,4 +28,4 @@ std::string ShowableName(std::string_view name, std::string_view neutral);
 /// sentence in the other.
 std::string IsolatedName(std::string_view name);
 
-}  // namespace protocol
+}  // namespace base

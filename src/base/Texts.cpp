@@ -1,11 +1,11 @@
-#include "protocol/Texts.h"
+#include "base/Texts.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iterator>
 
-namespace protocol {
+namespace base {
 namespace {
 
 struct Range {
@@ -124,4 +124,4 @@ std::string IsolatedName(std::string_view name) {
     return "\u2068" + std::string(name) + "\u2069";
 }
 
-}  // namespace protocol
+}  // namespace base
