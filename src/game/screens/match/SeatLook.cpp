@@ -18,7 +18,10 @@ std::string ShownName(std::string_view name) {
 }
 
 std::string WinsText(std::string_view winnerName) {
-    return LocalizationManager::GetTranslation("{NAME} Wins", "{NAME}", base::IsolatedName(ShownName(winnerName)));
+    // A player's name, which is set apart from the sentence; the seats of a local match have the game's own.
+    const bool isChosen = !core::GameManager::Instance->IsLocalGame();
+    const std::string name = ShownName(winnerName);
+    return LocalizationManager::GetTranslation("{NAME} Wins", "{NAME}", isChosen ? base::IsolatedName(name) : name);
 }
 
 Sprite PortraitOf(const rules::PlayerTeam& team, size_t seatIndex) {
