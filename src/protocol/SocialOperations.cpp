@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "protocol/Texts.h"
+#include "base/Texts.h"
 
 namespace protocol {
 namespace {
@@ -20,11 +20,13 @@ bool HasLength(std::string_view utf8, int min, int max) {
 }  // namespace
 
 bool IsValidSocialName(std::string_view name) {
-    return CanBeSocialName(name) && IsShowableName(name) && !name.starts_with(' ') && !name.ends_with(' ');
+    return CanBeSocialName(name) && base::IsShowableName(name) && !name.starts_with(' ') && !name.ends_with(' ');
 }
 
 bool CanBeSocialName(std::string_view name) {
-    return HasLength(name, kMinNameLength, kMaxNameLength);
+    // Names were always refused these, so none that is stored holds one.
+    const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7F; };
+    return HasLength(name, kMinNameLength, kMaxNameLength) && std::ranges::none_of(name, isControl);
 }
 
 bool IsValidSocialPassword(std::string_view password) {

@@ -14,10 +14,10 @@ inline constexpr int kSocialPictureSize = 256;
 inline constexpr std::string_view kProfileQuery =
     "me?fields=name,picture.width(256).height(256),friends.fields(id,name,picture.width(256).height(256))";
 
-/// A name for a new account: 3 to 20 characters that show as a name (IsShowableName), and no blank at either end.
+/// A name for a new account: 3 to 20 characters that show as a name (base::IsShowableName), and no blank at either end.
 bool IsValidSocialName(std::string_view name);
-/// A name that an account may have, also one that was given before the rules above: 3 to 20 characters. Signing in
-/// and finding someone take any of them.
+/// A name that an account may have, also one that was given before the rules above: 3 to 20 characters, none below
+/// U+0020 and no DEL. Signing in and finding someone take any of them.
 bool CanBeSocialName(std::string_view name);
 /// 8 to 128 characters.
 bool IsValidSocialPassword(std::string_view password);

@@ -217,7 +217,8 @@ TEST_F(MatchScreens, ALossIsNotedAtTheBannerAndBookedByTheResultScreen) {
     rules::MatchScreen::ShowWinner(*match.teams[1], false);
     EXPECT_EQ(note.Get(), -1);
     player.Wait(1);
-    EXPECT_EQ(player.TextOf("textOpponentName"), "Idris Wins");
+    // The name is set apart from the sentence, which it cannot then reorder.
+    EXPECT_EQ(player.TextOf("textOpponentName"), "\u2068Idris\u2069 Wins");
     // No hint about the play stays under the banner, nor comes after it.
     EXPECT_FALSE(player.Reads(kHint));
     hints.ShowView(kHint);

@@ -1,3 +1,4 @@
+#include <future>
 #include <map>
 #include <thread>
 
@@ -142,7 +143,32 @@ TEST_P(Backend, APlayerOverTheCapsFromBeforeKeepsAndReadsItAllAndMayOnlyShrinkIt
     ann.Call(SetPlayerData{"k00", 1, stored, 3});
     ann.Call(SetPlayerData{"k01", 1, "a record of today", 4});
     EXPECT_EQ(ann.Call(GetAttachment{"k01"}).attachment, "a record of today");
+    // Overtaken, and so no larger than what is kept: it succeeds, as it would for anyone.
+    ann.Call(SetPlayerData{"k01", 1, stored + stored, 2});
+    EXPECT_EQ(ann.Call(GetAttachment{"k01"}).attachment, "a record of today");
     EXPECT_EQ(sql.Value<int>("SELECT COUNT(*) FROM player_data WHERE player_id = ?", id), 2 * kMaxKeysPerPlayer);
+}
+
+TEST_P(Backend, AnotherServersSaveThatIsStillToBeCommittedCountsTowardsTheCaps) {
+    if (GetParam() == Engine::Sqlite) GTEST_SKIP() << "SQLite lets one writer in at a time";
+    const std::string id = ann.LogIn("ann");
+    for (int i = 1; i < kMaxKeysPerPlayer; ++i) ann.Call(SetPlayerData{fmt::format("k{:02}", i), 1, "x", i});
+    // What another server does in a batch that saves the last key allowed, and then takes a while to commit.
+    server::Sql otherServer(database.Location());
+    otherServer.Begin();
+    otherServer.Execute("UPDATE players SET id = id WHERE id = ?", id);
+    otherServer.Execute("INSERT INTO player_data VALUES (?, 'k00', 1, 0, 0, 'elsewhere', 1, 'x')", id);
+
+    auto extraKey = std::async(std::launch::async, [&] { return ann.Try(SetPlayerData{"k16", 1, "x", 20}); });
+    server::Sql watcher(database.Location());
+    const auto isWaiting = [&] {
+        return watcher.Value<int>("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'") > 0;
+    };
+    while (extraKey.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready && !isWaiting()) {
+    }
+    otherServer.Execute("COMMIT");
+    EXPECT_EQ(extraKey.get().Code(), ErrorCode::StorageFull);
+    EXPECT_EQ(watcher.Value<int>("SELECT COUNT(*) FROM player_data WHERE player_id = ?", id), kMaxKeysPerPlayer);
 }
 
 TEST_P(Backend, AReceiptIsOnePlayersUntilItsGrantIsSaved) {

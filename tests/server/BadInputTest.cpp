@@ -46,8 +46,8 @@ TEST_F(BadInput, ABadOperationGetsAClearErrorAndChangesNothing) {
         {SetPlayerData::kPath, R"({"key":"LastLogin","sequence":2,"attachment":"a","value":1e30})"},
         {SetPlayerData::kPath, base::ToJson(SetPlayerData{"Last\x7FLogin", 1, "a", 2})},
         {SetPlayerData::kPath, base::ToJson(SetPlayerData{"Last\u0085Login", 1, "a", 2})},
-        {GetAttachment::kPath, base::ToJson(GetAttachment{"Last\u009FLogin"})},
-        {ListFriendEntries::kPath, base::ToJson(ListFriendEntries{"Last\u0080Login"})},
+        {GetAttachment::kPath, base::ToJson(GetAttachment{"Last\u001FLogin"})},
+        {ListFriendEntries::kPath, base::ToJson(ListFriendEntries{"Last\nLogin"})},
         {SetDisplayName::kPath, base::ToJson(SetDisplayName{std::string(200, 'x')})},
         {SetDisplayName::kPath, base::ToJson(SetDisplayName{"Ann\x7F"})},
         {SetDisplayName::kPath, base::ToJson(SetDisplayName{"Ann\u0085"})},
@@ -76,6 +76,14 @@ TEST_F(BadInput, ABadOperationGetsAClearErrorAndChangesNothing) {
         {"/game/roleReg", "account=" + std::string(5000, 'x'), ErrorCode::TooLarge},
         {"/notification/setToken", "deviceId=phone"},
         {"/notification/removeToken", "facebookId=1%C2%852"},
+        // Not UTF-8: a stray byte, overlong forms, a surrogate, beyond U+10FFFF, cut off.
+        {"/notification/removeToken", "facebookId=%FF"},
+        {"/notification/removeToken", "facebookId=%C0%80"},
+        {"/notification/removeToken", "facebookId=%C1%BF"},
+        {"/notification/removeToken", "facebookId=%E0%80%AF"},
+        {"/notification/removeToken", "facebookId=%ED%A0%80"},
+        {"/notification/removeToken", "facebookId=%F4%90%80%80"},
+        {"/notification/removeToken", "facebookId=%E2%82"},
         {"/getTime", "", ErrorCode::NotFound},
         {"/../etc/passwd", "", ErrorCode::NotFound},
     };
@@ -108,6 +116,27 @@ TEST_F(BadInput, ANameGivenBeforeTheRulesOnNamesStillReadsAndSignsIn) {
     EXPECT_EQ(guest.Call(GetPlayerDetails{}).displayName, spoof);
     EXPECT_EQ(guest.Call(SocialSignIn{spoof, test::kSocialPassword}).socialId, ann.account.socialId);
     EXPECT_FALSE(bimal.http.Call(Invite{bimal.account.accessToken, spoof}).areFriends);
+}
+
+// Keys that only the controls below U+0020 were kept from: their owner and friends read them, and they are replaced
+// as ever, where a new key like them is refused.
+TEST_F(BadInput, AKeyStoredBeforeTheRulesOnTextsStillReadsAndIsReplaced) {
+    const server::Server server(options);
+    test::SocialPlayer ann(server.Ports().game, "Ann");
+    test::SocialPlayer bimal(server.Ports().game, "Bimal");
+    bimal.Befriend(ann);
+    server::Sql sql(options.database);
+    for (const std::string key : {"Last\x7FLogin", "Last\u0085Login"}) {
+        sql.Execute("INSERT INTO player_data VALUES (?, ?, 1, 0, 0, 'earlier', 1, '{\"stored\":1}')",
+                    ann.login.playerId, key);
+        EXPECT_EQ(ann.http.Call(GetAttachment{key}).attachment, R"({"stored":1})") << key;
+        EXPECT_EQ(bimal.http.Call(GetFriendAttachment{ann.login.playerId, key}).attachment, R"({"stored":1})");
+        EXPECT_EQ(bimal.http.Call(ListFriendEntries{key}).entries.size(), 1u);
+        ann.http.Call(SetPlayerData{key, 2, "replaced", 1});
+        EXPECT_EQ(ann.http.Call(GetAttachment{key}).attachment, "replaced");
+        EXPECT_EQ(ann.http.Try(SetPlayerData{"New" + key, 2, "refused", 2}).Code(), ErrorCode::BadRequest) << key;
+        EXPECT_EQ(ann.http.Try(GetAttachment{"New" + key}).Code(), ErrorCode::NoRecord);
+    }
 }
 
 TEST_F(BadInput, BrokenHttpIsAnsweredAndCutOff) {

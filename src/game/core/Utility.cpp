@@ -1,6 +1,7 @@
 #include "game/core/Utility.h"
 
 #include "base/Strings.h"
+#include "base/Texts.h"
 #include "engine/services/Device.h"
 #include "game/core/data/DataManager.h"
 
@@ -29,8 +30,15 @@ std::string GetDeviceUniqueIdentifier() {
 }
 
 std::string GetPlayerName() {
-    const std::string& appleName = DataManager::Instance->playerAppleName;
-    return appleName.empty() ? "GUEST_" + GetRandomNumberInString(5) : base::ReplaceAll(appleName, " ", "-");
+    // As the server takes a display name, which it refuses unless it would show to others, at every login.
+    constexpr size_t kLongestDisplayName = 128;
+    const std::string appleName = base::ReplaceAll(DataManager::Instance->playerAppleName, " ", "-");
+    const bool isFit = appleName.size() <= kLongestDisplayName && base::IsShowableName(appleName);
+    return isFit ? appleName : "GUEST_" + GetRandomNumberInString(5);
+}
+
+std::string OtherPlayersName(std::string_view name) {
+    return base::ShowableName(name, "GUEST");
 }
 
 std::string GetRandomNumberInString(int length) {

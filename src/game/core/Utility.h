@@ -36,8 +36,12 @@ std::string GetTime(std::int64_t seconds);
 std::int64_t GetTime();
 
 std::string GetDeviceUniqueIdentifier();
-/// The display name for a new guest.
+/// The display name for a new guest: the Apple sign-in's name, with hyphens for blanks, where the server would take it,
+/// and otherwise "GUEST_" and five digits.
 std::string GetPlayerName();
+/// Another player's name as this game shows it, whatever that player chose (base::ShowableName), and "GUEST" where
+/// nothing in it would show.
+std::string OtherPlayersName(std::string_view name);
 std::string GetRandomNumberInString(int length);
 constexpr bool IsAppleSignInShow() {
     return false;

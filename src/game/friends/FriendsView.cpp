@@ -1,5 +1,6 @@
 #include "game/friends/FriendsView.h"
 
+#include "base/Texts.h"
 #include "engine/services/Device.h"
 #include "engine/services/Http.h"
 #include "game/core/AssetManager.h"
@@ -144,7 +145,8 @@ void Friend::OnChallange() {
 void Friend::OnRoomSelected(const core::RoomModel& selectedRoom) {
     const core::GameManager& game = *core::GameManager::Instance;
     // Every language names the friend, Hindi too.
-    const std::string message = LocalizationManager::GetTranslation("Challenge was sent", "{NAME}", data.FacebookName);
+    const std::string message =
+        LocalizationManager::GetTranslation("Challenge was sent", "{NAME}", base::IsolatedName(data.FacebookName));
     CommonUIManager::Instance->panelToastMessageView->ShowView(message);
     const int variant = game.currentCarromGame ? static_cast<int>(game.currentCarromGame->carromGame) : 0;
     const int gameType = game.gameType == core::GameType::TwoVsTwo ? 2 : 1;

@@ -1,6 +1,7 @@
 #include "game/friends/InviteView.h"
 
 #include "game/core/SoundManager.h"
+#include "game/core/Utility.h"
 #include "game/core/text/LocalizationManager.h"
 #include "game/friends/SocialSignInView.h"
 
@@ -46,7 +47,7 @@ void InviteView::OnInvitations(SocialError error, const std::vector<engine::Soci
     if (error != SocialError::None) return;
     for (const engine::SocialPerson& person : people) {
         GameObject& row = rows.Load("friends/InvitationRow");
-        Text(row.Find("textInviterName")).SetText(person.name);
+        Text(row.Find("textInviterName")).SetText(core::Utility::OtherPlayersName(person.name));
         Button(row.Find("buttonAccept")).OnClick(this, [this, name = person.name] { Invite(name); });
         Button(row.Find("buttonDecline")).OnClick(this, [this, name = person.name] { Decline(name); });
     }

@@ -1,5 +1,6 @@
 #include "platform/net/RealtimeClient.h"
 
+#include "base/Texts.h"
 #include "engine/scene/World.h"
 
 namespace platform {
@@ -19,7 +20,8 @@ NetworkProperties FromWire(const wire::Properties& properties) {
 }
 
 RoomPlayer FromWire(const wire::Member& member, int localNumber) {
-    return {member.number, member.number == localNumber, member.nickname, FromWire(member.properties)};
+    return {member.number, member.number == localNumber, base::ShowableName(member.nickname, ""),
+            FromWire(member.properties)};
 }
 
 }  // namespace

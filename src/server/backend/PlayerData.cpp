@@ -27,15 +27,17 @@ const Database::SchemaVersion kVersion1 = {
 };
 
 protocol::Attachment Get(Sql& sql, const Caller& caller, const protocol::GetAttachment& request) {
-    RequireText("key", request.key, kMaxKeyBytes);
+    RequireStoredText("key", request.key, kMaxKeyBytes);
     auto attachment = sql.Value<std::string>("SELECT attachment FROM player_data WHERE player_id = ? AND key = ?",
                                              caller.playerId, request.key);
     if (!attachment) throw Refusal(ErrorCode::NoRecord, "The player has no record");
     return {std::move(*attachment)};
 }
 
+/// A key stored before DEL and the C1 controls were refused may still be replaced; only a new key is held to today's
+/// rule, which Set applies once it knows.
 void CheckSave(const protocol::SetPlayerData& save) {
-    RequireText("key", save.key, kMaxKeyBytes);
+    RequireStoredText("key", save.key, kMaxKeyBytes);
     if (save.sequence < 1) throw Refusal(ErrorCode::BadRequest, "sequence: expected at least 1");
     if (save.attachment.empty() || save.attachment.find('\0') != std::string::npos) {
         throw Refusal(ErrorCode::BadRequest, "attachment: expected a text without zero bytes");
@@ -53,7 +55,11 @@ struct Holding {
     std::int64_t bytesOfKey = 0;
 };
 
+/// Taken while the player's row is locked, which holds off every other save of this player until this one's
+/// transaction ends, on whichever server: counts that did not see another server's rows still to be committed could
+/// let each server's batch pass a cap.
 Holding Held(Sql& sql, const Caller& caller, const std::string& key) {
+    sql.Execute("UPDATE players SET id = id WHERE id = ?", caller.playerId);
     const auto [keys, bytes, bytesOfKey] =
         sql.Rows<std::int64_t, std::int64_t, std::int64_t>(
                "SELECT COUNT(*), SUM(octet_length(key) + octet_length(attachment)), SUM(CASE WHEN key = ? "
@@ -81,7 +87,9 @@ std::optional<std::string> OverCap(const Holding& before, const protocol::SetPla
 // A save that has been overtaken, or is sent twice, changes nothing and still succeeds: what it holds is on disk.
 protocol::Done Set(Sql& sql, const Caller& caller, const protocol::SetPlayerData& save) {
     CheckSave(save);
-    const auto overCap = OverCap(Held(sql, caller, save.key), save);
+    const Holding before = Held(sql, caller, save.key);
+    if (before.bytesOfKey == 0) RequireText("key", save.key, kMaxKeyBytes);
+    const auto overCap = OverCap(before, save);
     const std::int64_t now = UnixSeconds();
     const auto changed = sql.Execute(
         "INSERT INTO player_data VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (player_id, key) DO UPDATE SET "

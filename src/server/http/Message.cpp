@@ -1,9 +1,11 @@
 #include "server/http/Message.h"
 
+#include <algorithm>
+
 #include <boost/url/parse_query.hpp>
 
 #include "base/Json.h"
-#include "protocol/Texts.h"
+#include "base/Texts.h"
 #include "server/Log.h"
 
 namespace server {
@@ -61,15 +63,25 @@ Fields ParseForm(std::string_view encoded) {
 }
 
 void RequireText(std::string_view name, std::string_view text, size_t maxBytes) {
-    if (text.empty() || text.size() > maxBytes || protocol::HasControlCharacter(text)) {
-        throw Refusal(ErrorCode::BadRequest,
-                      fmt::format("{}: expected a text of 1 to {} bytes without control characters", name, maxBytes));
+    if (text.empty() || text.size() > maxBytes || !base::IsPlainText(text)) {
+        throw Refusal(ErrorCode::BadRequest, fmt::format("{}: expected a text of 1 to {} bytes of UTF-8 without "
+                                                         "control characters",
+                                                         name, maxBytes));
+    }
+}
+
+void RequireStoredText(std::string_view name, std::string_view text, size_t maxBytes) {
+    const bool hasControls = std::ranges::any_of(text, [](unsigned char c) { return c < ' '; });
+    if (text.empty() || text.size() > maxBytes || hasControls || !base::IsUtf8(text)) {
+        throw Refusal(ErrorCode::BadRequest, fmt::format("{}: expected a text of 1 to {} bytes of UTF-8 without "
+                                                         "characters below U+0020",
+                                                         name, maxBytes));
     }
 }
 
 void RequireName(std::string_view name, std::string_view text, size_t maxBytes) {
     RequireText(name, text, maxBytes);
-    if (!protocol::IsShowableName(text)) {
+    if (!base::IsShowableName(text)) {
         throw Refusal(ErrorCode::BadRequest,
                       fmt::format("{}: expected a name that shows, without changes of direction", name));
     }

@@ -50,9 +50,13 @@ HttpResponse ErrorResponse(std::exception_ptr failure);
 /// Decodes a query or a form body. Throws a Refusal when it is malformed.
 Fields ParseForm(std::string_view encoded);
 
-/// Refuses a text that is empty, longer than `maxBytes` or holds control characters.
+/// Refuses a text that is empty, longer than `maxBytes` or not base::IsPlainText.
 void RequireText(std::string_view name, std::string_view text, size_t maxBytes);
-/// Refuses as RequireText does, and also a text that would not show as a name (protocol::IsShowableName).
+/// Refuses only what RequireText refused before it took DEL and the C1 controls for controls too: a text that is
+/// empty, longer than `maxBytes`, or holds a character below U+0020. For a text that finds what may have been stored
+/// then. Only UTF-8 could ever come in a JSON body, and other bytes would fail in PostgreSQL, so they are refused.
+void RequireStoredText(std::string_view name, std::string_view text, size_t maxBytes);
+/// Refuses as RequireText does, and also a text that would not show as a name (base::IsShowableName).
 void RequireName(std::string_view name, std::string_view text, size_t maxBytes);
 
 }  // namespace server

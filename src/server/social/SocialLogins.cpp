@@ -75,7 +75,7 @@ protocol::Friends ListFriends(Sql& sql, const Caller& caller, const protocol::Li
 }
 
 protocol::FriendEntries ListEntries(Sql& sql, const Caller& caller, const protocol::ListFriendEntries& request) {
-    RequireText("key", request.key, kMaxKeyBytes);
+    RequireStoredText("key", request.key, kMaxKeyBytes);
     protocol::FriendEntries reply;
     for (const SocialFriend& each : PlayingFriends(sql, caller)) {
         const auto rows = sql.Rows<std::string, std::int64_t, std::int64_t>(
@@ -89,7 +89,7 @@ protocol::FriendEntries ListEntries(Sql& sql, const Caller& caller, const protoc
 }
 
 protocol::Attachment GetAttachment(Sql& sql, const Caller& caller, const protocol::GetFriendAttachment& request) {
-    RequireText("key", request.key, kMaxKeyBytes);
+    RequireStoredText("key", request.key, kMaxKeyBytes);
     if (std::ranges::count(PlayingFriends(sql, caller), request.playerId, &SocialFriend::playerId) == 0) {
         throw Refusal(ErrorCode::Forbidden, "Only friends may read a record");
     }

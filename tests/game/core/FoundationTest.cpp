@@ -59,6 +59,18 @@ struct ServerClock : testing::Test {
     std::vector<int> ticks;
 };
 
+TEST(Utility, AnAppleNameThatTheServerWouldRefuseGivesWayToAGuestName) {
+    support::TestWorld world;
+    DataManager& data = world.Root().Add<DataManager>();
+    for (const std::string& name : {std::string(), std::string("Ann\u202ELIVE"), std::string("\u200B\u200B"),
+                                    std::string("A\u0085"), std::string(129, 'a')}) {
+        data.playerAppleName = name;
+        EXPECT_THAT(Utility::GetPlayerName(), testing::MatchesRegex("GUEST_[0-9]{5}")) << name;
+    }
+    data.playerAppleName = "Zoë van Dijk";
+    EXPECT_EQ(Utility::GetPlayerName(), "Zoë-van-Dijk");
+}
+
 TEST_F(ServerClock, TimeAwayIsAddedAtOnceAndTheNextTickCountsOnFromIt) {
     Start("31-01-2030 23:59:58");
     world.Wait(2.01);

@@ -46,30 +46,51 @@ Backend::Friend Pal(const std::string& id) {
     return pal;
 }
 
-TEST(FriendList, ALevelThatIsNotANumberIsUnknown) {
+class FriendList : public testing::Test {
+protected:
+    FriendList() {
+        table.world.Provide<Backend>(backend);
+        table.world.Provide<engine::FriendsSocket>(socket);
+        GameObject& root = table.Root();
+        root.CreateChild({}).Add<DataManager>();
+        root.CreateChild({}).Add<RoomManager>();
+        root.CreateChild({}).Add<GameManager>();
+        root.CreateChild({}).Add<services::VavaduZozududManager>();
+        root.CreateChild({}).Add<friends::SocketManager>();
+        table.Step();
+    }
+
+    void Fetch() {
+        session.FetchFacebookFriends();
+        table.Step(3);
+    }
+
     support::TestWorld table;
     FriendsBackend backend;
     SilentFriendsSocket socket;
-    table.world.Provide<Backend>(backend);
-    table.world.Provide<engine::FriendsSocket>(socket);
-    GameObject& root = table.Root();
-    root.CreateChild({}).Add<DataManager>();
-    root.CreateChild({}).Add<RoomManager>();
-    root.CreateChild({}).Add<GameManager>();
-    root.CreateChild({}).Add<services::VavaduZozududManager>();
-    root.CreateChild({}).Add<friends::SocketManager>();
-    UserHandler& session = root.CreateChild({}).Add<UserHandler>();
-    table.Step();
+    UserHandler& session = table.Root().CreateChild({}).Add<UserHandler>();
+};
 
+TEST_F(FriendList, ALevelThatIsNotANumberIsUnknown) {
     // The last friend has no entry at all.
     backend.friends = {Pal("a"), Pal("b"), Pal("c"), Pal("d"), Pal("e")};
     backend.entries = {{"a", "7"}, {"b", "seven"}, {"c", ""}, {"d", "4.5"}, {"stranger", "3"}};
-    session.FetchFacebookFriends();
-    table.Step(3);
+    Fetch();
 
     std::vector<int> levels;
     for (const services::ZarideFacebookFriend& each : session.facebookFriends) levels.push_back(each.xp);
     EXPECT_THAT(levels, ElementsAre(7, -1, -1, -1, -1));
+}
+
+TEST_F(FriendList, AFriendsNameShowsWithoutWhatWouldHideOrTurnIt) {
+    backend.friends = {Pal("a"), Pal("b"), Pal("c")};
+    backend.friends[0].socialName = "Ann\u202ELIVE";
+    backend.friends[1].socialName = "\u200B\u200B\u200B";
+    Fetch();
+
+    std::vector<std::string> names;
+    for (const services::ZarideFacebookFriend& each : session.facebookFriends) names.push_back(each.FacebookName);
+    EXPECT_THAT(names, ElementsAre("AnnLIVE", "GUEST", "Pal c"));
 }
 
 }  // namespace

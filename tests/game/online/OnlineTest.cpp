@@ -208,6 +208,18 @@ TEST(PeerData, ImpossibleValuesAreRefused) {
     EXPECT_FALSE(ReadCard("{\"strikerLevel\":"));
 }
 
+TEST(PeerData, AnOpponentsNameShowsWithoutWhatWouldHideOrTurnIt) {
+    const auto shown = [](std::string name) {
+        return ReadCard(base::ToJson(core::PlayerProfile{.playerName = std::move(name), .fakeBotIndex = -1}))
+            .value()
+            .playerName;
+    };
+    EXPECT_EQ(shown("Ann\u202ELIVE"), "AnnLIVE");
+    EXPECT_EQ(shown("\u200B\u200B\u200B"), "GUEST");
+    EXPECT_EQ(shown("\u2067\u0085"), "GUEST");
+    EXPECT_EQ(shown("Zoë \U0001F600"), "Zoë \U0001F600");
+}
+
 TEST(PositionSyncher, KeepsTheBoardAndTheShotsRecordInStep) {
     support::MatchTable table;
     Carrom& carrom = *Carrom::Instance;

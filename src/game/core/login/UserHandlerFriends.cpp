@@ -2,6 +2,7 @@
 #include "game/core/AssetManager.h"
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
+#include "game/core/Utility.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/login/UserHandler.h"
 #include "game/core/views/CommonUIManager.h"
@@ -88,7 +89,7 @@ void UserHandler::OnFetchFacebookFriendsSuccess(const std::vector<Backend::Frien
     for (const Backend::Friend& each : reply) {
         facebookFriends.push_back({.VavaduZozududID = each.playerId,
                                    .FacebookID = each.socialId,
-                                   .FacebookName = each.socialName,
+                                   .FacebookName = Utility::OtherPlayersName(each.socialName),
                                    .FacebookProfileImage = each.pictureUrl});
     }
     friendIds.clear();

@@ -2,6 +2,7 @@
 
 #include "game/ai/matches/RankCalculator.h"
 #include "game/core/AssetManager.h"
+#include "game/core/Utility.h"
 #include "game/core/configuration/RoomModel.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/match/GameManager.h"
@@ -39,8 +40,10 @@ bool IsSoundCard(const core::PlayerProfile& card) {
 }
 
 std::optional<core::PlayerProfile> ReadCard(std::string_view json) {
-    const auto card = base::TryFromJson<core::PlayerProfile>(json);
-    return card && IsSoundCard(*card) ? card : std::nullopt;
+    auto card = base::TryFromJson<core::PlayerProfile>(json);
+    if (!card || !IsSoundCard(*card)) return std::nullopt;
+    card->playerName = core::Utility::OtherPlayersName(card->playerName);
+    return card;
 }
 
 std::optional<core::PlayerProfile> CardOf(const RoomPlayer& player) {

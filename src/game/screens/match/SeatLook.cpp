@@ -1,5 +1,6 @@
 #include "game/screens/match/SeatLook.h"
 
+#include "base/Texts.h"
 #include "game/core/AssetManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/match/GameManager.h"
@@ -17,7 +18,10 @@ std::string ShownName(std::string_view name) {
 }
 
 std::string WinsText(std::string_view winnerName) {
-    return LocalizationManager::GetTranslation("{NAME} Wins", "{NAME}", ShownName(winnerName));
+    // A player's name, which is set apart from the sentence; the seats of a local match have the game's own.
+    const bool isChosen = !core::GameManager::Instance->IsLocalGame();
+    const std::string name = ShownName(winnerName);
+    return LocalizationManager::GetTranslation("{NAME} Wins", "{NAME}", isChosen ? base::IsolatedName(name) : name);
 }
 
 Sprite PortraitOf(const rules::PlayerTeam& team, size_t seatIndex) {
