@@ -302,11 +302,8 @@ int main(int argc, char** argv) try {
     AllowConnections(players);
 
     const test::ScratchFolder folder;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tovenmark-server");
-    const test::ChildProcess server(
-        {program, "--port=0", "--report-port=0", "--time-port=0", "--database", folder / "bench.sqlite"},
-        folder / "server.log");
-    const auto port = static_cast<std::uint16_t>(std::stoi(server.AwaitLine(", ports ")));
+    const test::ChildProcess server = test::StartServerProgram(folder.Path());
+    const std::uint16_t port = test::AwaitGamePort(server);
     const std::vector<std::string> tokens = LogIn(port, players);
 
     // Whole rooms to each thread, and a new loopback address every so many players.

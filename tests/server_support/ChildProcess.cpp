@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -77,6 +78,22 @@ std::string ChildProcess::AwaitLine(std::string_view text) const {
         if (end != std::string::npos) return output.substr(start + text.size(), end - start - text.size());
     }
     throw std::runtime_error("No \"" + std::string(text) + "\" in:\n" + Output());
+}
+
+}  // namespace test
+
+namespace test {
+
+ChildProcess StartServerProgram(const std::string& folder, const std::vector<std::string>& options) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tovenmark-server");
+    std::vector<std::string> command = {program,         "--port=0",   "--report-port=0",
+                                        "--time-port=0", "--database", folder + "/bench.sqlite"};
+    command.insert(command.end(), options.begin(), options.end());
+    return ChildProcess(std::move(command), folder + "/server.log");
+}
+
+std::uint16_t AwaitGamePort(const ChildProcess& server) {
+    return static_cast<std::uint16_t>(std::stoi(server.AwaitLine(", ports ")));
 }
 
 }  // namespace test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,5 +35,12 @@ private:
     std::string logFile;
     pid_t pid = 0;
 };
+
+/// The server program built beside the running one, on free ports with its SQLite database in `folder`, logging to
+/// "server.log" there; `options` go after those.
+ChildProcess StartServerProgram(const std::string& folder, const std::vector<std::string>& options = {});
+
+/// The game's port of a server program that was started on free ones, once it listens.
+std::uint16_t AwaitGamePort(const ChildProcess& server);
 
 }  // namespace test
