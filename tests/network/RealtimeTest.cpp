@@ -249,6 +249,25 @@ TEST_F(RealtimeClients, SkipAMessageThatCannotBeReadAndStayInTheRoom) {
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be read")));
 }
 
+// What the server writes itself keeps the client's picture of the room true. Missing one leaves it waiting for an
+// answer or keeping a member who left, so it ends the connection and the game joins anew.
+TEST_F(RealtimeClients, LeaveTheServerAfterAMessageOfItsOwnThatCannotBeRead) {
+    StandInRoomServer standIn;
+    for (const std::string text : {R"(["memberLeft",{"number":"1","master":2}])", R"(["master",{"number":1})",
+                                   R"(["refused",{"code":"full"}])", "call"}) {
+        SCOPED_TRACE(text);
+        Player player({{"in", standIn.Address()}}, "token");
+        Connect(player);
+        player.realtime.JoinRoom("table");
+        EXPECT_THAT(Take(player.log, 1), ElementsAre("joined"));
+        standIn.Say(text);
+        standIn.Say(protocol::rooms::EncodeForClient(
+            protocol::rooms::Call{.objectId = protocol::rooms::kRoomChannelId, .name = "Start", .sender = 1}));
+        EXPECT_THAT(Take(player.log, 1), ElementsAre("disconnected 2"));
+        EXPECT_FALSE(player.realtime.IsInRoom());
+    }
+}
+
 TEST_F(RealtimeClients, StayConnectedWhileIdleButGiveUpOnAMuteServer) {
     SeatBoth();
     const QDeadlineTimer pastTheLimit(protocol::rooms::kSilenceLimit + std::chrono::seconds(1));

@@ -1,6 +1,8 @@
 #include "platform/net/RoomConnection.h"
 
 #include <QTimer>
+#include <algorithm>
+#include <string_view>
 
 #include "engine/Log.h"
 #include "engine/scene/World.h"
@@ -18,6 +20,17 @@ template <class Message>
 bool Is(const std::string& text) {
     const auto message = DecodeFromServer(text);
     return message && std::holds_alternative<Message>(*message);
+}
+
+/// Whether the text's tag is that of a call, which is all the server passes on as another member wrote it. Everything
+/// else the server writes itself.
+bool IsTaggedCall(std::string_view text) {
+    const auto skipBlanks = [&] { text.remove_prefix(std::min(text.find_first_not_of(" \t\n\r"), text.size())); };
+    skipBlanks();
+    if (!text.starts_with('[')) return false;
+    text.remove_prefix(1);
+    skipBlanks();
+    return text.starts_with(R"("call")");
 }
 
 bool IsAnswer(const ServerMessage& message) {
@@ -94,10 +107,15 @@ void RoomConnection::OnWelcome(std::string region) {
     attempts.clear();
     const auto passOn = [this](const std::string& text) {
         auto message = DecodeFromServer(text);
-        // Most of what arrives was passed on from another member. One that cannot be read costs only itself, not the
-        // match.
         if (!message) {
-            engine::Log::Warning("Skipped a message of {} bytes from the room server that cannot be read", text.size());
+            // A call that another member wrote badly costs only itself, not the match. Anything else that cannot be
+            // read leaves this end unsure of the room, so it starts again: reconnecting and joining anew.
+            if (!IsTaggedCall(text)) {
+                engine::Log::Warning("Left the room server after a message of {} bytes that cannot be read",
+                                     text.size());
+                return OnEnded();
+            }
+            engine::Log::Warning("Skipped a call of {} bytes from the room server that cannot be read", text.size());
             return;
         }
         if (IsAnswer(*message)) awaitedAnswer.reset();
