@@ -18,6 +18,8 @@ using protocol::ErrorCode;
 constexpr size_t kMaxHeaderBytes = 8 * 1024;
 constexpr size_t kMaxBodyBytes = 256 * 1024;
 constexpr size_t kDrainBytes = 16 * 1024;
+/// What one read of a chunked body may take.
+constexpr size_t kChunkReadBytes = 16 * 1024;
 constexpr std::chrono::seconds kLingerTime{2};
 
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -54,25 +56,34 @@ private:
         }
         if (parser->chunked()) {
             // The parser may take the request line apart from the fields, and then allow the fields 8 KB of their own.
-            LimitWhatTheChunksLeaveUnread(kMaxHeaderBytes - std::min(headerBytes, kMaxHeaderBytes), error);
-            if (error) return OnReadFailed(error);
+            unreadAllowance = kMaxHeaderBytes - std::min(headerBytes, kMaxHeaderBytes);
+            parser->eager(true);
+            buffer.max_size(kMaxHeaderBytes + kChunkReadBytes);
+            return TakeChunks({}, 0);
         }
         http::async_read(stream, buffer, *parser, beast::bind_front_handler(&Connection::OnRead, shared_from_this()));
     }
 
     // The parser takes a body in as it comes, and leaves in the buffer only what it waits to read whole: a chunk's size
-    // or the fields that end the body. Those may take what the header left of its allowance. What came with the
-    // header is taken in first, and what is left of it must fit too.
-    void LimitWhatTheChunksLeaveUnread(size_t allowance, beast::error_code& error) {
-        parser->eager(true);
-        if (buffer.size() != 0) buffer.consume(parser->put(buffer.data(), error));
-        if (error == http::error::need_more) error = {};
-        if (error || parser->is_done()) return;
-        if (buffer.size() > allowance) {
-            error = http::error::header_limit;
-        } else {
-            buffer.max_size(allowance);
+    // or the fields that end the body. Those may take what the header left of its allowance. So the parser is given
+    // no more than that and one byte at a time: what it cannot take from so much is too long. The reads keep their
+    // size, so that a long header does not make the body trickle in.
+    void TakeChunks(beast::error_code error, size_t bytes) {
+        if (error) return OnReadFailed(error == boost::asio::error::eof ? http::error::partial_message : error);
+        buffer.commit(bytes);
+        while (buffer.size() != 0 && !parser->is_done()) {
+            const size_t given = std::min(buffer.size(), unreadAllowance + 1);
+            const size_t used = parser->put(boost::asio::buffer(buffer.data().data(), given), error);
+            buffer.consume(used);
+            if (error && error != http::error::need_more) return OnReadFailed(error);
+            error = {};
+            if (used != 0) continue;
+            if (given > unreadAllowance) return OnReadFailed(http::error::header_limit);
+            break;
         }
+        if (parser->is_done()) return OnRead({}, 0);
+        stream.async_read_some(buffer.prepare(kChunkReadBytes),
+                               beast::bind_front_handler(&Connection::TakeChunks, shared_from_this()));
     }
 
     void OnRead(beast::error_code error, size_t) {
@@ -167,6 +178,8 @@ private:
         [this](std::uint64_t size, beast::string_view, beast::error_code&) {
             if (size == 0) header.emplace(parser->get().base());
         };
+    /// What a chunked body may leave unread at once: what its header left of the header's allowance.
+    size_t unreadAllowance = 0;
     http::response<http::string_body> response;
     bool keepAlive = false;
 };
