@@ -178,7 +178,11 @@ private:
     /// client, until the deadline closes the connection; till then the timer alone keeps it.
     void AwaitDeadline() {
         timer.expires_at(deadline);
-        timer.async_wait([self = shared_from_this()](beast::error_code) { self->Abort(); });
+        timer.async_wait([self = shared_from_this(), from = home.load()](beast::error_code cancelled) {
+            // A watch's wake-up that was already due re-arms the timer; that ends nothing before its time.
+            if (cancelled && Clock::now() < self->deadline && self->IsHome(from)) return self->AwaitDeadline();
+            self->Abort();
+        });
     }
 
     /// To the thread of `destination`, between two reads, once the write under way is done. Meanwhile other threads
