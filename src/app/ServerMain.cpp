@@ -74,8 +74,9 @@ void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
         ->check(CLI::Range(1.0, 1e9));
     app.add_option("--report-total-rate", options.allReportsPerSecond, "Reports a second that all addresses may send")
         ->check(CLI::PositiveNumber);
+    // A fifth of it is kept for quiet addresses, and the rest must still let a busy one through.
     app.add_option("--report-total-burst", options.allReportsBurst, "Reports that all addresses may send at once")
-        ->check(CLI::Range(1.0, 1e9));
+        ->check(CLI::Range(5.0, 1e9));
     app.add_option("--poll-seconds", options.pollSeconds, "How often games check their connection")
         ->check(CLI::PositiveNumber);
     app.add_option("--push-version", options.pushVersion, "Change it to have every push token registered again");
