@@ -32,10 +32,14 @@ bool IsBlank(std::string_view token) {
     return std::ranges::all_of(token, [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-/// The parser would let "--game-token=" pass unchecked, and take the word after it for the token.
-void RefuseTheBlankTokenOption(std::span<char*> arguments) {
-    if (std::ranges::any_of(arguments, [](std::string_view argument) { return argument == "--game-token="; })) {
-        throw CLI::ValidationError("--game-token", kBlankGameToken);
+/// The parser would let "--name=" pass unchecked, and take the word after it for the value: "--database= --listen=…"
+/// would open a database named "--listen=…".
+void RefuseEmptyValues(std::span<char*> arguments) {
+    for (const std::string_view argument : arguments) {
+        if (!argument.starts_with("--") || !argument.ends_with('=')) continue;
+        const std::string name(argument.substr(0, argument.size() - 1));
+        throw CLI::ValidationError(name,
+                                   name == "--game-token" ? kBlankGameToken : "An option's value may not be empty");
     }
 }
 
@@ -127,7 +131,7 @@ int Serve(int argc, char** argv) {
     CLI::App app("The Tovenmark server: accounts, saved games, rooms and friends.");
     DescribeOptions(app, options);
     try {
-        RefuseTheBlankTokenOption({argv, static_cast<size_t>(argc)});
+        RefuseEmptyValues({argv, static_cast<size_t>(argc)});
         app.parse(argc, argv);
         TakeTheTokenVariable(options);
     } catch (const CLI::ParseError& error) {

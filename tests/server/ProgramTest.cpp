@@ -93,6 +93,10 @@ TEST_F(Program, RefusesToStartOnABadTokenDocumentOrDatabase) {
         EXPECT_NE(StatusOfRefusal(server), 0) << '"' << variable << '"';
         EXPECT_THAT(server.Output(), HasSubstr("A game token may not be empty"));
     }
+    // Any other option so written would take the next word for its value too.
+    ChildProcess emptyValue = Start(sqlite, {"--store-version=", "--listen=127.0.0.1"});
+    EXPECT_NE(StatusOfRefusal(emptyValue), 0);
+    EXPECT_THAT(emptyValue.Output(), HasSubstr("An option's value may not be empty"));
 
     std::ofstream(folder / "bad.json") << "{}";
     ChildProcess badDocument = Start(sqlite, {"--configuration", folder / "bad.json"});
