@@ -87,7 +87,7 @@ namespace test {
 ChildProcess StartServerProgram(const std::string& folder, const std::vector<std::string>& options) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tovenmark-server");
     std::vector<std::string> command = {program,         "--port=0",   "--report-port=0",
-                                        "--time-port=0", "--database", folder + "/bench.sqlite"};
+                                        "--time-port=0", "--database", folder + "/server.sqlite"};
     command.insert(command.end(), options.begin(), options.end());
     return ChildProcess(std::move(command), folder + "/server.log");
 }

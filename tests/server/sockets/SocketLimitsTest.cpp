@@ -11,6 +11,7 @@
 #include "server/Server.h"
 #include "server/sockets/Frames.h"
 #include "server_support/HttpClient.h"
+#include "server_support/RoomMember.h"
 #include "server_support/ScratchFolder.h"
 
 namespace {
@@ -19,62 +20,7 @@ namespace asio = boost::asio;
 using namespace protocol::rooms;
 using namespace std::chrono_literals;
 
-/// A blocking client that enters a room and then does only what the test makes it do.
-class RawMember {
-public:
-    /// `atOnce` follows the entry in one write, without waiting for its answer.
-    RawMember(std::uint16_t port, const ClientMessage& entry, const std::vector<ClientMessage>& atOnce = {}) {
-        static int guests = 0;
-        test::HttpClient http(port);
-        http.LogIn("guest " + std::to_string(++guests));
-        socket.next_layer().connect({asio::ip::address_v4::loopback(), port});
-        socket.handshake("localhost", kPath);
-        Send(Hello{http.loginToken});
-        Await<Welcome>();
-        std::string frames;
-        const auto frame = [&frames](const ClientMessage& message) {
-            server::AppendFrame(frames, server::FrameKind::Text, EncodeForServer(message), true);
-        };
-        frame(entry);
-        std::ranges::for_each(atOnce, frame);
-        asio::write(socket.next_layer(), asio::buffer(frames));
-        number = Await<Joined>().number;
-    }
-
-    void Send(const ClientMessage& message) {
-        boost::system::error_code droppedAlready;
-        socket.write(asio::buffer(EncodeForServer(message)), droppedAlready);
-    }
-
-    ServerMessage Next() {
-        boost::beast::flat_buffer input;
-        socket.read(input);
-        return DecodeFromServer(boost::beast::buffers_to_string(input.data())).value();
-    }
-
-    template <class Message>
-    Message Await() {
-        ServerMessage message = Next();
-        while (!std::holds_alternative<Message>(message)) message = Next();
-        return std::get<Message>(message);
-    }
-
-    /// Pings, and tells who has left by the time of the answer; 0 for nobody.
-    int Leaver() {
-        Send(Ping{});
-        int leaver = 0;
-        for (ServerMessage message = Next(); !std::holds_alternative<Pong>(message); message = Next()) {
-            if (const auto* left = std::get_if<MemberLeft>(&message)) leaver = left->number;
-        }
-        return leaver;
-    }
-
-    int number = 0;
-
-private:
-    asio::io_context io;
-    boost::beast::websocket::stream<asio::ip::tcp::socket, false> socket{io};
-};
+using RawMember = test::RoomMember;
 
 Call CallOf(size_t bytes) {
     return {kRoomChannelId, "Noise", {std::string(bytes, 'x')}};

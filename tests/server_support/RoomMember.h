@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "protocol/RoomMessages.h"
+
+namespace test {
+
+/// A blocking client of a server's rooms on loopback, that logs in as a new guest, enters a room and then does only
+/// what the test makes it do. What it reads throws once the server has dropped it.
+class RoomMember {
+public:
+    /// `atOnce` follows the entry in one write, without waiting for its answer.
+    RoomMember(std::uint16_t port, const protocol::rooms::ClientMessage& entry,
+               const std::vector<protocol::rooms::ClientMessage>& atOnce = {});
+
+    void Send(const protocol::rooms::ClientMessage& message) { Say(protocol::rooms::EncodeForServer(message)); }
+    /// Any text, as a client may send it. A member that the server has dropped already says nothing.
+    void Say(const std::string& text);
+
+    std::string Hear();
+    protocol::rooms::ServerMessage Next() { return protocol::rooms::DecodeFromServer(Hear()).value(); }
+
+    template <class Message>
+    Message Await() {
+        protocol::rooms::ServerMessage message = Next();
+        while (!std::holds_alternative<Message>(message)) message = Next();
+        return std::get<Message>(message);
+    }
+
+    /// Everything heard, as the server wrote it, before the answer to a ping.
+    std::vector<std::string> HeardUntilPong();
+    /// Pings, and tells who has left by the time of the answer; 0 for nobody.
+    int Leaver();
+
+    int number = 0;
+
+private:
+    boost::asio::io_context io;
+    boost::beast::websocket::stream<boost::asio::ip::tcp::socket, false> socket{io};
+};
+
+}  // namespace test
