@@ -24,6 +24,7 @@
 #include "game/shop/results/CommonWinLoseAnimation.h"
 #include "game/shop/results/GameWinningScreenFX.h"
 #include "player/Player.h"
+#include "player/Screens.h"
 
 namespace {
 
@@ -312,26 +313,10 @@ TEST_F(MatchScreens, TheShotBannerLeavesByItselfAndTheWinnerScreenRunsToItsRemat
     EXPECT_EQ(player.TextOf("keyType"), "GOLD KEY");
 }
 
-struct Screen {
-    int height;
-    std::string language;
-
-    friend void PrintTo(const Screen& screen, std::ostream* out) {
-        *out << screen.language << " at 1080x" << screen.height;
-    }
-};
-
 // The result of one against one, on a screen of 16:9 and a taller one, in each language.
-class ResultOnScreen : public MatchPlay, public testing::TestWithParam<Screen> {
+class ResultOnScreen : public MatchPlay, public testing::TestWithParam<support::Screen> {
 protected:
-    ResultOnScreen() : MatchPlay(OnThisScreen()) {}
-
-    static support::PlayerOptions OnThisScreen() {
-        support::PlayerOptions options{.language = GetParam().language};
-        options.game.width = 1080;
-        options.game.height = GetParam().height;
-        return options;
-    }
+    ResultOnScreen() : MatchPlay(GetParam().Options()) {}
 
     void SetUp() override { EnterAsGuest(); }
 };
@@ -352,9 +337,6 @@ TEST_P(ResultOnScreen, AWonResultSettlesWithEveryButtonWholeInsideTheWindow) {
     EXPECT_FALSE(support::Overlap(player.PlaceOf("buttonHome"), player.PlaceOf("buttonPlayAgain")));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, ResultOnScreen,
-                         testing::Values(Screen{1920, "English"}, Screen{1920, "Hindi"}, Screen{1920, "Arabic"},
-                                         Screen{2520, "English"}, Screen{2520, "Hindi"}, Screen{2520, "Arabic"}),
-                         [](const auto& info) { return info.param.language + std::to_string(info.param.height); });
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ResultOnScreen, support::EveryScreen(), support::ScreenName);
 
 }  // namespace
