@@ -129,6 +129,8 @@ TEST_P(PlainConnection, IsToldInTheWindowAsTheGameOpens) {
     options.game.height = 1920;
     Player player(options);
     player.Until("goPanelPlainConnection", 1);
+    player.Until("buttonQuitLogin");
+    EXPECT_FALSE(support::Overlap(player.PlaceOf("goPanelPlainConnection"), player.PlaceOf("buttonQuitLogin")));
     LogInAsGuest(player);
     EXPECT_TRUE(player.Sees("goPanelPlainConnection"));
     player.Wait(8);
