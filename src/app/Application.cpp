@@ -26,7 +26,7 @@ Application::Application(const Options& options, const engine::Clock& clock, boo
     };
     store.faults = {.failsToStart = fails("store"), .isDeclined = fails("payments")};
     advertisements.hasFill = !fails("ads");
-    game::Launch(server.KeptProgress());
+    game::Launch(server.KeptProgress(), server.Address().IsExposed());
 }
 
 Application::~Application() = default;

@@ -84,7 +84,8 @@ void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
     app.add_option("--poll-seconds", options.pollSeconds, "How often games check their connection")
         ->check(CLI::PositiveNumber);
     app.add_option("--push-version", options.pushVersion, "Change it to have every push token registered again");
-    app.add_option("--room-threads", options.roomThreads, "Threads for the rooms' players; 0 for one a core, up to 8");
+    app.add_option("--room-threads", options.roomThreads,
+                   "Threads for the rooms' players; 0 for one a core, at most 8, and any other number as it stands");
     app.add_option("--connections-per-address", options.connectionsPerAddress,
                    "Connections that one address may hold open on each port; 0 for no cap");
 }

@@ -10,6 +10,7 @@
 #include "game/core/Utility.h"
 #include "game/core/debug/DeveloperPanel.h"
 #include "game/core/login/UserHandler.h"
+#include "game/core/views/CommonUIManager.h"
 #include "game/core/views/GameplayUIManager.h"
 #include "game/core/views/UIManager.h"
 
@@ -32,8 +33,9 @@ void BuildGameplayScene(GameObject& root) {
 
 }  // namespace
 
-void Launch(KeptProgress keptProgress) {
+void Launch(KeptProgress keptProgress, bool isConnectionPlain) {
     core::UserHandler::keptProgress = keptProgress;
+    core::CommonUIManager::isConnectionPlain = isConnectionPlain;
     Scenes::Register({Constants::SCENE_UI, Constants::kMenuSceneIndex, BuildMenuScene});
     Scenes::Register({Constants::SCENE_GAME_PLAY, Constants::kGameplaySceneIndex, BuildGameplayScene});
     Scenes::Register({Constants::SCENE_CHALLENGE_MODE, Constants::kChallengeSceneIndex,

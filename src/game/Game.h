@@ -17,7 +17,8 @@ enum class KeptProgress {
     Unreadable,
 };
 
-/// Registers the four scenes with the running world and opens the menu.
-void Launch(KeptProgress keptProgress = KeptProgress::Read);
+/// Registers the four scenes with the running world and opens the menu. `isConnectionPlain` says that others on the
+/// network could read what the game and its server send each other, which the player is told as the game opens.
+void Launch(KeptProgress keptProgress = KeptProgress::Read, bool isConnectionPlain = false);
 
 }  // namespace game

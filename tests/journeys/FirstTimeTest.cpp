@@ -30,6 +30,7 @@
 #include "player/MatchPlay.h"
 #include "player/MenuPlay.h"
 #include "player/Player.h"
+#include "player/Screens.h"
 
 namespace game::challenge {
 namespace {
@@ -232,26 +233,10 @@ TEST_F(FirstTime, AnAbortedChestWalkthroughUnlocksTheHomeScreenAndComesBack) {
     EXPECT_FALSE(player.Sees("PremiumChestInfoPopUp"));
 }
 
-struct Screen {
-    int height;
-    std::string language;
-
-    friend void PrintTo(const Screen& screen, std::ostream* out) {
-        *out << screen.language << " at 1080x" << screen.height;
-    }
-};
-
 // The guidance on a new player's home screen, which grows with the screen and whose texts differ in length.
-class FirstTimeOnScreen : public testing::TestWithParam<Screen> {
+class FirstTimeOnScreen : public testing::TestWithParam<support::Screen> {
 protected:
-    static support::PlayerOptions OnThisScreen() {
-        support::PlayerOptions options{.language = GetParam().language};
-        options.game.width = 1080;
-        options.game.height = GetParam().height;
-        return options;
-    }
-
-    support::Player player{OnThisScreen()};
+    support::Player player{GetParam().Options()};
 };
 
 TEST_P(FirstTimeOnScreen, TheHandOnPoolDiskPointsAtItsPictureClearOfItsName) {
@@ -283,10 +268,7 @@ TEST_P(FirstTimeOnScreen, TheFirstChestsCalloutLeavesTheModeButtonsAndTheChestsC
     EXPECT_GE(badge.origin.y - (callout.origin.y + callout.size.y), 9.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, FirstTimeOnScreen,
-                         testing::Values(Screen{1920, "English"}, Screen{1920, "Hindi"}, Screen{1920, "Arabic"},
-                                         Screen{2520, "English"}, Screen{2520, "Hindi"}, Screen{2520, "Arabic"}),
-                         [](const auto& info) { return info.param.language + std::to_string(info.param.height); });
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, FirstTimeOnScreen, support::EveryScreen(), support::ScreenName);
 
 }  // namespace
 }  // namespace game::challenge

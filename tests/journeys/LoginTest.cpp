@@ -113,6 +113,45 @@ TEST(DeveloperPanel, StaysOnAMissingSceneAndWorksOutUpgradePrices) {
     EXPECT_EQ(player.TextOf("textMaxIncrease"), "1");
 }
 
+// A plain connection to a server that is not on this machine's loopback can be read on the way, and the window says so
+// as the game opens, in the player's language, without holding up the login.
+class PlainConnection : public testing::TestWithParam<std::string> {
+protected:
+    test::ScratchFolder folder;
+    server::Server server{{.ports = {0, 0, 0}, .database = folder / "server.sqlite"}};
+};
+
+TEST_P(PlainConnection, IsToldInTheWindowAsTheGameOpens) {
+    // This machine answers at 0.0.0.0, but nothing in the address says that the traffic stays on it.
+    support::PlayerOptions options{.game = {.server = fmt::format("0.0.0.0:{}", server.Ports().game)},
+                                   .language = GetParam()};
+    options.game.width = 1080;
+    options.game.height = 1920;
+    Player player(options);
+    player.Until("goPanelPlainConnection", 1);
+    player.Until("buttonQuitLogin");
+    EXPECT_FALSE(support::Overlap(player.PlaceOf("goPanelPlainConnection"), player.PlaceOf("buttonQuitLogin")));
+    LogInAsGuest(player);
+    EXPECT_TRUE(player.Sees("goPanelPlainConnection"));
+    player.Wait(8);
+    EXPECT_FALSE(player.Sees("goPanelPlainConnection"));
+    player.Restart();
+    EXPECT_TRUE(player.Sees("goPanelPlainConnection")) << "in every run";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, PlainConnection, testing::Values("English", "Hindi", "Arabic"),
+                         [](const auto& info) { return info.param; });
+
+TEST(PlainConnection, IsNotToldOfTheBuiltInServerOrALoopbackOne) {
+    test::ScratchFolder folder;
+    server::Server server{{.ports = {0, 0, 0}, .database = folder / "server.sqlite"}};
+    for (const std::string address : {std::string(), fmt::format("localhost:{}", server.Ports().game)}) {
+        Player player({.game = {.server = address}});
+        LogInAsGuest(player);
+        EXPECT_FALSE(player.Sees("goPanelPlainConnection")) << address;
+    }
+}
+
 /// A logged-in guest on a server that the test can stop, and whose database it can tamper with.
 struct Login : testing::Test {
     Login() { LogInAsGuest(player); }

@@ -18,6 +18,7 @@
 #include "game/shop/results/CommonWinLoseAnimation.h"
 #include "player/MenuPlay.h"
 #include "player/Player.h"
+#include "player/Screens.h"
 
 namespace game::challenge {
 namespace {
@@ -38,9 +39,12 @@ LuckyShotChallengeMode& Mode() {
 
 constexpr auto kShootHint = "Pull back from the striker to shoot";
 
-class LuckyShot : public testing::Test {
+/// A guest on the home screen, with ways into Lucky Shot and out of it.
+class LuckyShotPlay {
 protected:
-    void SetUp() override {
+    explicit LuckyShotPlay(support::PlayerOptions options = {}) : player(std::move(options)) {}
+
+    void EnterAsGuest() {
         support::SkipFirstTimeGuidance();
         player.TapWhenReady("buttonGuest");
         AwaitHome();
@@ -58,7 +62,7 @@ protected:
     void Enter(std::string_view popup) {
         player.TapWhenReady("skillShotButton");
         player.Until(fmt::format("{}/button", popup), 30);
-        EXPECT_FALSE(player.Reads(kShootHint)) << "during the set-up and under its popup";
+        EXPECT_FALSE(player.Sees("shootHint")) << "during the set-up and under its popup";
         player.TapWhenReady(fmt::format("{}/button", popup));
     }
 
@@ -71,7 +75,7 @@ protected:
     void Shoot(float share) {
         player.WaitUntil([] { return Mode().targetZone->gameObject.IsActive(); }, "the aiming");
         player.Wait(0.5);
-        EXPECT_TRUE(player.Reads(kShootHint));
+        EXPECT_TRUE(player.Sees("shootHint"));
         const Camera& camera = *core::CameraManager::Instance->mainCamera;
         const Vec2 striker = ChallengeSceneManager::Instance->playerStriker->gameObject.Position();
         const Vec2 queen = board::Carrom::Instance->coinKing->gameObject.Position();
@@ -128,6 +132,11 @@ protected:
     }
 
     support::Player player;
+};
+
+class LuckyShot : public LuckyShotPlay, public testing::Test {
+protected:
+    void SetUp() override { EnterAsGuest(); }
 };
 
 TEST_F(LuckyShot, AMissPaysNothingAndTheQueenInARingPaysItsReward) {
@@ -243,6 +252,40 @@ TEST_F(LuckyShot, PaidShotsCountDownAndKeepTheirRingsAndLayoutWhenLeft) {
     EXPECT_FALSE(Mode().targetZone->zones[ring]->gameObject.IsActive());
     EXPECT_EQ(Mode().currentChallengeData.mainTargetPos.x, Manager().GetLuckyShotChallengeData(layout).mainTargetPos.x);
 }
+
+// The collect popup on a screen of 16:9 and a taller one, in each language.
+class LuckyShotOnScreen : public LuckyShotPlay, public testing::TestWithParam<support::Screen> {
+protected:
+    LuckyShotOnScreen() : LuckyShotPlay(GetParam().Options()) {}
+
+    void SetUp() override { EnterAsGuest(); }
+};
+
+TEST_P(LuckyShotOnScreen, TheBalanceComesInOverNothingElseAsTheRewardIsOffered) {
+    FindAWinningPull();
+    for (int frame = 0; !player.Sees("RewardCollectView"); ++frame) {
+        ASSERT_LT(frame, 600) << "the collect popup";
+        player.Step();
+    }
+    // The rings' rewards leave as the balance comes: never do the two lie over each other.
+    for (int frame = 0; frame < 40; ++frame, player.Step()) {
+        SCOPED_TRACE(fmt::format("frame {}", frame));
+        ASSERT_TRUE(player.Sees("topBar"));
+        for (const std::string_view balance : {"coinBalance", "gemBalance"}) {
+            for (int ring = 0; ring < 3; ++ring) {
+                const std::string cell = fmt::format("SkillShotRewardInfoUI/ring{}", ring);
+                if (!player.Sees(cell)) continue;
+                EXPECT_FALSE(support::Overlap(player.PlaceOf(balance), player.PlaceOf(cell)))
+                    << balance << ", " << cell;
+            }
+        }
+    }
+    EXPECT_FALSE(player.Sees("SkillShotRewardInfoUI/ring0"));
+    EXPECT_EQ(player.PlaceOf("coinBalance").origin.y, 44);
+    EXPECT_EQ(player.PlaceOf("gemBalance").origin.y, 44);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LuckyShotOnScreen, support::EveryScreen(), support::ScreenName);
 
 }  // namespace
 }  // namespace game::challenge

@@ -24,6 +24,7 @@
 #include "game/shop/results/CommonWinLoseAnimation.h"
 #include "game/shop/results/GameWinningScreenFX.h"
 #include "player/Player.h"
+#include "player/Screens.h"
 
 namespace {
 
@@ -55,9 +56,12 @@ public:
     }
 };
 
-class MatchScreens : public testing::Test {
+/// A guest in the menu, with ways into a match and to its result.
+class MatchPlay {
 protected:
-    void SetUp() override {
+    explicit MatchPlay(support::PlayerOptions options = {}) : player(std::move(options)) {}
+
+    void EnterAsGuest() {
         player.TapWhenReady("buttonGuest");
         WaitForMenu();
     }
@@ -102,6 +106,11 @@ protected:
     static const core::ZaridePlayerData& Record() { return core::DataManager::Instance->zaridePlayerData; }
 
     support::Player player;
+};
+
+class MatchScreens : public MatchPlay, public testing::Test {
+protected:
+    void SetUp() override { EnterAsGuest(); }
 };
 
 TEST_F(MatchScreens, ThePausePopupLeadsToTheOptionsAndOutOfALocalMatch) {
@@ -303,5 +312,31 @@ TEST_F(MatchScreens, TheShotBannerLeavesByItselfAndTheWinnerScreenRunsToItsRemat
     EXPECT_EQ(player.TextOf("rightCoinBox"), "400");
     EXPECT_EQ(player.TextOf("keyType"), "GOLD KEY");
 }
+
+// The result of one against one, on a screen of 16:9 and a taller one, in each language.
+class ResultOnScreen : public MatchPlay, public testing::TestWithParam<support::Screen> {
+protected:
+    ResultOnScreen() : MatchPlay(GetParam().Options()) {}
+
+    void SetUp() override { EnterAsGuest(); }
+};
+
+TEST_P(ResultOnScreen, AWonResultSettlesWithEveryButtonWholeInsideTheWindow) {
+    OpenResult(*StartOnlineMatch(GameType::OneVsOne).myTeam);
+    player.WaitUntil([this] { return player.CanTap("buttonHome"); }, "the result");
+    player.Wait(1);
+    // A button's shadow reaches this far below it, and the screen keeps its margin beyond that.
+    constexpr float kShadow = 26;
+    constexpr float kMargin = 36;
+    for (const std::string_view button : {"buttonHome", "buttonPlayAgain", "buttonExtraReward"}) {
+        ASSERT_TRUE(player.Sees(button)) << button;
+        const engine::Rect place = player.PlaceOf(button);
+        EXPECT_LE(place.origin.y + place.size.y + kShadow, GetParam().height - kMargin) << button;
+        EXPECT_FALSE(support::Overlap(place, player.PlaceOf("chestBox"))) << button;
+    }
+    EXPECT_FALSE(support::Overlap(player.PlaceOf("buttonHome"), player.PlaceOf("buttonPlayAgain")));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ResultOnScreen, support::EveryScreen(), support::ScreenName);
 
 }  // namespace

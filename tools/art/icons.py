@@ -62,6 +62,9 @@ GLYPHS = {
 PICTURES = {
     "lock": outlined("M31 46V31A19 19 0 0 1 69 31V46", "#C2D2E0", 9, UMBER) + rect(15, 42, 70, 52, 12, GOLD, UMBER)
     + circle(50, 62, 8, UMBER) + path("M47 64H53L56 82H44Z", UMBER) + line("M23 60V54Q23 50 28 50", WHITE, 3.5, 0.8),
+    # The lock above, its shackle raised out of the body on the right.
+    "unlock": outlined("M31 46V23A19 19 0 0 1 69 23V30", "#C2D2E0", 9, UMBER) + rect(15, 42, 70, 52, 12, GOLD, UMBER)
+    + circle(50, 62, 8, UMBER) + path("M47 64H53L56 82H44Z", UMBER) + line("M23 60V54Q23 50 28 50", WHITE, 3.5, 0.8),
     "clock": dial(GOLD, 50, 44) + line("M50 28V50L65 60", INK, 6) + circle(50, 50, 4, RED),
     "timer": rect(44, 10, 12, 12, 0, GOLD, INK) + rect(36, 4, 28, 10, 5, GOLD, INK)
     + outlined("M77 28L82 23", "#FFC93F", 6)

@@ -17,8 +17,8 @@ View {
             x: 0; y: 0; width: parent.width; height: 160
 
             Rectangle { anchors.fill: parent; color: Theme.night }
-            Balance { x: 150; y: 44; width: 360; icon: "icons/coin"; amountName: "textCoins"; inset: 0 }
-            Balance { x: 610; y: 44; width: 300; icon: "icons/gem"; amountName: "textGems"; inset: 0 }
+            Balance { objectName: "coinBalance"; x: 150; y: 44; width: 360; icon: "icons/coin"; amountName: "textCoins"; inset: 0 }
+            Balance { objectName: "gemBalance"; x: 610; y: 44; width: 300; icon: "icons/gem"; amountName: "textGems"; inset: 0 }
             Item { objectName: "coinsImage"; x: 150; y: 40; width: 60; height: 60 }
             Item { objectName: "gemsImage"; x: 610; y: 40; width: 60; height: 60 }
         }

@@ -34,7 +34,7 @@ Item {
             Art { objectName: "imageRoom"; anchors.centerIn: parent; width: 360; height: 288 }
         }
         Item {
-            x: 110; y: root.isLocal ? 1300 : (root.isCelebration ? 1262 : 1340); opacity: root.entrance
+            x: 110; y: root.isLocal ? 1300 : (root.isCelebration ? 1252 : 1340); opacity: root.entrance
 
             TierSlab { visible: !root.isLocal; width: 860; height: 156; tint: root.tint }
             Art {
@@ -51,7 +51,7 @@ Item {
             }
         }
         Item {
-            x: 110; y: 1434 + 60 * (1 - root.rewards); opacity: root.rewards * root.rematch; visible: opacity > 0
+            x: 110; y: 1420 + 60 * (1 - root.rewards); opacity: root.rewards * root.rematch; visible: opacity > 0
             ResultChestBox { tint: root.tint }
         }
         ResultRibbon {
@@ -71,9 +71,10 @@ Item {
             scale: root.entrance * Math.max(0, 1 - root.verdict); opacity: (root.entrance - root.firstEntrance) / (1 - root.firstEntrance)
         }
 
+        // The home button's shadow keeps the screen's margin from the bottom of a screen of 16:9.
         Item {
             objectName: "actions"
-            y: 1634 + 120 * (1 - root.actions)
+            y: 1612 + 120 * (1 - root.actions)
 
             Item {
                 opacity: root.actions * root.rematch; visible: opacity > 0
@@ -87,7 +88,7 @@ Item {
             }
             Item {
                 opacity: root.actions; visible: opacity > 0
-                GameButton { objectName: "buttonHome"; x: 360; y: 160; width: 360; height: 104; icon: "icons/home"; term: "Home"; size: 38 }
+                GameButton { objectName: "buttonHome"; x: 360; y: 150; width: 360; height: 96; icon: "icons/home"; term: "Home"; size: 38 }
             }
             Clip {
                 name: "Game Over Rematch Out Animation"

@@ -35,7 +35,8 @@ ChallengeSceneMainView::ChallengeSceneMainView(GameObject& object) : BaseView(ob
     backButton = over.Find("backButton");
     textCoins = over.Find("textCoins");
     textGems = over.Find("textGems");
-    topBarAnim = over.Find("topBar").Add<core::PopUpAnimation>(core::PopUpMotion::Slide({0, -220}, false));
+    // It comes down from beyond the top edge, clear of the rings' rewards below it, which leave as it comes.
+    topBarAnim = over.Find("topBar").Add<core::PopUpAnimation>(core::PopUpMotion::Slide({0, 220}, false));
     gemsImage = over.Find("gemsImage");
     coinsImage = over.Find("coinsImage");
     backButton.OnClick(this, &ChallengeSceneMainView::OnBack);

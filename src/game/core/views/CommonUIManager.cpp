@@ -47,8 +47,17 @@ CommonUIManager::CommonUIManager(GameObject& object) : Component(object) {
     const GameObject& status = object.Load("core/StatusNotices");
     status.Find("developerStatus").SetActive(Utility::IsDeveloperMode());
     goPanelLowInternetConnection = status.Find("goPanelLowInternetConnection");
+    goPanelPlainConnection = object.Load("core/PlainConnectionNotice").Find("goPanelPlainConnection");
     textVavaduZozududAPICall = status.Find("textVavaduZozududAPICall");
     textNetworkConnection = status.Find("textNetworkConnection");
+}
+
+void CommonUIManager::Start() {
+    // Long enough to be read over the loading and the login, which it never holds up.
+    constexpr float kPlainConnectionSeconds = 8;
+    if (!isConnectionPlain) return;
+    goPanelPlainConnection.SetActive(true);
+    Invoke(kPlainConnectionSeconds, [this] { goPanelPlainConnection.SetActive(false); });
 }
 
 void CommonUIManager::SetNetwork(std::string_view message, Color color) const {

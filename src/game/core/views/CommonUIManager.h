@@ -40,6 +40,8 @@ class ToastMessageView;
 class CommonUIManager : public Component {
 public:
     static inline Ref<CommonUIManager> Instance;
+    /// Whether the connection to the server can be read on the way, which a notice says for a while as the game opens.
+    static inline bool isConnectionPlain = false;
 
     explicit CommonUIManager(GameObject& object);
 
@@ -57,6 +59,8 @@ public:
     Ref<ToastMessageView> panelToastMessageView;
     /// The weak-connection notice.
     Widget goPanelLowInternetConnection;
+    /// The notice that the connection is not encrypted.
+    Widget goPanelPlainConnection;
 
     Ref<screens::NoInternetConnectionView> panelNoInternetConnectionView;
     Ref<OnlineProcessView> panelOnlineProcessView;
@@ -83,6 +87,7 @@ public:
 
 private:
     void Awake() override { Instance = this; }
+    void Start() override;
 
     Text textVavaduZozududAPICall;
     Text textNetworkConnection;
