@@ -164,7 +164,11 @@ TEST_F(BadInput, BrokenHttpIsAnsweredAndCutOff) {
         for (int i = 0; fields.size() < bytes; ++i) fields += fmt::format("X-{}: y\r\n", i);
         return fields;
     };
-    const std::pair<std::string, ErrorCode> cases[] = {
+    const struct {
+        std::string bytes;
+        ErrorCode code;
+        unsigned status = 0;
+    } cases[] = {
         {"\x16\x03\x01 not HTTP\r\n\r\n", ErrorCode::BadRequest},
         {"POST /api/data/set HTTP/1.1\r\nContent-Length: -1\r\n\r\n", ErrorCode::BadRequest},
         {"POST /api/data/set HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n" + std::string(1'000'000, 'x'),
@@ -179,12 +183,29 @@ TEST_F(BadInput, BrokenHttpIsAnsweredAndCutOff) {
         {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: chunked, gzip\r\n\r\n0\r\n\r\n", ErrorCode::BadRequest},
         {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}",
          ErrorCode::BadRequest},
+        // Framing that two readers could take apart differently: chunks where HTTP/1.0 has none, a coding that the
+        // server does not know ahead of the chunks, chunks twice over, and a field folded onto a second line.
+        {"POST /api/data/set HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+         ErrorCode::BadRequest},
+        {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+         ErrorCode::BadRequest, 501},
+        {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", ErrorCode::BadRequest,
+         501},
+        {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+         ErrorCode::BadRequest},
+        {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding:\r\n chunked\r\n\r\n0\r\n\r\n", ErrorCode::BadRequest},
+        {"POST /api/data/set HTTP/1.1\r\nContent-Length:\r\n\t2\r\n\r\n{}", ErrorCode::BadRequest},
+        {"GET /users/ HTTP/1.1\r\nX-Game-Token: one\r\n two\r\n\r\n", ErrorCode::BadRequest},
     };
-    for (const auto& [bytes, code] : cases) {
+    for (const auto& [bytes, code, status] : cases) {
         HttpClient client(server.Ports().game);
         client.SendRaw(bytes);
-        EXPECT_EQ(client.Receive().Code(), code) << bytes.substr(0, 60);
-        EXPECT_THROW(client.Receive(), std::runtime_error);
+        const test::HttpReply reply = client.Receive();
+        EXPECT_EQ(reply.Code(), code) << bytes.substr(0, 60);
+        if (status != 0) {
+            EXPECT_EQ(reply.status, status) << bytes.substr(0, 60);
+        }
+        EXPECT_THROW(client.Receive(), std::runtime_error) << bytes.substr(0, 60);
     }
     // Taken apart from the request line, the fields have an allowance of their own, and leave the closing ones none.
     HttpClient split(server.Ports().game);
