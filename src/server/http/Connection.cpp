@@ -195,7 +195,10 @@ private:
         HttpRequest request = Decode(message);
         if (beast::websocket::is_upgrade(message)) {
             const auto& takeOver = router.FindWebSocket(request.path);
-            return takeOver({stream.release_socket(), std::move(message), std::move(request), std::move(slot)});
+            // A client may send its first frames in the same write as the handshake, without waiting for the answer.
+            std::string early(static_cast<const char*>(buffer.data().data()), buffer.size());
+            return takeOver(
+                {stream.release_socket(), std::move(message), std::move(request), std::move(slot), std::move(early)});
         }
         const auto& handle = router.Find(message.method_string(), request.path);
         handle(request, [self = shared_from_this()](HttpResponse reply) { self->Write(std::move(reply)); });
