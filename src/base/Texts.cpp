@@ -38,7 +38,7 @@ static_assert(std::ranges::adjacent_find(kInvisible, [](const Range& a, const Ra
 
 /// Unicode's combining marks (general categories Mn, Mc and Me, as of version 14), which draw on the character before
 /// them. Sorted, and apart from one another.
-constexpr std::array kCombiningMarks{
+constexpr std::array<Range, 299> kCombiningMarks{
     Range{0x0300, 0x036F},   Range{0x0483, 0x0489},   Range{0x0591, 0x05BD},   Range{0x05BF, 0x05BF},
     Range{0x05C1, 0x05C2},   Range{0x05C4, 0x05C5},   Range{0x05C7, 0x05C7},   Range{0x0610, 0x061A},
     Range{0x064B, 0x065F},   Range{0x0670, 0x0670},   Range{0x06D6, 0x06DC},   Range{0x06DF, 0x06E4},
