@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/Texts.h"
 
 namespace protocol::socketio {
 
@@ -48,12 +49,18 @@ std::string ObjectWith(const std::string& key, const std::string& value) {
     return base::ToJson(std::map<std::string, std::string>{{key, value}});
 }
 
+/// Longer than any path that a peer names a namespace with; a packet that names a longer one is not read, and so
+/// never told back.
+constexpr size_t kMaxNamespaceBytes = 64;
+
+/// Empty for a namespace that is too long or holds what is not plain text.
 std::string TakeNamespace(std::string_view& text) {
     if (!text.starts_with('/')) return std::string(kMainNamespace);
     const size_t comma = std::min(text.find(','), text.size());
-    std::string space(text.substr(0, comma));
+    const std::string_view space = text.substr(0, comma);
     text.remove_prefix(std::min(comma + 1, text.size()));
-    return space;
+    if (space.size() > kMaxNamespaceBytes || !base::IsPlainText(space)) return {};
+    return std::string(space);
 }
 
 bool ReadEvent(std::string_view text, Packet& packet) {
@@ -81,6 +88,8 @@ std::string Encode(const Packet& packet) {
 }
 
 std::optional<Packet> Decode(std::string_view text) {
+    // Only a binary frame could bring what is not UTF-8, and none of the packets that are read comes in one.
+    if (!base::IsUtf8(text)) return std::nullopt;
     const auto prefix =
         std::ranges::find_if(kPrefixes, [&](const Prefix& each) { return text.starts_with(each.text); });
     if (prefix == kPrefixes.end()) return std::nullopt;
@@ -88,7 +97,10 @@ std::optional<Packet> Decode(std::string_view text) {
     if (packet.type == PacketType::Other) return packet;
 
     text.remove_prefix(prefix->text.size());
-    if (prefix->text.starts_with('4')) packet.space = TakeNamespace(text);
+    if (prefix->text.starts_with('4')) {
+        packet.space = TakeNamespace(text);
+        if (packet.space.empty()) return std::nullopt;
+    }
     if (packet.type != PacketType::Event) {
         packet.payload = text;
     } else if (!ReadEvent(text, packet)) {

@@ -43,6 +43,8 @@ struct Handshake {
 };
 
 std::string Encode(const Packet& packet);
+/// Nothing for a text that is not UTF-8, not a packet, or names a namespace that is longer than 64 bytes or holds a
+/// control character: what cannot be read is not told back either.
 std::optional<Packet> Decode(std::string_view text);
 
 Packet OpenPacket(const Handshake& handshake);

@@ -11,17 +11,25 @@ using protocol::IsValidSocialName;
 
 // The server tests show each refusal where it is made; these show what players' real names must still get through.
 TEST(Texts, NamesOfEveryScriptShowAndOnlyThoseThatHideOrTurnDoNot) {
-    for (const std::string_view name : {"GUEST_12345", "Zoë", "李小龙", "محمد", "שרה", "Ann-Marie", "😀😀😀", "a\u200Bb",
-                                        "a\u200Db", "\u0301\u0301\u0301", "A\u200Fb", "\U0001F468\u200D\U0001F469",
-                                        "\U00013000\U00013430\U00013000", "\U0010FFFD\U0010FFFD\U0010FFFD"}) {
+    for (const std::string_view name :
+         {"GUEST_12345", "Zoë", "Zoe\u0308", "李小龙", "محمد", "שרה", "Ann-Marie", "😀😀😀", "a\u200Bb", "a\u200Db",
+          "A\u200Fb", "\U0001F468\u200D\U0001F469", "\U00013000\U00013430\U00013000", "\U0010FFFD\U0010FFFD\U0010FFFD",
+          "\u0915\u093F\u0928\u093E", "\uFDCF\uFDF0\uFFFD"}) {
         EXPECT_TRUE(IsShowableName(name)) << name;
         EXPECT_TRUE(IsValidSocialName(name)) << name;
     }
     for (const std::string_view name :
          {"", " ", "\u2800", "\u3164\uFFA0\u115F", "\u00AD\u034F\u180E", "\U000E0041", "\uFE0F\u2062", "a\u2069",
           "a\u202B", "a\u00A0\u0085", "\U0001BCA0\U0001BCA0\U0001BCA0", "\uFFF0\uFFF8\uFFF9\uFFFB",
-          "\U00013430\U0001343F", "\u1680\u205F\u3000", "\U000E01EF\U0001D173", "Ann\xFF"}) {
-        EXPECT_FALSE(IsShowableName(name)) << name;
+          "\U00013430\U0001343F", "\u1680\u205F\u3000", "\U000E01EF\U0001D173", "Ann\xFF",
+          // Marks with nothing to sit on: nonspacing, spacing and enclosing.
+          "\u0301", "\u0301\u0301\u0301", "\u093FAnn", "\u20DDAnn", "\U0001E944Ann", "\U000E0100Ann", "\u200B\u0301Ann",
+          " \u0301Ann",
+          // Noncharacters, and separators that break the line that a name is shown on.
+          "Ann\uFFFE", "Ann\uFFFF", "Ann\uFDD0", "Ann\uFDEF", "Ann\U0001FFFE", "Ann\U0010FFFF", "A\u2028B",
+          "A\u2029B"}) {
+        EXPECT_FALSE(IsShowableName(name)) << testing::PrintToString(name);
+        EXPECT_FALSE(IsValidSocialName(name)) << testing::PrintToString(name);
     }
 }
 
@@ -59,6 +67,9 @@ TEST(Texts, AnotherPlayersNameShowsWithoutWhatHidesOrTurnsIt) {
         {"Ann\xFF", "Ann\uFFFD"},
         {"a\u200Db\u200Fc\u00A0d", "a\u200Db\u200Fc\u00A0d"},
         {"محمد", "محمد"},
+        {"\u0301\u0301Ann\u0301", "Ann\u0301"},
+        {"\u0301\u0301\u0301", "Player"},
+        {"A\u2028B\u2029\uFFFE\uFDD0\U0010FFFF", "AB"},
     };
     for (const auto& [name, shown] : cases) {
         EXPECT_EQ(ShowableName(name, "Player"), shown) << testing::PrintToString(name);

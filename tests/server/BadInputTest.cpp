@@ -6,6 +6,7 @@
 #include "base/Files.h"
 #include "protocol/configuration/Validator.h"
 #include "server/Server.h"
+#include "server/social/SocialGraph.h"
 #include "server/storage/Sql.h"
 #include "server_support/HttpClient.h"
 #include "server_support/ScratchFolder.h"
@@ -55,12 +56,21 @@ TEST_F(BadInput, ABadOperationGetsAClearErrorAndChangesNothing) {
         {SetDisplayName::kPath, base::ToJson(SetDisplayName{"\u2067Ann"})},
         {SetDisplayName::kPath, base::ToJson(SetDisplayName{"\u200B\u200B\u200B"})},
         {SetDisplayName::kPath, base::ToJson(SetDisplayName{" \u2060\uFEFF\u3000\u00A0"})},
+        {SetDisplayName::kPath, base::ToJson(SetDisplayName{"\u0301"})},
+        {SetDisplayName::kPath, base::ToJson(SetDisplayName{"Ann\uFFFE"})},
+        {SetDisplayName::kPath, base::ToJson(SetDisplayName{"A\u2028B"})},
+        {SetDisplayName::kPath, R"({"displayName":"\u0301"})"},
+        {SetDisplayName::kPath, R"({"displayName":"Ann\ufffe"})"},
+        {SetDisplayName::kPath, R"({"displayName":"A\u2028B"})"},
         {SocialSignIn::kPath, base::ToJson(SocialSignIn{"Bi\x7Fmal", "correct horse", true})},
         {SocialSignIn::kPath, base::ToJson(SocialSignIn{"Bi\u0090mal", "correct horse", true})},
         {SocialSignIn::kPath, base::ToJson(SocialSignIn{"Ann\u202ELIVE", "correct horse", true})},
         {SocialSignIn::kPath, base::ToJson(SocialSignIn{"Ann\u202Ax", "correct horse", true})},
         {SocialSignIn::kPath, base::ToJson(SocialSignIn{"\u200B\u200B\u200B", "correct horse", true})},
         {SocialSignIn::kPath, base::ToJson(SocialSignIn{"\u200C\u2800\u3164", "correct horse", true})},
+        {SocialSignIn::kPath, base::ToJson(SocialSignIn{"\u0301\u0301\u0301", "correct horse", true})},
+        {SocialSignIn::kPath, base::ToJson(SocialSignIn{"Ann\uFDD0", "correct horse", true})},
+        {SocialSignIn::kPath, base::ToJson(SocialSignIn{"Ann\u2029x", "correct horse", true})},
         {LoginWithDevice::kPath, "{}"},
         {LoginWithDevice::kPath, base::ToJson(LoginWithDevice{{"phone", std::string(65, 'A'), "secret"}})},
         {LoginWithDevice::kPath, base::ToJson(LoginWithDevice{{"phone", "ANDROID", std::string(257, 's')}})},
@@ -105,17 +115,21 @@ TEST_F(BadInput, ANameGivenBeforeTheRulesOnNamesStillReadsAndSignsIn) {
     const server::Server server(options);
     const std::uint16_t port = server.Ports().game;
     HttpClient guest(port);
-    guest.LogIn("phone");
-    const test::SocialPlayer ann(port, "Annlive");
+    const std::string guestId = guest.LogIn("phone");
     test::SocialPlayer bimal(port, "Bimal");
-    const std::string spoof = "Ann\u202ELIVE";
     server::Sql sql(options.database);
-    sql.Execute("UPDATE players SET display_name = ?", spoof);
-    sql.Execute("UPDATE social_accounts SET name = ?, name_key = ? WHERE name = 'Annlive'", spoof, "ann\u202Elive");
+    int accounts = 0;
+    for (const std::string stored : {"Ann\u202ELIVE", "\u0301Ann", "Ann\uFFFE", "An\u2028n"}) {
+        const std::string name = "Stored" + std::to_string(++accounts);
+        const test::SocialPlayer ann(port, name);
+        sql.Execute("UPDATE players SET display_name = ? WHERE id = ?", stored, guestId);
+        sql.Execute("UPDATE social_accounts SET name = ?, name_key = ? WHERE name = ?", stored, server::NameKey(stored),
+                    name);
 
-    EXPECT_EQ(guest.Call(GetPlayerDetails{}).displayName, spoof);
-    EXPECT_EQ(guest.Call(SocialSignIn{spoof, test::kSocialPassword}).socialId, ann.account.socialId);
-    EXPECT_FALSE(bimal.http.Call(Invite{bimal.account.accessToken, spoof}).areFriends);
+        EXPECT_EQ(guest.Call(GetPlayerDetails{}).displayName, stored);
+        EXPECT_EQ(guest.Call(SocialSignIn{stored, test::kSocialPassword}).socialId, ann.account.socialId);
+        EXPECT_FALSE(bimal.http.Call(Invite{bimal.account.accessToken, stored}).areFriends);
+    }
 }
 
 // Keys that only the controls below U+0020 were kept from: their owner and friends read them, and they are replaced
@@ -150,7 +164,11 @@ TEST_F(BadInput, BrokenHttpIsAnsweredAndCutOff) {
         for (int i = 0; fields.size() < bytes; ++i) fields += fmt::format("X-{}: y\r\n", i);
         return fields;
     };
-    const std::pair<std::string, ErrorCode> cases[] = {
+    const struct {
+        std::string bytes;
+        ErrorCode code;
+        unsigned status = 0;
+    } cases[] = {
         {"\x16\x03\x01 not HTTP\r\n\r\n", ErrorCode::BadRequest},
         {"POST /api/data/set HTTP/1.1\r\nContent-Length: -1\r\n\r\n", ErrorCode::BadRequest},
         {"POST /api/data/set HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n" + std::string(1'000'000, 'x'),
@@ -165,12 +183,29 @@ TEST_F(BadInput, BrokenHttpIsAnsweredAndCutOff) {
         {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: chunked, gzip\r\n\r\n0\r\n\r\n", ErrorCode::BadRequest},
         {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}",
          ErrorCode::BadRequest},
+        // Framing that two readers could take apart differently: chunks where HTTP/1.0 has none, a coding that the
+        // server does not know ahead of the chunks, chunks twice over, and a field folded onto a second line.
+        {"POST /api/data/set HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+         ErrorCode::BadRequest},
+        {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+         ErrorCode::BadRequest, 501},
+        {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", ErrorCode::BadRequest,
+         501},
+        {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+         ErrorCode::BadRequest},
+        {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding:\r\n chunked\r\n\r\n0\r\n\r\n", ErrorCode::BadRequest},
+        {"POST /api/data/set HTTP/1.1\r\nContent-Length:\r\n\t2\r\n\r\n{}", ErrorCode::BadRequest},
+        {"GET /users/ HTTP/1.1\r\nX-Game-Token: one\r\n two\r\n\r\n", ErrorCode::BadRequest},
     };
-    for (const auto& [bytes, code] : cases) {
+    for (const auto& [bytes, code, status] : cases) {
         HttpClient client(server.Ports().game);
         client.SendRaw(bytes);
-        EXPECT_EQ(client.Receive().Code(), code) << bytes.substr(0, 60);
-        EXPECT_THROW(client.Receive(), std::runtime_error);
+        const test::HttpReply reply = client.Receive();
+        EXPECT_EQ(reply.Code(), code) << bytes.substr(0, 60);
+        if (status != 0) {
+            EXPECT_EQ(reply.status, status) << bytes.substr(0, 60);
+        }
+        EXPECT_THROW(client.Receive(), std::runtime_error) << bytes.substr(0, 60);
     }
     // Taken apart from the request line, the fields have an allowance of their own, and leave the closing ones none.
     HttpClient split(server.Ports().game);

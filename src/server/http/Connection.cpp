@@ -1,5 +1,8 @@
 #include "server/http/Connection.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
@@ -22,6 +25,69 @@ constexpr size_t kDrainBytes = 16 * 1024;
 constexpr size_t kChunkReadBytes = 16 * 1024;
 constexpr std::chrono::seconds kLingerTime{2};
 
+/// The connection's buffer, which keeps a copy of what comes in while a header is read: the parser joins a field that
+/// is folded onto a further line, and only the bytes tell that it was.
+class CopyingBuffer {
+public:
+    using const_buffers_type = beast::flat_buffer::const_buffers_type;
+    using mutable_buffers_type = beast::flat_buffer::mutable_buffers_type;
+
+    CopyingBuffer(beast::flat_buffer& buffer, std::string& copy) : buffer(buffer), copy(copy) {}
+
+    size_t size() const { return buffer.size(); }
+    size_t max_size() const { return buffer.max_size(); }
+    size_t capacity() const { return buffer.capacity(); }
+    const_buffers_type data() const { return buffer.data(); }
+    mutable_buffers_type prepare(size_t bytes) { return buffer.prepare(bytes); }
+    void consume(size_t bytes) { buffer.consume(bytes); }
+    void commit(size_t bytes) {
+        const size_t before = buffer.size();
+        buffer.commit(bytes);
+        copy.append(static_cast<const char*>(buffer.data().data()) + before, buffer.size() - before);
+    }
+
+private:
+    beast::flat_buffer& buffer;
+    std::string& copy;
+};
+
+/// Whether a field of the header goes on over a further line (obs-fold), or a line begins with a blank: a reader that
+/// takes that line for a field of its own sees another request than this server does.
+bool HasFoldedLine(std::string_view header) {
+    for (size_t at = header.find('\n'); at != std::string_view::npos; at = header.find('\n', at + 1)) {
+        if (at + 1 < header.size() && (header[at + 1] == ' ' || header[at + 1] == '\t')) return true;
+    }
+    return false;
+}
+
+enum class Framing { Plain, Chunked, Refused, Unknown };
+
+/// What `Transfer-Encoding` says, over all of its lines: nothing, or `chunked` alone and once, is understood. HTTP/1.0
+/// has no chunks, a coding ahead of them is one that the server does not know, and anything else leaves the length of
+/// the body to be guessed, which a proxy in front may guess otherwise.
+Framing ReadFraming(const http::request_header<>& header) {
+    std::vector<std::string_view> codings;
+    const auto [first, last] = header.equal_range(http::field::transfer_encoding);
+    for (auto field = first; field != last; ++field) {
+        for (std::string_view rest = field->value(); !rest.empty();) {
+            const size_t comma = std::min(rest.find(','), rest.size());
+            std::string_view coding = rest.substr(0, comma);
+            rest.remove_prefix(std::min(comma + 1, rest.size()));
+            while (!coding.empty() && (coding.front() == ' ' || coding.front() == '\t')) coding.remove_prefix(1);
+            while (!coding.empty() && (coding.back() == ' ' || coding.back() == '\t')) coding.remove_suffix(1);
+            codings.push_back(coding);
+        }
+    }
+    if (codings.empty() && header.count(http::field::transfer_encoding) == 0) return Framing::Plain;
+    const auto isChunked = [](std::string_view coding) { return beast::iequals(coding, "chunked"); };
+    if (codings.empty() || header.version() < 11 || !isChunked(codings.back())) return Framing::Refused;
+    if (codings.size() == 1) return Framing::Chunked;
+    const bool isUnknown = std::ranges::any_of(codings.begin(), codings.end() - 1, [&](std::string_view coding) {
+        return !coding.empty() && !isChunked(coding);
+    });
+    return isUnknown ? Framing::Unknown : Framing::Refused;
+}
+
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(boost::asio::ip::tcp::socket socket, ConnectionSlot slot, const Router& router,
@@ -42,17 +108,33 @@ public:
         buffer.max_size(kMaxHeaderBytes);
         // One deadline for the whole request, so that dripping bytes does not extend it.
         stream.expires_after(timeout);
-        http::async_read_header(stream, buffer, *parser,
+        headerCopy.assign(static_cast<const char*>(buffer.data().data()), buffer.size());
+        copyingBuffer.emplace(buffer, headerCopy);
+        http::async_read_header(stream, *copyingBuffer, *parser,
                                 beast::bind_front_handler(&Connection::OnHeader, shared_from_this()));
     }
 
 private:
     void OnHeader(beast::error_code error, size_t headerBytes) {
         keepAlive = false;
+        copyingBuffer.reset();
+        const bool isFolded = HasFoldedLine(std::string_view(headerCopy).substr(0, headerBytes));
+        headerCopy.clear();
+        if (headerCopy.capacity() > kMaxHeaderBytes) headerCopy.shrink_to_fit();
         if (error) return OnReadFailed(error);
-        // A length that nothing gives would leave the body to be read as the next request.
-        if (parser->get().count(http::field::transfer_encoding) != 0 && !parser->chunked()) {
-            return Write(ErrorResponse(ErrorCode::BadRequest, "A body's length is given by chunks or Content-Length"));
+        // Each is answered, and the connection closed, since what follows cannot be told apart from the body.
+        if (isFolded) return Write(ErrorResponse(ErrorCode::BadRequest, "A header field is folded over two lines"));
+        switch (ReadFraming(parser->get())) {
+            case Framing::Refused:
+                // A length that nothing gives would leave the body to be read as the next request.
+                return Write(
+                    ErrorResponse(ErrorCode::BadRequest, "A body's length is given by chunks or Content-Length"));
+            case Framing::Unknown: {
+                HttpResponse reply = ErrorResponse(ErrorCode::BadRequest, "The only transfer coding known is chunked");
+                reply.status = 501;
+                return Write(std::move(reply));
+            }
+            default: break;
         }
         if (parser->chunked()) {
             // The parser may take the request line apart from the fields, and then allow the fields 8 KB of their own.
@@ -113,7 +195,10 @@ private:
         HttpRequest request = Decode(message);
         if (beast::websocket::is_upgrade(message)) {
             const auto& takeOver = router.FindWebSocket(request.path);
-            return takeOver({stream.release_socket(), std::move(message), std::move(request), std::move(slot)});
+            // A client may send its first frames in the same write as the handshake, without waiting for the answer.
+            std::string early(static_cast<const char*>(buffer.data().data()), buffer.size());
+            return takeOver(
+                {stream.release_socket(), std::move(message), std::move(request), std::move(slot), std::move(early)});
         }
         const auto& handle = router.Find(message.method_string(), request.path);
         handle(request, [self = shared_from_this()](HttpResponse reply) { self->Write(std::move(reply)); });
@@ -169,6 +254,9 @@ private:
     const std::chrono::milliseconds timeout;
     std::string peerAddress;
     beast::flat_buffer buffer;
+    /// What the header under way is read from, for HasFoldedLine.
+    std::string headerCopy;
+    std::optional<CopyingBuffer> copyingBuffer;
     std::optional<http::request_parser<http::string_body>> parser;
     // The parser adds a chunked body's trailer fields to the header's. Nothing that the header decides (the tokens,
     // keeping the connection, an upgrade) may come from there, after the body, where a proxy that checked the header

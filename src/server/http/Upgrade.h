@@ -17,6 +17,8 @@ struct Upgrade {
     HttpRequest request;
     /// Counts the connection until the WebSocket lets it go.
     ConnectionSlot slot;
+    /// What came after the handshake before it was answered: the client's first frames.
+    std::string early;
 };
 
 }  // namespace server

@@ -79,12 +79,12 @@ public:
         if (limits.heartbeat.count() > 0) nextHeartbeat = now + limits.heartbeat;
         Watch();
         auto handshake = std::make_shared<Handshake>(socket, std::move(upgrade.handshake));
-        handshake->stream.async_accept(handshake->request,
-                                       [self = shared_from_this(), handshake, open](beast::error_code error) {
-                                           if (error) return self->Finish();
-                                           self->conversation = open(*self);
-                                           self->Read();
-                                       });
+        handshake->stream.async_accept(handshake->request, [self = shared_from_this(), handshake, open,
+                                                            early = std::move(upgrade.early)](beast::error_code error) {
+            if (error) return self->Finish();
+            self->conversation = open(*self);
+            self->ReadEarly(early);
+        });
     }
 
     void Send(std::string text) override { Queue(FrameKind::Text, text, std::nullopt); }
@@ -104,6 +104,19 @@ public:
     }
 
 private:
+    /// The frames that came with the handshake go first, as if they had just been read.
+    void ReadEarly(std::string_view early) {
+        if (early.empty()) return Read();
+        while (!early.empty()) {
+            const std::span<char> space = reader.Space();
+            const size_t taken = std::min(space.size(), early.size());
+            std::copy_n(early.data(), taken, space.data());
+            reader.Commit(taken);
+            early.remove_prefix(taken);
+        }
+        HandleFrames();
+    }
+
     void Read() {
         const std::span<char> space = reader.Space();
         socket.async_read_some(asio::buffer(space.data(), space.size()),

@@ -94,5 +94,24 @@ TEST_F(Friends, CloseAConnectionThatDoesNotLogInOrSpeaksNonsense) {
     }
 }
 
+TEST_F(Friends, RefuseAnotherNamespaceByNameOnlyWhereItIsShortAndPlain) {
+    RecordingPeer& peer = peers.emplace_back(service);
+    peer.Heard();
+    peer.Say("40/admin,{}");
+    EXPECT_THAT(peer.Heard(), ElementsAre(R"(44/admin,{"message":"Invalid namespace"})"));
+    EXPECT_FALSE(peer.IsClosed());
+
+    // What could only have come in a binary frame, and what is too long or holds controls to be told back.
+    const std::string unreadable[] = {"40/\xFF\xFE,{}", "40/" + std::string(32 * 1024, 'n') + ",{}", "40/ad\nmin,{}",
+                                      "40/\u00E9\xC3,{}", "42/\xFF,[\"addUser\",{}]"};
+    for (const std::string& text : unreadable) {
+        RecordingPeer& other = peers.emplace_back(service);
+        other.Heard();
+        other.Say(text);
+        EXPECT_THAT(other.Heard(), IsEmpty()) << testing::PrintToString(text.substr(0, 12));
+        EXPECT_TRUE(other.IsClosed()) << testing::PrintToString(text.substr(0, 12));
+    }
+}
+
 }  // namespace
 }  // namespace server

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/websocket.hpp>
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 #include <sys/socket.h>
 
 #include "protocol/RoomMessages.h"
+#include "protocol/SocketIo.h"
 #include "server/sockets/Frames.h"
 #include "server_support/ChildProcess.h"
 #include "server_support/HttpClient.h"
@@ -25,6 +27,9 @@ using namespace std::chrono_literals;
 using server::FrameReader;
 using Clock = std::chrono::steady_clock;
 
+/// What Wire::Next tells of a frame from the server that breaks the protocol, such as a text frame that is not UTF-8.
+constexpr std::string_view kBrokenFrame = "a frame from the server that breaks the protocol";
+
 /// A room connection that writes whatever bytes a test gives it and reads the server's frames itself. No read waits
 /// past its deadline, so that a server which never answers fails the test rather than hangs it.
 class Wire {
@@ -35,6 +40,19 @@ public:
         socket.connect({asio::ip::address_v4::loopback(), port});
         boost::beast::websocket::stream<asio::ip::tcp::socket&, false> handshake(socket);
         handshake.handshake("localhost", kPath);
+    }
+
+    /// Sends `early` in the same write as the handshake, as a client may that does not wait for the answer.
+    Wire(std::uint16_t port, std::string_view target, std::string_view early) {
+        socket.connect({asio::ip::address_v4::loopback(), port});
+        Write("GET " + std::string(target) +
+              " HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+              "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n" +
+              std::string(early));
+        // The answer a byte at a time, so that the frames after it are left for the reader.
+        std::string answer;
+        for (char byte = 0; !answer.ends_with("\r\n\r\n"); answer += byte) asio::read(socket, asio::buffer(&byte, 1));
+        if (!answer.starts_with("HTTP/1.1 101 ")) throw std::runtime_error("Not upgraded: " + answer);
     }
 
     /// The server may have ended the connection already, which the next read tells.
@@ -64,6 +82,7 @@ public:
     std::pair<FrameReader::Event::Kind, std::string> Next(Clock::time_point deadline = Clock::now() + 20s) {
         for (;;) {
             const FrameReader::Event event = reader.Next();
+            if (event.kind == FrameReader::Event::Fault) return {event.kind, std::string(kBrokenFrame)};
             if (event.kind != FrameReader::Event::NeedMore) return {event.kind, std::string(event.payload)};
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
             pollfd ready{.fd = socket.native_handle(), .events = POLLIN, .revents = 0};
@@ -266,6 +285,54 @@ TEST_F(Wires, AfterAFaultTheServerDrainsLittleAndClosesWithinItsTwoSeconds) {
     EXPECT_LT(closedAt - faultAt, 3s);
     // What the kernels' buffers hold, and not what the server could read in two seconds.
     EXPECT_LT(written, size_t{32} << 20);
+}
+
+TEST_F(Wires, WhatComesInTheWriteOfTheHandshakeIsRead) {
+    test::HttpClient http(port);
+    http.LogIn("eager guest");
+    std::string frames;
+    server::AppendFrame(frames, server::FrameKind::Text, EncodeForServer(Hello{http.loginToken}), true);
+    server::AppendFrame(frames, server::FrameKind::Text, EncodeForServer(Ping{}), true);
+    Wire wire(port, kPath, frames);
+    // The pong comes at once, and the welcome once the login has been looked up.
+    wire.Await<Pong>();
+    wire.Await<Welcome>();
+}
+
+TEST_F(Wires, TheFriendsSocketSendsOnlyUtf8AndEchoesNothingThatItCannotRead) {
+    const std::string target = std::string(protocol::socketio::kPath) + "?" + std::string(protocol::socketio::kQuery);
+    const struct {
+        server::FrameKind kind;
+        std::string packet;
+    } cases[] = {
+        {server::FrameKind::Binary, "40/\xFF\xFE,{}"},
+        {server::FrameKind::Text, "40/" + std::string(32 * 1024 - 10, 'n') + ",{}"},
+    };
+    for (const auto& [kind, packet] : cases) {
+        std::string frame;
+        server::AppendFrame(frame, kind, packet, true);
+        Wire wire(port, target, "");
+        wire.Write(frame);
+        std::vector<std::string> heard;
+        for (;;) {
+            const auto [event, text] = wire.Next();
+            ASSERT_NE(event, FrameReader::Event::NeedMore) << "the connection stays open";
+            if (event == FrameReader::Event::Message) heard.push_back(text);
+            if (event != FrameReader::Event::Fault) continue;
+            EXPECT_NE(text, kBrokenFrame) << "a text frame that is not UTF-8";
+            break;
+        }
+        ASSERT_FALSE(heard.empty());
+        EXPECT_THAT(heard.front(), testing::StartsWith("0{"));
+        EXPECT_EQ(heard.size(), 1u) << heard.back().substr(0, 40);
+    }
+    // The reference peer's case: a namespace that can be read is refused by name.
+    std::string frame;
+    server::AppendFrame(frame, server::FrameKind::Text, "40/admin,{}", true);
+    Wire wire(port, target, "");
+    wire.Write(frame);
+    wire.Next();
+    EXPECT_EQ(wire.Next().second, R"(44/admin,{"message":"Invalid namespace"})");
 }
 
 }  // namespace
