@@ -131,7 +131,7 @@ void RoomDirectory::Refresh(Room& room) {
     if (isListed) {
         Lobby& lobby = lobbies[key];
         const auto [listing, isNew] = lobby.listings.try_emplace(entry->second.serial, Listing{&room, columns});
-        if (isNew || !(listing->second.columns == columns)) {
+        if (isNew || listing->second.columns != columns) {
             listing->second.columns = columns;
             lobby.sightings.reset();
         }
