@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <functional>
 
 #include "base/Strings.h"
 
@@ -85,17 +86,44 @@ std::optional<LobbyFilter> LobbyFilter::Parse(std::string_view text) {
     return filter;
 }
 
-bool LobbyFilter::Accepts(const protocol::rooms::Properties& properties) const {
-    return nodes.empty() || Holds(nodes.back(), properties);
+LobbyColumns LobbyColumns::Of(const protocol::rooms::Properties& properties) {
+    LobbyColumns columns;
+    for (size_t index = 0; index < kColumns.size(); ++index) {
+        const auto found = properties.find(kColumns[index]);
+        const int* value = found == properties.end() ? nullptr : std::get_if<int>(&found->second);
+        if (value == nullptr) continue;
+        columns.values[index] = *value;
+        columns.present |= static_cast<std::uint8_t>(1U << index);
+    }
+    return columns;
 }
 
-bool LobbyFilter::Holds(const Node& node, const protocol::rooms::Properties& properties) const {
-    const auto holds = [&](int index) { return Holds(nodes[index], properties); };
+size_t LobbyColumnsHash::operator()(const LobbyColumns& columns) const {
+    size_t hash = columns.present;
+    for (const int value : columns.values) hash = hash * 1'000'003 ^ std::hash<int>{}(value);
+    return hash;
+}
+
+bool LobbyFilter::Accepts(const protocol::rooms::Properties& properties) const {
+    return nodes.empty() || Holds(nodes.back(), [&](int index) -> const int* {
+               const auto found = properties.find(kColumns[index]);
+               return found == properties.end() ? nullptr : std::get_if<int>(&found->second);
+           });
+}
+
+bool LobbyFilter::Accepts(const LobbyColumns& columns) const {
+    return nodes.empty() || Holds(nodes.back(), [&](int index) -> const int* {
+               return (columns.present >> index & 1U) != 0 ? &columns.values[index] : nullptr;
+           });
+}
+
+template <class Column>
+bool LobbyFilter::Holds(const Node& node, const Column& column) const {
+    const auto holds = [&](int index) { return Holds(nodes[index], column); };
     if (node.operation == Operator::And) return holds(node.left) && holds(node.right);
     if (node.operation == Operator::Or) return holds(node.left) || holds(node.right);
 
-    const auto found = properties.find(kColumns[node.left]);
-    const int* value = found == properties.end() ? nullptr : std::get_if<int>(&found->second);
+    const int* value = column(node.left);
     if (value == nullptr) return false;
     if (node.operation == Operator::Equal) return *value == node.right;
     return node.operation == Operator::Less ? *value < node.right : *value > node.right;

@@ -52,19 +52,72 @@ RoomDirectory::Choice RoomDirectory::Choose(const Identity& user, const Join& re
     return &room;
 }
 
-RoomDirectory::Choice RoomDirectory::Choose(const Identity& user, const JoinRandom& request) {
+RoomDirectory::Choice RoomDirectory::Choose(const Identity& user, const JoinRandom& request,
+                                            std::unique_lock<std::mutex>& directoryGuard) {
+    const auto filter = LobbyFilter::Parse(request.filter);
+    if (!filter) return RefusalCode::NotAllowed;
+    const LobbyKey key(request.lobby, request.limit);
+    const auto lobby = lobbies.find(key);
+    if (lobby == lobbies.end()) return RefusalCode::NoMatch;
+    auto& sightings = lobby->second.sightings;
+    if (!sightings) sightings = Sight(lobby->second);
+    const std::shared_ptr<const Sightings> seen = sightings;
+    directoryGuard.unlock();
+
+    enum class Verdict : std::uint8_t { Unknown, Accepted, Refused };
+    std::vector<Verdict> verdicts(seen->looks.size(), Verdict::Unknown);
+    for (const auto [serial, look] : seen->rooms) {
+        Verdict& verdict = verdicts[look];
+        if (verdict == Verdict::Unknown) {
+            verdict = filter->Accepts(seen->looks[look]) ? Verdict::Accepted : Verdict::Refused;
+        }
+        if (verdict == Verdict::Refused) continue;
+        directoryGuard.lock();
+        if (Room* room = Confirm(user, *filter, key, serial)) return room;
+        directoryGuard.unlock();
+    }
+    directoryGuard.lock();
+    return RefusalCode::NoMatch;
+}
+
+std::shared_ptr<const RoomDirectory::Sightings> RoomDirectory::Sight(const Lobby& lobby) {
+    auto sightings = std::make_shared<Sightings>();
+    sightings->rooms.reserve(lobby.listings.size());
+    std::unordered_map<LobbyColumns, std::uint32_t, LobbyColumnsHash> looks;
+    for (const auto& [serial, listing] : lobby.listings) {
+        const auto [look, isNew] = looks.try_emplace(listing.columns, sightings->looks.size());
+        if (isNew) sightings->looks.push_back(listing.columns);
+        sightings->rooms.push_back({serial, look->second});
+    }
+    return sightings;
+}
+
+RoomDirectory::Choice RoomDirectory::ChooseByWalk(const Identity& user, const JoinRandom& request) {
     const auto filter = LobbyFilter::Parse(request.filter);
     if (!filter) return RefusalCode::NotAllowed;
     const auto lobby = lobbies.find({request.lobby, request.limit});
     if (lobby == lobbies.end()) return RefusalCode::NoMatch;
-    for (const auto& [serial, room] : lobby->second) {
-        const std::scoped_lock guard(room->Lock());
-        if (filter->Accepts(room->RoomProperties()) && MayUseName(user, room->Name()) &&
-            !room->RefusalFor(user.playerId)) {
-            return room;
+    for (const auto& [serial, listing] : lobby->second.listings) {
+        const std::scoped_lock guard(listing.room->Lock());
+        if (filter->Accepts(listing.room->RoomProperties()) && MayUseName(user, listing.room->Name()) &&
+            !listing.room->RefusalFor(user.playerId)) {
+            return listing.room;
         }
     }
     return RefusalCode::NoMatch;
+}
+
+Room* RoomDirectory::Confirm(const Identity& user, const LobbyFilter& filter, const LobbyKey& key,
+                             std::uint64_t serial) {
+    const auto lobby = lobbies.find(key);
+    if (lobby == lobbies.end()) return nullptr;
+    const auto listing = lobby->second.listings.find(serial);
+    if (listing == lobby->second.listings.end()) return nullptr;
+    Room* room = listing->second.room;
+    const std::scoped_lock guard(room->Lock());
+    const bool mayEnter =
+        filter.Accepts(room->RoomProperties()) && MayUseName(user, room->Name()) && !room->RefusalFor(user.playerId);
+    return mayEnter ? room : nullptr;
 }
 
 void RoomDirectory::Refresh(Room& room) {
@@ -73,12 +126,18 @@ void RoomDirectory::Refresh(Room& room) {
     std::unique_lock guard(room.Lock());
     const bool isListed = room.IsListed() && !room.IsEmpty();
     const bool isEmpty = room.IsEmpty();
+    const LobbyColumns columns = LobbyColumns::Of(room.RoomProperties());
     guard.unlock();
     if (isListed) {
-        lobbies[key].emplace(entry->second.serial, &room);
+        Lobby& lobby = lobbies[key];
+        const auto [listing, isNew] = lobby.listings.try_emplace(entry->second.serial, Listing{&room, columns});
+        if (isNew || listing->second.columns != columns) {
+            listing->second.columns = columns;
+            lobby.sightings.reset();
+        }
     } else if (const auto lobby = lobbies.find(key); lobby != lobbies.end()) {
-        lobby->second.erase(entry->second.serial);
-        if (lobby->second.empty()) lobbies.erase(lobby);
+        if (lobby->second.listings.erase(entry->second.serial) != 0) lobby->second.sightings.reset();
+        if (lobby->second.listings.empty()) lobbies.erase(lobby);
     }
     if (isEmpty) rooms.erase(entry);
 }

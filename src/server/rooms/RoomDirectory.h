@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
+#include "server/rooms/LobbyFilter.h"
 #include "server/rooms/Room.h"
 
 namespace server {
@@ -21,10 +25,16 @@ public:
 
     Choice Choose(const Identity& user, const protocol::rooms::Create& request);
     Choice Choose(const Identity& user, const protocol::rooms::Join& request);
-    /// Prefers the room that has waited longest.
-    Choice Choose(const Identity& user, const protocol::rooms::JoinRandom& request);
+    /// Prefers the room that has waited longest. It reads the lobby as it was when the search began, from a copy of
+    /// what filters can see of each room, and lets `directoryGuard` go meanwhile; it holds it again to make sure of a
+    /// room, and on return. So what other rooms' members do never waits for the search.
+    Choice Choose(const Identity& user, const protocol::rooms::JoinRandom& request,
+                  std::unique_lock<std::mutex>& directoryGuard);
+    /// The same choice made by reading every room of the lobby under the lock, which the search must always agree
+    /// with where nothing changes meanwhile.
+    Choice ChooseByWalk(const Identity& user, const protocol::rooms::JoinRandom& request);
 
-    /// To be called when a room's members or flags have changed. Deletes an empty room.
+    /// To be called when a room's members, flags or properties have changed. Deletes an empty room.
     void Refresh(Room& room);
 
     size_t RoomCount() const { return rooms.size(); }
@@ -36,11 +46,36 @@ private:
         Room room;
         std::uint64_t serial;
     };
+    struct Listing {
+        Room* room;
+        LobbyColumns columns;
+    };
+    /// A lobby as searches read it, oldest first. Rooms that show the same to filters share a look, so that a search
+    /// asks its filter once for each look.
+    struct Sightings {
+        struct Sighting {
+            std::uint64_t serial;
+            std::uint32_t look;
+        };
+
+        std::vector<Sighting> rooms;
+        std::vector<LobbyColumns> looks;
+    };
+    struct Lobby {
+        /// Oldest first.
+        std::map<std::uint64_t, Listing> listings;
+        /// Made again by the first search after a change.
+        std::shared_ptr<const Sightings> sightings;
+    };
     using LobbyKey = std::pair<std::string, int>;
 
+    static std::shared_ptr<const Sightings> Sight(const Lobby& lobby);
+    /// Whether the user may enter the listed room of this serial, with its properties as they are now.
+    Room* Confirm(const Identity& user, const LobbyFilter& filter, const LobbyKey& key, std::uint64_t serial);
+
     std::unordered_map<std::string, Entry> rooms;
-    /// The listed rooms by lobby and limit, oldest first, so that a search never walks past running matches.
-    std::map<LobbyKey, std::map<std::uint64_t, Room*>> lobbies;
+    /// The listed rooms by lobby and limit, so that a search never reads running matches.
+    std::map<LobbyKey, Lobby> lobbies;
     std::uint64_t lastSerial = 0;
 };
 

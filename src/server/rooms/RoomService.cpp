@@ -3,6 +3,7 @@
 #include <mutex>
 #include <utility>
 
+#include "server/AttemptLimiter.h"
 #include "server/TokenBucket.h"
 #include "server/rooms/RoomDirectory.h"
 
@@ -13,12 +14,16 @@ using namespace protocol::rooms;
 namespace {
 
 constexpr size_t kMaxNickname = 128;
-/// A search walks a whole lobby, so it gets an allowance far below that of other messages.
+/// A search reads a whole lobby, so it gets an allowance far below that of other messages: for each connection, and
+/// for each address, whose players may reconnect as often as they like.
 constexpr double kSearchesPerSecond = 2;
 constexpr double kSearchBurst = 20;
+constexpr double kAddressSearchesPerSecond = 5;
+constexpr double kAddressSearchBurst = 60;
 
 template <class Message>
-concept EntryRequest = requires(RoomDirectory directory, Identity user, Message message) {
+concept EntryRequest = std::same_as<Message, JoinRandom> ||
+    requires(RoomDirectory directory, Identity user, Message message) {
     directory.Choose(user, message);
 };
 
@@ -38,7 +43,15 @@ const SocketLimits RoomService::kLimits{.silence = kSilenceLimit,
 struct RoomService::Shared {
     explicit Shared(Identify identify) : identify(std::move(identify)) {}
 
+    /// Whether the address may search once more now.
+    bool MaySearch(const std::string& address) {
+        const std::scoped_lock guard(searchesLock);
+        return searchesByAddress.TryAttempt(address, std::chrono::steady_clock::now());
+    }
+
     Identify identify;
+    std::mutex searchesLock;
+    AttemptLimiter searchesByAddress{TokenBucket(kAddressSearchesPerSecond, kAddressSearchBurst)};
     /// Held for entering and leaving, and for what may list or unlist a room; never for what members say inside one.
     std::mutex directoryLock;
     RoomDirectory directory;
@@ -48,7 +61,8 @@ struct RoomService::Shared {
 /// a message that no honest client sends. It is called on its peer's thread, and so are its answers from elsewhere.
 class RoomService::Visitor : public Conversation, public std::enable_shared_from_this<Visitor> {
 public:
-    Visitor(std::shared_ptr<Shared> service, Peer& peer) : service(std::move(service)), peer(peer) {}
+    Visitor(std::shared_ptr<Shared> service, Peer& peer, std::string address)
+        : service(std::move(service)), peer(peer), address(AddressKey(address)) {}
     ~Visitor() override { LeaveRoom(); }
 
     void OnMessage(std::string_view text) override {
@@ -101,9 +115,21 @@ private:
     bool Handle(EntryRequest auto request) {
         if (!user || room != nullptr || request.nickname.size() > kMaxNickname) return false;
         constexpr bool kIsSearch = std::is_same_v<decltype(request), JoinRandom>;
-        if (kIsSearch && !searches.TryTake(1, std::chrono::steady_clock::now())) return false;
-        const std::scoped_lock directoryGuard(service->directoryLock);
-        const RoomDirectory::Choice choice = service->directory.Choose(*user, request);
+        if constexpr (kIsSearch) {
+            // Another connection would not reset an address's allowance, so its client is told rather than dropped.
+            if (!service->MaySearch(address)) {
+                Send(Refused{RefusalCode::NotAllowed});
+                return true;
+            }
+            if (!searches.TryTake(1, std::chrono::steady_clock::now())) return false;
+        }
+        std::unique_lock directoryGuard(service->directoryLock);
+        const RoomDirectory::Choice choice = [&] {
+            if constexpr (kIsSearch)
+                return service->directory.Choose(*user, request, directoryGuard);
+            else
+                return service->directory.Choose(*user, request);
+        }();
         if (const auto* refusal = std::get_if<RefusalCode>(&choice)) {
             Send(Refused{*refusal});
             return true;
@@ -135,7 +161,8 @@ private:
             const std::scoped_lock guard(room->Lock());
             if (!room->Apply(number, std::move(request))) return false;
         }
-        if constexpr (std::is_same_v<Request, Flags>) {
+        // Searches read a room's flags and properties from the directory's copy.
+        if constexpr (std::is_same_v<Request, Flags> || std::is_same_v<Request, RoomUpdate>) {
             const std::scoped_lock guard(service->directoryLock);
             service->directory.Refresh(*room);
         }
@@ -161,6 +188,7 @@ private:
 
     std::shared_ptr<Shared> service;
     Peer& peer;
+    const std::string address;
     std::optional<Identity> user;
     Room* room = nullptr;
     int number = 0;
@@ -170,8 +198,8 @@ private:
 
 RoomService::RoomService(Identify identify) : shared(std::make_shared<Shared>(std::move(identify))) {}
 
-std::shared_ptr<Conversation> RoomService::Open(Peer& peer) {
-    return std::make_shared<Visitor>(shared, peer);
+std::shared_ptr<Conversation> RoomService::Open(Peer& peer, const std::string& address) {
+    return std::make_shared<Visitor>(shared, peer, address);
 }
 
 size_t RoomService::RoomCount() const {

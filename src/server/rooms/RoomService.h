@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "server/sockets/Conversation.h"
 #include "server/sockets/Identity.h"
@@ -17,8 +18,8 @@ public:
 
     explicit RoomService(Identify identify);
 
-    /// `peer` must outlive the conversation; the service need not.
-    std::shared_ptr<Conversation> Open(Peer& peer);
+    /// `peer` must outlive the conversation; the service need not. `address` is where the client connects from.
+    std::shared_ptr<Conversation> Open(Peer& peer, const std::string& address = {});
 
     size_t RoomCount() const;
 

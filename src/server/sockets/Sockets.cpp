@@ -40,8 +40,14 @@ Identify IdentifyIn(Database& database) {
 template <class Service>
 Router::UpgradeHandler HandlerOf(Database& database, std::function<boost::asio::io_context&()> home) {
     return [service = std::make_shared<Service>(IdentifyIn(database)), home](Upgrade&& upgrade) {
-        AcceptWebSocket(
-            std::move(upgrade), Service::kLimits, [service](Peer& peer) { return service->Open(peer); }, home());
+        const auto open = [service, address = upgrade.request.peerAddress](Peer& peer) {
+            // The rooms hold searches to an allowance for each address.
+            if constexpr (requires { service->Open(peer, address); })
+                return service->Open(peer, address);
+            else
+                return service->Open(peer);
+        };
+        AcceptWebSocket(std::move(upgrade), Service::kLimits, open, home());
     };
 }
 

@@ -93,6 +93,15 @@ TEST_F(Rooms, RandomJoinConsidersOnlyListedRoomsOfTheLobbyLimitAndFilter) {
     EXPECT_EQ(Connect("e").Fail(JoinRandom{.filter = "1 = 1 --"}), RefusalCode::NotAllowed);
 }
 
+TEST_F(Rooms, RandomJoinReadsPropertiesAsTheyAreNow) {
+    Client& host = Connect("host");
+    const std::string name = host.Enter(Create{.lobby = "main", .limit = 2, .properties = {{"C0", 1}}}).name;
+    const JoinRandom search{.lobby = "main", .limit = 2, .filter = "C0 = 2"};
+    EXPECT_EQ(Connect("early").Fail(search), RefusalCode::NoMatch);
+    host.Tell(RoomUpdate{{{"C0", 2}}});
+    EXPECT_EQ(Connect("guest").Enter(search).name, name);
+}
+
 TEST_F(Rooms, JoinByNameRefusesInOrderAndAnEmptyRoomIsGone) {
     const Join join{.name = "table"};
     EXPECT_EQ(Connect("b").Fail(join), RefusalCode::Missing);
