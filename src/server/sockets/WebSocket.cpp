@@ -96,7 +96,7 @@ public:
 
     bool MayPass(size_t bytes, const Peer& origin) const override {
         const std::scoped_lock guard(output);
-        return IsWithinShare(origin, bytes + kQueueEntryBytes);
+        return IsWithinShare(origin, bytes + kQueueEntryBytes) || IsStalled();
     }
 
     bool ChargeCopies(size_t bytes, size_t copies) override {
@@ -262,6 +262,10 @@ private:
         return bytes;
     }
 
+    /// With `output` held. Whether the client has left what was last written to it untaken for as long as it may stay
+    /// silent: then it, and not whoever writes to it, is at fault for its queue.
+    bool IsStalled() const { return isWriting && Clock::now() - writingSince >= limits.silence; }
+
     /// With `output` held.
     bool IsWithinShare(const Peer& origin, size_t charge) const {
         return &origin == this || limits.queuedBytesPerSender == 0 ||
@@ -277,9 +281,10 @@ private:
         // leaving is news to the others.
         if (isClosing || home.load()->stopped()) return true;
         const size_t charge = payload.size() + kQueueEntryBytes;
-        if (origin != nullptr && !IsWithinShare(*origin, charge)) return false;
+        const bool isOverShare = origin != nullptr && !IsWithinShare(*origin, charge);
+        if (isOverShare && !IsStalled()) return false;
         outboxCharge += charge;
-        if (outboxCharge + sendingCharge > limits.queuedBytes) {
+        if (isOverShare || outboxCharge + sendingCharge > limits.queuedBytes) {
             outbox.clear();
             outboxSenders.clear();
             guard.unlock();
@@ -321,7 +326,7 @@ private:
         sendingCharge = std::exchange(outboxCharge, 0);
         sendingSenders.swap(outboxSenders);
         outboxSenders.clear();
-        const Clock::time_point now = Clock::now();
+        const Clock::time_point now = writingSince = Clock::now();
         for (const Clock::time_point readAt : readTimes) RelayTimes::Record(now - readAt);
         readTimes.clear();
         guard.unlock();
@@ -436,6 +441,7 @@ private:
     size_t outboxCharge = 0;
     std::vector<Sender> outboxSenders;
     std::vector<Sender> sendingSenders;
+    Clock::time_point writingSince;
     std::vector<Clock::time_point> readTimes;
     bool isWritePosted = false;
     bool isWriting = false;
