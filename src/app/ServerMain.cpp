@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include "base/Product.h"
+#include "protocol/RoomMessages.h"
 #include "server/Log.h"
 #include "server/Server.h"
 #include "server/sockets/RelayTimes.h"
@@ -86,6 +87,9 @@ void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
     app.add_option("--push-version", options.pushVersion, "Change it to have every push token registered again");
     app.add_option("--room-threads", options.roomThreads,
                    "Threads for the rooms' players; 0 for one a core, at most 8, and any other number as it stands");
+    app.add_option("--room-members", options.roomMembers,
+                   "The most members that a room holds; a room asked for with no limit holds this many")
+        ->check(CLI::Range(1, protocol::rooms::kMaxMemberNumber));
     app.add_option("--connections-per-address", options.connectionsPerAddress,
                    "Connections that one address may hold open on each port; 0 for no cap");
 }

@@ -1,5 +1,6 @@
 #include "base/Json.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -44,6 +45,12 @@ bool JsonView::IsNull() const {
 
 bool JsonView::IsString() const {
     return value->is_string();
+}
+
+bool JsonView::HasRealNumbers() const {
+    if (value->is_number_float()) return true;
+    if (!value->is_structured()) return false;
+    return std::ranges::any_of(*value, [](const nlohmann::json& inner) { return JsonView(inner).HasRealNumbers(); });
 }
 
 bool JsonView::Bool() const {

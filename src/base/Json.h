@@ -42,6 +42,8 @@ public:
 
     bool IsNull() const;
     bool IsString() const;
+    /// Whether a number anywhere inside is written with a fraction or an exponent, whatever its value.
+    bool HasRealNumbers() const;
     bool Bool() const;
     std::int64_t Integer(std::int64_t min, std::int64_t max) const;
     double Double() const;

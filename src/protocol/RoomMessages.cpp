@@ -76,7 +76,9 @@ template <class Variant>
 std::optional<Variant> Decode(std::string_view text) {
     try {
         const base::JsonDocument document(text);
-        if (document.Root().Size() == 0) return std::nullopt;
+        // Every number here is a whole one, and is passed on as it was written: 2e9 is not written as one, and would
+        // be written out again at more than three times its length.
+        if (document.Root().Size() == 0 || document.Root().HasRealNumbers()) return std::nullopt;
         return DecodeTagged<Variant>(document.Root().At(0).String(), document.Root());
     } catch (const base::JsonError&) {
         return std::nullopt;

@@ -188,7 +188,8 @@ using ServerMessage = std::variant<Call, Pong, Welcome, Refused, Joined, Left, M
 std::string EncodeForServer(const ClientMessage& message);
 std::string EncodeForClient(const ServerMessage& message);
 
-/// Nothing for text that is no such message.
+/// Nothing for text that is no such message, or that writes a number with a fraction or an exponent: the protocol has
+/// only whole numbers, and what it passes on goes no longer than it came.
 std::optional<ClientMessage> DecodeFromClient(std::string_view text);
 std::optional<ServerMessage> DecodeFromServer(std::string_view text);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "protocol/Endpoints.h"
+#include "server/rooms/RoomService.h"
 
 namespace server {
 
@@ -33,6 +34,8 @@ struct ServerOptions {
     std::chrono::milliseconds requestTimeout = std::chrono::seconds(15);
     /// The threads that carry the rooms' players; 0 for one a core, up to 8.
     unsigned roomThreads = 0;
+    /// The most members that a room holds, whatever limit its creator asked for; a limit of 0 means this many.
+    int roomMembers = RoomService::kMembers;
     /// How many connections one address may hold open on each port; 0 for no cap. A player holds up to three on the
     /// game's port (a backend request, the rooms and the friends socket), so this lets 100 play behind one address.
     size_t connectionsPerAddress = 300;

@@ -139,6 +139,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     expected.sender = static_cast<int>(sender);
     // What the short way passes on says, to a reader that forgives nothing, just what the decoder's way would.
     const std::string relayed = EncodeForClient(expected);
+    // And nothing grows on the way, since a sender pays for what it sent: the decoder's way is no longer than what
+    // came, but for the stamp and the keys that it writes out even where they were left out.
+    constexpr std::string_view kWrittenOut = R"("objectId":0,"name":"","arguments":[],"sender":9999)";
+    const size_t most = text.size() + kWrittenOut.size();
+    if (relayed.size() > most || (stamped && stamped->size() > most)) std::abort();
     if (!IsStrictly(relayed, expected) || (stamped && !IsStrictly(*stamped, expected))) std::abort();
     // The call written as the game writes it goes the short way, byte for byte as the decoder's way would pass it on.
     const auto again = StampCall(EncodeForServer(*call), static_cast<int>(sender));

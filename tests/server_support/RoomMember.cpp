@@ -13,12 +13,21 @@ namespace test {
 namespace asio = boost::asio;
 using namespace protocol::rooms;
 
-RoomMember::RoomMember(std::uint16_t port, const ClientMessage& entry, const std::vector<ClientMessage>& atOnce) {
+RoomMember::Refusal::Refusal(RefusalCode code)
+    : std::runtime_error("refused with " + std::to_string(static_cast<int>(code))), code(code) {}
+
+RoomMember::RoomMember(std::uint16_t port, const ClientMessage& entry, const std::vector<ClientMessage>& atOnce,
+                       int receiveBufferBytes) {
     static int guests = 0;
     HttpClient http(port);
     http.LogIn("guest " + std::to_string(++guests));
-    socket.next_layer().connect({asio::ip::address_v4::loopback(), port});
+    auto& connection = socket.next_layer();
+    connection.open(asio::ip::tcp::v4());
+    if (receiveBufferBytes > 0) connection.set_option(asio::socket_base::receive_buffer_size(receiveBufferBytes));
+    connection.connect({asio::ip::address_v4::loopback(), port});
     socket.handshake("localhost", kPath);
+    // Each message in one frame, as the game writes it, so that it costs what its size says.
+    socket.auto_fragment(false);
     Send(Hello{http.loginToken});
     Await<Welcome>();
     std::string frames;
@@ -28,7 +37,13 @@ RoomMember::RoomMember(std::uint16_t port, const ClientMessage& entry, const std
     frame(entry);
     std::ranges::for_each(atOnce, frame);
     asio::write(socket.next_layer(), asio::buffer(frames));
-    number = Await<Joined>().number;
+    for (ServerMessage answer = Next();; answer = Next()) {
+        if (const auto* refused = std::get_if<Refused>(&answer)) throw Refusal(refused->code);
+        if (const auto* joined = std::get_if<Joined>(&answer)) {
+            number = joined->number;
+            break;
+        }
+    }
 }
 
 void RoomMember::Say(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,16 @@ namespace test {
 /// what the test makes it do. What it reads throws once the server has dropped it.
 class RoomMember {
 public:
-    /// `atOnce` follows the entry in one write, without waiting for its answer.
+    /// Thrown by the constructor when the room turns the member away.
+    struct Refusal : std::runtime_error {
+        explicit Refusal(protocol::rooms::RefusalCode code);
+        protocol::rooms::RefusalCode code;
+    };
+
+    /// `atOnce` follows the entry in one write, without waiting for its answer. `receiveBufferBytes`, if not 0, is
+    /// what the kernel may hold for it unread, as for a phone whose player's train is in a tunnel.
     RoomMember(std::uint16_t port, const protocol::rooms::ClientMessage& entry,
-               const std::vector<protocol::rooms::ClientMessage>& atOnce = {});
+               const std::vector<protocol::rooms::ClientMessage>& atOnce = {}, int receiveBufferBytes = 0);
 
     void Send(const protocol::rooms::ClientMessage& message) { Say(protocol::rooms::EncodeForServer(message)); }
     /// Any text, as a client may send it. A member that the server has dropped already says nothing.

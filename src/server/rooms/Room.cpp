@@ -64,32 +64,39 @@ void Room::Remove(int number) {
 }
 
 bool Room::Apply(int sender, MemberUpdate update) {
-    if (!TryMerge(seats.at(sender).member.properties, update.properties)) return false;
     update.number = sender;
-    Broadcast(std::move(update));
+    const std::string text = EncodeForClient(update);
+    if (!MayPass(sender, text, true) || !TryMerge(seats.at(sender).member.properties, update.properties)) return false;
+    Pass(sender, text, true);
     return true;
 }
 
 bool Room::Apply(int sender, RoomUpdate update) {
     if (sender != master && update.properties.contains(kRoomActionKey)) return true;
-    if (!TryMerge(options.properties, update.properties)) return false;
+    const std::string text = EncodeForClient(update);
+    if (!MayPass(sender, text, true) || !TryMerge(options.properties, update.properties)) return false;
     ShutToNewcomersOnceStarted();
-    Broadcast(std::move(update));
+    Pass(sender, text, true);
     return true;
 }
 
-bool Room::Apply(int /*sender*/, Flags flags) {
+bool Room::Apply(int sender, Flags flags) {
+    const std::string text = EncodeForClient(flags);
+    if (!MayPass(sender, text, true)) return false;
     options.isOpen = flags.isOpen.value_or(options.isOpen);
     options.isVisible = flags.isVisible.value_or(options.isVisible);
-    Broadcast(flags);
+    Pass(sender, text, true);
     return true;
 }
 
 bool Room::Apply(int sender, Master request) {
     if (sender != master) return true;
     // The chosen member may have just left. The sender has stepped down meanwhile and must hear that it stays master.
-    if (seats.contains(request.number)) master = request.number;
-    Broadcast(Master{master});
+    const int chosen = seats.contains(request.number) ? request.number : master;
+    const std::string text = EncodeForClient(Master{chosen});
+    if (!MayPass(sender, text, true)) return false;
+    master = chosen;
+    Pass(sender, text, true);
     return true;
 }
 
@@ -105,21 +112,27 @@ bool Room::Apply(int sender, Instantiate request) {
     if (!isSendersId || !isNew || !isRightOwner || !hasSpace || object.templateName.size() > kMaxTemplateName)
         return false;
 
+    const std::string text = EncodeForClient(request);
+    if (!MayPass(sender, text, false)) return false;
     objects.push_back(object);
-    Broadcast(std::move(request), sender);
+    Pass(sender, text, false);
     return true;
 }
 
 bool Room::Apply(int sender, ClearObjects request) {
     if (sender != master) return true;
+    const std::string text = EncodeForClient(request);
+    if (!MayPass(sender, text, false)) return false;
     objects.clear();
-    Broadcast(request, sender);
+    Pass(sender, text, false);
     return true;
 }
 
 bool Room::Apply(int sender, Call call) {
     call.sender = sender;
-    Broadcast(std::move(call), sender);
+    const std::string text = EncodeForClient(call);
+    if (!MayPass(sender, text, false)) return false;
+    Pass(sender, text, false);
     return true;
 }
 
@@ -128,14 +141,16 @@ Peer* Room::AnotherMember(int number) const {
     return other == seats.end() ? nullptr : other->second.peer;
 }
 
-void Room::Relay(int sender, const std::string& call, Peer::Clock::time_point readAt) const {
-    for (const auto& [number, seat] : seats) {
-        if (number != sender) seat.peer->Relay(call, readAt);
-    }
+bool Room::Relay(int sender, const std::string& call, Peer::Clock::time_point readAt) const {
+    if (!MayPass(sender, call, false)) return false;
+    Pass(sender, call, false, readAt);
+    return true;
 }
 
 bool Room::IsFull() const {
-    return options.limit != 0 && std::ssize(seats) >= options.limit;
+    const int most = options.limit == 0 || mostMembers == 0 ? std::max(options.limit, mostMembers)
+                                                            : std::min(options.limit, mostMembers);
+    return most != 0 && std::ssize(seats) >= most;
 }
 
 void Room::ShutToNewcomersOnceStarted() {
@@ -157,10 +172,29 @@ Joined Room::StateFor(int number) const {
     return state;
 }
 
-void Room::Broadcast(const ServerMessage& message, int except) const {
+void Room::Broadcast(const ServerMessage& message) const {
     const std::string text = EncodeForClient(message);
+    for (const auto& [number, seat] : seats) seat.peer->Send(text);
+}
+
+bool Room::MayPass(int sender, const std::string& text, bool isEchoed) const {
+    Peer& origin = *seats.at(sender).peer;
+    const size_t copies = seats.size() - (isEchoed ? 0 : 1);
+    // Every member's queue is checked before any hears it, so that all hear the same; and under the room's lock,
+    // through which alone the sender adds to its share of them.
+    return std::ranges::all_of(seats,
+                               [&](const auto& seat) {
+                                   return (seat.first == sender && !isEchoed) ||
+                                          seat.second.peer->MayPass(text.size(), origin);
+                               }) &&
+           origin.ChargeCopies(text.size(), copies);
+}
+
+void Room::Pass(int sender, const std::string& text, bool isEchoed,
+                std::optional<Peer::Clock::time_point> readAt) const {
+    const Peer& origin = *seats.at(sender).peer;
     for (const auto& [number, seat] : seats) {
-        if (number != except) seat.peer->Send(text);
+        if (number != sender || isEchoed) seat.peer->Pass(text, origin, readAt);
     }
 }
 

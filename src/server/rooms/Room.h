@@ -26,6 +26,9 @@ public:
 
     explicit Room(protocol::rooms::Create options);
 
+    /// From now on it holds at most `members`, whatever limit its creator asked for; with a limit of 0, that many.
+    void HoldAtMost(int members) { mostMembers = members; }
+
     std::mutex& Lock() const { return lock; }
 
     const std::string& Name() const { return options.name; }
@@ -52,8 +55,8 @@ public:
     bool Apply(int sender, protocol::rooms::Instantiate request);
     bool Apply(int sender, protocol::rooms::ClearObjects request);
     bool Apply(int sender, protocol::rooms::Call call);
-    /// A call already stamped with its sender, passed on as it stands.
-    void Relay(int sender, const std::string& call, Peer::Clock::time_point readAt) const;
+    /// A call already stamped with its sender, passed on as it stands. False where the sender cannot pay for it.
+    bool Relay(int sender, const std::string& call, Peer::Clock::time_point readAt) const;
 
 private:
     struct Seat {
@@ -65,7 +68,13 @@ private:
     bool IsFull() const;
     void ShutToNewcomersOnceStarted();
     protocol::rooms::Joined StateFor(int number) const;
-    void Broadcast(const protocol::rooms::ServerMessage& message, int except = 0) const;
+    void Broadcast(const protocol::rooms::ServerMessage& message) const;
+    /// Whether `sender` may have `text` written for it to the others (and to itself too, if `isEchoed`), as it pays
+    /// for every copy and each member may hold only so much of what one other sends. Charges it if so.
+    bool MayPass(int sender, const std::string& text, bool isEchoed) const;
+    /// After MayPass.
+    void Pass(int sender, const std::string& text, bool isEchoed,
+              std::optional<Peer::Clock::time_point> readAt = std::nullopt) const;
 
     protocol::rooms::Create options;
     std::map<int, Seat> seats;
@@ -74,6 +83,8 @@ private:
     /// Once the match has started: those who may come back.
     std::optional<std::set<std::string>> startingUsers;
     int lastNumber = 0;
+    /// 0 for no more than the limit says.
+    int mostMembers = 0;
     int master = 0;
     mutable std::mutex lock;
 };

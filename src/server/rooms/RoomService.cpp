@@ -37,11 +37,13 @@ concept RoomRequest = requires(Room room, Message message) {
 const SocketLimits RoomService::kLimits{.silence = kSilenceLimit,
                                         .messageBytes = kMaxMessageBytes,
                                         .queuedBytes = 1024 * 1024,
+                                        // So that no other member fills it alone, and three need not.
+                                        .queuedBytesPerSender = 256 * 1024,
                                         .pointsPerSecond = 200,
                                         .burstPoints = 2000};
 
 struct RoomService::Shared {
-    explicit Shared(Identify identify) : identify(std::move(identify)) {}
+    Shared(Identify identify, int mostMembers) : identify(std::move(identify)), mostMembers(mostMembers) {}
 
     /// Whether the address may search once more now.
     bool MaySearch(const std::string& address) {
@@ -52,6 +54,7 @@ struct RoomService::Shared {
     Identify identify;
     std::mutex searchesLock;
     AttemptLimiter searchesByAddress{TokenBucket(kAddressSearchesPerSecond, kAddressSearchBurst)};
+    const int mostMembers;
     /// Held for entering and leaving, and for what may list or unlist a room; never for what members say inside one.
     std::mutex directoryLock;
     RoomDirectory directory;
@@ -66,29 +69,31 @@ public:
     ~Visitor() override { LeaveRoom(); }
 
     void OnMessage(std::string_view text) override {
-        if (HandleCommonCase(text)) return;
-        auto message = DecodeFromClient(text);
-        if (message && std::visit([this](auto& held) { return Handle(std::move(held)); }, *message)) return;
+        std::optional<bool> isHandled = HandleCommonCase(text);
+        if (!isHandled) {
+            auto message = DecodeFromClient(text);
+            isHandled = message && std::visit([this](auto& held) { return Handle(std::move(held)); }, *message);
+        }
+        if (*isHandled) return;
         LeaveRoom();
         peer.Close();
     }
 
 private:
     /// Pings and calls, in the form that the game writes them, are most of what a room hears. They are answered or
-    /// passed on without being decoded. Anything else, and anything wrong, takes the usual way.
-    bool HandleCommonCase(std::string_view text) {
+    /// passed on without being decoded. Anything else, and anything wrong, takes the usual way: for that, nothing.
+    std::optional<bool> HandleCommonCase(std::string_view text) {
         static const std::string kPing = EncodeForServer(Ping{});
         static const std::string kPong = EncodeForClient(Pong{});
         if (text == kPing && hasGreeted) {
             peer.Send(kPong);
             return true;
         }
-        if (room == nullptr || !text.starts_with(R"(["call")")) return false;
+        if (room == nullptr || !text.starts_with(R"(["call")")) return std::nullopt;
         const std::optional<std::string> call = StampCall(text, number);
-        if (!call) return false;
+        if (!call) return std::nullopt;
         const std::scoped_lock guard(room->Lock());
-        room->Relay(number, *call, peer.ReadAt());
-        return true;
+        return room->Relay(number, *call, peer.ReadAt());
     }
 
     bool Handle(const Hello& hello) {
@@ -145,6 +150,7 @@ private:
                 Send(Refused{kIsSearch ? RefusalCode::NoMatch : *refusal});
                 return true;
             }
+            if constexpr (kIsNew) chosen.HoldAtMost(service->mostMembers);
             number = chosen.Admit(user->playerId, std::move(request.nickname), peer);
             // A room is cheapest when its members share a thread.
             if (Peer* neighbour = chosen.AnotherMember(number)) peer.MoveBeside(*neighbour);
@@ -196,7 +202,8 @@ private:
     TokenBucket searches{kSearchesPerSecond, kSearchBurst};
 };
 
-RoomService::RoomService(Identify identify) : shared(std::make_shared<Shared>(std::move(identify))) {}
+RoomService::RoomService(Identify identify, int mostMembers)
+    : shared(std::make_shared<Shared>(std::move(identify), mostMembers)) {}
 
 std::shared_ptr<Conversation> RoomService::Open(Peer& peer, const std::string& address) {
     return std::make_shared<Visitor>(shared, peer, address);

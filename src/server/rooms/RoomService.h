@@ -15,8 +15,11 @@ class RoomDirectory;
 class RoomService {
 public:
     static const SocketLimits kLimits;
+    /// The most members that a room holds unless the server is told otherwise: as many as the game's largest match.
+    static constexpr int kMembers = 4;
 
-    explicit RoomService(Identify identify);
+    /// A room holds at most `mostMembers`, whatever limit its creator asked for; a limit of 0 means that many.
+    explicit RoomService(Identify identify, int mostMembers = kMembers);
 
     /// `peer` must outlive the conversation; the service need not. `address` is where the client connects from.
     std::shared_ptr<Conversation> Open(Peer& peer, const std::string& address = {});

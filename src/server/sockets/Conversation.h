@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,19 @@ public:
     virtual ~Peer() = default;
 
     virtual void Send(std::string text) = 0;
-    /// Passes on what another client sent, which the server read at `readAt`, for the figures of the relay.
-    virtual void Relay(std::string text, Clock::time_point /*readAt*/) { Send(std::move(text)); }
+    /// Queues what the server writes on behalf of `origin`, another client or this one, for a message of its that the
+    /// server read at `readAt` (for the figures of the relay). False, with nothing queued, where that would leave more
+    /// of `origin`'s bytes waiting here than one sender may have: the sender is then at fault, not this client.
+    virtual bool Pass(std::string text, const Peer& /*origin*/, std::optional<Clock::time_point> /*readAt*/ = {}) {
+        Send(std::move(text));
+        return true;
+    }
+    /// Whether Pass would take `bytes` from `origin` now.
+    virtual bool MayPass(size_t /*bytes*/, const Peer& /*origin*/) const { return true; }
+    /// Charges the client, for the message now being delivered, with `copies` of `bytes` each that the server writes
+    /// for it, where they cost more than reading the message did. False, and the connection is dropped, when that
+    /// passes its allowance.
+    virtual bool ChargeCopies(size_t /*bytes*/, size_t /*copies*/) { return true; }
     /// When the message now being delivered came off the connection.
     virtual Clock::time_point ReadAt() const { return Clock::now(); }
     /// Moves this connection to the thread of `other`, once the messages already read have been handled, so that the
@@ -49,6 +61,8 @@ struct SocketLimits {
     std::chrono::milliseconds heartbeat{};
     size_t messageBytes = 0;
     size_t queuedBytes = 0;
+    /// What another client may have waiting here of what the server writes on its behalf; 0 for all of queuedBytes.
+    size_t queuedBytesPerSender = 0;
     /// A message costs one point, and one more for each whole kilobyte; each frame of it before its last, one more.
     double pointsPerSecond = 0;
     double burstPoints = 0;

@@ -3,6 +3,7 @@
 #include "protocol/RoomMessages.h"
 #include "protocol/SocketIo.h"
 #include "server/Context.h"
+#include "server/ServerOptions.h"
 #include "server/backend/Accounts.h"
 #include "server/friends/FriendsService.h"
 #include "server/http/Router.h"
@@ -38,8 +39,8 @@ Identify IdentifyIn(Database& database) {
 
 /// `home` gives each new connection its thread.
 template <class Service>
-Router::UpgradeHandler HandlerOf(Database& database, std::function<boost::asio::io_context&()> home) {
-    return [service = std::make_shared<Service>(IdentifyIn(database)), home](Upgrade&& upgrade) {
+Router::UpgradeHandler HandlerOf(std::shared_ptr<Service> service, std::function<boost::asio::io_context&()> home) {
+    return [service = std::move(service), home](Upgrade&& upgrade) {
         const auto open = [service, address = upgrade.request.peerAddress](Peer& peer) {
             // The rooms hold searches to an allowance for each address.
             if constexpr (requires { service->Open(peer, address); })
@@ -57,11 +58,15 @@ void ServeSockets(const Context& context) {
     // The friends service is light and lives on the network thread; the rooms carry the crowd.
     context.router.WebSocket(
         protocol::rooms::kPath,
-        HandlerOf<RoomService>(
-            context.database, [&threads = context.connectionThreads]() -> auto& { return threads.Next(); }));
-    context.router.WebSocket(protocol::socketio::kPath,
-                             HandlerOf<FriendsService>(
-                                 context.database, [&io = context.io]() -> auto& { return io; }));
+        HandlerOf(
+            std::make_shared<RoomService>(IdentifyIn(context.database), context.options.roomMembers),
+            [&threads = context.connectionThreads]() -> auto& { return threads.Next(); }));
+    context.router.WebSocket(
+        protocol::socketio::kPath,
+        HandlerOf(
+            std::make_shared<FriendsService>(IdentifyIn(context.database)), [&io = context.io]() -> auto& {
+                return io;
+            }));
 }
 
 }  // namespace server

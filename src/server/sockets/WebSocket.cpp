@@ -1,5 +1,6 @@
 #include "server/sockets/WebSocket.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -89,7 +90,23 @@ public:
 
     void Send(std::string text) override { Queue(FrameKind::Text, text, std::nullopt); }
 
-    void Relay(std::string text, Clock::time_point readAt) override { Queue(FrameKind::Text, text, readAt); }
+    bool Pass(std::string text, const Peer& origin, std::optional<Clock::time_point> readAt) override {
+        return Queue(FrameKind::Text, text, readAt, &origin);
+    }
+
+    bool MayPass(size_t bytes, const Peer& origin) const override {
+        const std::scoped_lock guard(output);
+        return IsWithinShare(origin, bytes + kQueueEntryBytes) || IsStalled();
+    }
+
+    bool ChargeCopies(size_t bytes, size_t copies) override {
+        const size_t points = copies * PointsFor(bytes);
+        if (points <= messagePoints) return true;
+        const size_t more = points - std::exchange(messagePoints, points);
+        if (allowance.TryTake(static_cast<double>(more), lastReadAt)) return true;
+        Abort();
+        return false;
+    }
 
     void Close() override { End(std::nullopt); }
 
@@ -137,6 +154,7 @@ private:
             switch (event.kind) {
                 case FrameReader::Event::Message:
                     Charge(event.payload.size(), now);
+                    messagePoints = PointsFor(event.payload.size());
                     if (!isClosing) {
                         deadline = now + limits.silence;
                         Deliver(event.payload);
@@ -240,28 +258,64 @@ private:
         }
     }
 
+    /// Whole points: a message costs one, and one more for every full share of its bytes.
+    static size_t PointsFor(size_t bytes) { return 1 + bytes / kBytesPerPoint; }
+
     void Charge(size_t bytes, Clock::time_point now) {
-        // Whole points: a message costs one, and one more for every full share of its bytes.
-        const size_t points = 1 + bytes / kBytesPerPoint;
-        if (!allowance.TryTake(static_cast<double>(points), now)) Abort();
+        if (!allowance.TryTake(static_cast<double>(PointsFor(bytes)), now)) Abort();
+    }
+
+    /// With `output` held. Another client's bytes waiting here, in the outbox and in the write under way.
+    size_t WaitingFrom(const Peer& origin) const {
+        size_t bytes = 0;
+        for (const auto* senders : {&outboxSenders, &sendingSenders}) {
+            const auto found = std::ranges::find(*senders, &origin, &Sender::origin);
+            if (found != senders->end()) bytes += found->bytes;
+        }
+        return bytes;
+    }
+
+    /// With `output` held. Whether the client has left what was last written to it untaken for as long as it may stay
+    /// silent: then it, and not whoever writes to it, is at fault for its queue.
+    bool IsStalled() const { return isWriting && Clock::now() - writingSince >= limits.silence; }
+
+    /// With `output` held.
+    bool IsWithinShare(const Peer& origin, size_t charge) const {
+        return &origin == this || limits.queuedBytesPerSender == 0 ||
+               WaitingFrom(origin) + charge <= limits.queuedBytesPerSender;
     }
 
     /// From any thread. The first message after a write asks the home thread for the next one, which then takes
-    /// whatever has come meanwhile.
-    void Queue(FrameKind kind, std::string_view payload, std::optional<Clock::time_point> readAt) {
+    /// whatever has come meanwhile. False only for what `origin` may not add to its share.
+    bool Queue(FrameKind kind, std::string_view payload, std::optional<Clock::time_point> readAt,
+               const Peer* origin = nullptr) {
         std::unique_lock guard(output);
         // Nothing follows the close frame. A stopped server destroys its connections one by one, and each one's
         // leaving is news to the others.
-        if (isClosing || home.load()->stopped()) return;
-        outboxCharge += payload.size() + kQueueEntryBytes;
-        if (outboxCharge + sendingCharge > limits.queuedBytes) {
+        if (isClosing || home.load()->stopped()) return true;
+        const size_t charge = payload.size() + kQueueEntryBytes;
+        const bool isOverShare = origin != nullptr && !IsWithinShare(*origin, charge);
+        if (isOverShare && !IsStalled()) return false;
+        outboxCharge += charge;
+        if (isOverShare || outboxCharge + sendingCharge > limits.queuedBytes) {
             outbox.clear();
+            outboxSenders.clear();
             guard.unlock();
-            return AbortSoon();
+            AbortSoon();
+            return true;
+        }
+        if (origin != nullptr && origin != this) {
+            const auto found = std::ranges::find(outboxSenders, origin, &Sender::origin);
+            if (found == outboxSenders.end()) {
+                outboxSenders.push_back({origin, charge});
+            } else {
+                found->bytes += charge;
+            }
         }
         AppendFrame(outbox, kind, payload);
         if (readAt) readTimes.push_back(*readAt);
         PostWrite(guard);
+        return true;
     }
 
     /// With `output` held, which it may let go of.
@@ -283,7 +337,9 @@ private:
         isWriting = true;
         sending.swap(outbox);
         sendingCharge = std::exchange(outboxCharge, 0);
-        const Clock::time_point now = Clock::now();
+        sendingSenders.swap(outboxSenders);
+        outboxSenders.clear();
+        const Clock::time_point now = writingSince = Clock::now();
         for (const Clock::time_point readAt : readTimes) RelayTimes::Record(now - readAt);
         readTimes.clear();
         guard.unlock();
@@ -295,6 +351,7 @@ private:
         std::unique_lock guard(output);
         isWriting = false;
         sendingCharge = 0;
+        sendingSenders.clear();
         sending.clear();
         if (sending.capacity() > kKeptBufferBytes) sending.shrink_to_fit();
         const bool isDone = outbox.empty();
@@ -381,10 +438,23 @@ private:
     std::atomic<bool> isAbortWanted = false;
     std::shared_ptr<Conversation> conversation;
 
+    /// The points that the message being delivered has cost so far.
+    size_t messagePoints = 0;
+
+    /// Whose bytes wait to be sent, by the client that they were written for: its identity serves only to tell them
+    /// apart, so it may have gone meanwhile.
+    struct Sender {
+        const Peer* origin;
+        size_t bytes;
+    };
+
     /// Guards what other threads queue.
-    std::mutex output;
+    mutable std::mutex output;
     std::string outbox;
     size_t outboxCharge = 0;
+    std::vector<Sender> outboxSenders;
+    std::vector<Sender> sendingSenders;
+    Clock::time_point writingSince;
     std::vector<Clock::time_point> readTimes;
     bool isWritePosted = false;
     bool isWriting = false;

@@ -151,7 +151,7 @@ TEST_F(Rooms, StampsTheSenderAndEchoesPropertiesButNotCalls) {
 
     // A call in a form that the game does not write is decoded, and stamped all the same.
     first->Heard();
-    second->Say(R"(["call",{"objectId":1.0,"arguments":[2],"sender":1,"Sender":1}])");
+    second->Say(R"(["call",{"objectId": 1 ,"arguments":[2],"sender":1,"Sender":1}])");
     EXPECT_THAT(first->Heard(), ElementsAre(Is(Call{1, "", {2}, 2})));
 }
 
