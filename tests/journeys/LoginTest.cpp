@@ -15,6 +15,7 @@
 #include "game/services/store/IAPManager.h"
 #include "game/services/store/PurchaseDelivery.h"
 #include "player/Player.h"
+#include "player/Screens.h"
 #include "server/Server.h"
 #include "server/storage/Sql.h"
 #include "server_support/ScratchFolder.h"
@@ -114,38 +115,43 @@ TEST(DeveloperPanel, StaysOnAMissingSceneAndWorksOutUpgradePrices) {
 }
 
 // A plain connection to a server that is not on this machine's loopback can be read on the way, and the window says so
-// as the game opens, in the player's language, without holding up the login.
-class PlainConnection : public testing::TestWithParam<std::string> {
+// as the game opens, in the player's language, without holding up the login or hiding what the player needs.
+class PlainConnection : public testing::TestWithParam<support::Screen> {
 protected:
     test::ScratchFolder folder;
     server::Server server{{.ports = {0, 0, 0}, .database = folder / "server.sqlite"}};
 };
 
 TEST_P(PlainConnection, IsToldInTheWindowAsTheGameOpens) {
+    support::PlayerOptions options = GetParam().Options();
     // This machine answers at 0.0.0.0, but nothing in the address says that the traffic stays on it.
-    support::PlayerOptions options{.game = {.server = fmt::format("0.0.0.0:{}", server.Ports().game)},
-                                   .language = GetParam()};
-    options.game.width = 1080;
-    options.game.height = 1920;
+    options.game.server = fmt::format("0.0.0.0:{}", server.Ports().game);
     Player player(options);
     player.Until("goPanelPlainConnection", 1);
+    const auto expectClearOf = [&player](std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            ASSERT_TRUE(player.Sees(name)) << name;
+            EXPECT_FALSE(support::Overlap(player.PlaceOf("goPanelPlainConnection"), player.PlaceOf(name))) << name;
+        }
+    };
     player.Until("buttonQuitLogin");
-    EXPECT_FALSE(support::Overlap(player.PlaceOf("goPanelPlainConnection"), player.PlaceOf("buttonQuitLogin")));
+    expectClearOf({"buttonQuitLogin"});
     LogInAsGuest(player);
     EXPECT_TRUE(player.Sees("goPanelPlainConnection"));
+    expectClearOf({"buttonProfile", "textCoins", "buttonAddCoins", "textGems", "buttonAddGems", "buttonSettings",
+                   "luckyShotSlot", "freeRewardSlot"});
     player.Wait(8);
     EXPECT_FALSE(player.Sees("goPanelPlainConnection"));
     player.Restart();
     EXPECT_TRUE(player.Sees("goPanelPlainConnection")) << "in every run";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, PlainConnection, testing::Values("English", "Hindi", "Arabic"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, PlainConnection, support::EveryScreen(), support::ScreenName);
 
 TEST(PlainConnection, IsNotToldOfTheBuiltInServerOrALoopbackOne) {
     test::ScratchFolder folder;
     server::Server server{{.ports = {0, 0, 0}, .database = folder / "server.sqlite"}};
-    for (const std::string address : {std::string(), fmt::format("localhost:{}", server.Ports().game)}) {
+    for (const std::string& address : {std::string(), fmt::format("localhost:{}", server.Ports().game)}) {
         Player player({.game = {.server = address}});
         LogInAsGuest(player);
         EXPECT_FALSE(player.Sees("goPanelPlainConnection")) << address;
