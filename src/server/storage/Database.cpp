@@ -163,11 +163,13 @@ void Database::Commit(std::vector<Job>& batch) {
     const std::scoped_lock lock(connectionMutex);
     if (TryCommit(batch)) return;
     // The batch held locks for many players at once, and so may meet the other server again. A job at a time holds
-    // only its own player's.
-    for (Job& job : batch) {
-        for (int attempt = 1; attempt <= kMaxRetries; ++attempt) {
-            WaitToTryAgain(attempt);
-            if (TryCommit({&job, 1})) break;
+    // only its own player's. The first waits, so that the two that met do not meet again at once, and so does a job
+    // each time that it meets another.
+    for (size_t i = 0; i < batch.size(); ++i) {
+        for (int attempt = 1;; ++attempt) {
+            if (i == 0 || attempt > 1) WaitToTryAgain(attempt);
+            NoteRetry();
+            if (TryCommit({&batch[i], 1}) || attempt == kMaxRetries) break;
         }
     }
 }
@@ -193,17 +195,18 @@ bool Database::TryCommit(std::span<Job> jobs) {
     return true;
 }
 
-void Database::WaitToTryAgain(int attempt) {
+void Database::NoteRetry() {
     ++retries;
     const auto now = Clock::now();
-    if (IsDue(lastRetryLogged, now)) {
-        Log().info(
-            "Tried a transaction again after a deadlock or a serialization failure with another server's ({} "
-            "since the start)",
-            retries.load());
-        lastRetryLogged = now;
-    }
-    // A random wait, so that the two that met do not meet again at once.
+    if (!IsDue(lastRetryLogged, now)) return;
+    Log().info(
+        "Tried a transaction again after a deadlock or a serialization failure with another server's ({} since the "
+        "start)",
+        retries.load());
+    lastRetryLogged = now;
+}
+
+void Database::WaitToTryAgain(int attempt) {
     static thread_local std::minstd_rand random(std::random_device{}());
     const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(kFirstRetryWait * (1 << (attempt - 1)));
     std::this_thread::sleep_for(std::chrono::microseconds(

@@ -72,6 +72,8 @@ private:
     void Commit(std::vector<Job>& batch);
     /// False when PostgreSQL broke the transaction off for a conflict with another, which is undone.
     bool TryCommit(std::span<Job> jobs);
+    void NoteRetry();
+    /// A random wait, longer with each attempt.
     void WaitToTryAgain(int attempt);
 
     const std::string location;
