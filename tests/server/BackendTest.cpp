@@ -1,5 +1,7 @@
+#include <atomic>
 #include <future>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -7,6 +9,7 @@
 #include "server/Server.h"
 #include "server/storage/Sql.h"
 #include "server_support/HttpClient.h"
+#include "server_support/LogCapture.h"
 #include "server_support/ScratchDatabase.h"
 #include "server_support/SocialPlayer.h"
 
@@ -15,6 +18,7 @@ namespace {
 using namespace protocol;
 using test::Engine;
 using test::HttpClient;
+using test::HttpReply;
 using testing::HasSubstr;
 
 const GetAttachment kRead{"LastLogin"};
@@ -156,7 +160,7 @@ TEST_P(Backend, AnotherServersSaveThatIsStillToBeCommittedCountsTowardsTheCaps) 
     // What another server does in a batch that saves the last key allowed, and then takes a while to commit.
     server::Sql otherServer(database.Location());
     otherServer.Begin();
-    otherServer.Execute("UPDATE players SET id = id WHERE id = ?", id);
+    otherServer.Value<std::string>("SELECT id FROM players WHERE id = ? FOR NO KEY UPDATE", id);
     otherServer.Execute("INSERT INTO player_data VALUES (?, 'k00', 1, 0, 0, 'elsewhere', 1, 'x')", id);
 
     auto extraKey = std::async(std::launch::async, [&] { return ann.Try(SetPlayerData{"k16", 1, "x", 20}); });
@@ -169,6 +173,79 @@ TEST_P(Backend, AnotherServersSaveThatIsStillToBeCommittedCountsTowardsTheCaps) 
     otherServer.Execute("COMMIT");
     EXPECT_EQ(extraKey.get().Code(), ErrorCode::StorageFull);
     EXPECT_EQ(watcher.Value<int>("SELECT COUNT(*) FROM player_data WHERE player_id = ?", id), kMaxKeysPerPlayer);
+}
+
+TEST_P(Backend, TwoServersRacingPlayersSavesAndNamesTryAgainWhatMeetsADeadlock) {
+    if (GetParam() == Engine::Sqlite) GTEST_SKIP() << "SQLite lets one writer in at a time";
+    constexpr int kPlayers = 4;
+    constexpr int kClientsPerServer = 8;
+    const test::LogCapture log;
+    const server::Server second(Options());
+    std::vector<std::string> tokens;
+    for (int player = 0; player < kPlayers; ++player) {
+        ann.LogIn(std::to_string(player));
+        tokens.push_back(ann.loginToken);
+    }
+    // Each server's batches lock the players' rows in whatever order their requests came, so that two batches may
+    // each hold a row that the other wants.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto hasRetried = [&] { return log.Text().find("Tried a transaction again") != std::string::npos; };
+    std::atomic<int> sequence = 0;
+    std::mutex failuresMutex;
+    std::vector<std::string> failures;
+    {
+        std::vector<std::jthread> clients;
+        for (const std::uint16_t port : {server->Ports().game, second.Ports().game}) {
+            for (int first = 0; first < kClientsPerServer; ++first) {
+                clients.emplace_back([&, port, first] {
+                    HttpClient client(port);
+                    for (int round = 0; round < 100 || (!hasRetried() && std::chrono::steady_clock::now() < deadline);
+                         ++round) {
+                        client.loginToken = tokens[(first + round) % kPlayers];
+                        const HttpReply reply = round % 3 == 0
+                                                    ? client.Try(SetDisplayName{fmt::format("Name {}", round)})
+                                                    : client.Try(Save(++sequence, std::string(1000, 'a' + round % 26)));
+                        if (reply.status == 200) continue;
+                        const std::scoped_lock lock(failuresMutex);
+                        failures.push_back(reply.body);
+                    }
+                });
+            }
+        }
+    }
+    EXPECT_TRUE(hasRetried()) << "no deadlock came about";
+    EXPECT_THAT(failures, testing::IsEmpty());
+}
+
+TEST_P(Backend, ADatabaseOfAnEarlierBuildGetsItsIndexesAndKeepsEveryRow) {
+    const std::string id = ann.LogIn("ann");
+    ann.Call(RedeemReceipt{R"({"Store":"test","TransactionID":"T-1"})"});
+    ann.Call(Save(1, "kept"));
+    server.reset();
+    {
+        // As a build from before the indexes left it.
+        server::Sql sql(database.Location());
+        sql.Execute("DROP INDEX device_logins_by_player");
+        sql.Execute("DROP INDEX login_tokens_by_player");
+        sql.Execute("DROP INDEX receipts_by_player");
+        sql.Execute("UPDATE schema_versions SET version = 1 WHERE component IN ('accounts', 'receipts')");
+    }
+    server.emplace(Options());
+    HttpClient again(server->Ports().game);
+    again.loginToken = ann.loginToken;
+    EXPECT_EQ(again.Call(kRead).attachment, "kept");
+    EXPECT_EQ(again.Try(RedeemReceipt{R"({"Store":"test","TransactionID":"T-1"})"}).status, 200u);
+    EXPECT_EQ(again.LogIn("ann"), id);
+
+    server::Sql sql(database.Location());
+    const auto indexes =
+        GetParam() == Engine::Sqlite
+            ? sql.Rows<std::string>("SELECT name FROM sqlite_schema WHERE name LIKE '%by_player'")
+            : sql.Rows<std::string>("SELECT indexname FROM pg_indexes WHERE indexname LIKE '%by_player'");
+    EXPECT_THAT(indexes,
+                testing::UnorderedElementsAre(std::tuple("device_logins_by_player"),
+                                              std::tuple("login_tokens_by_player"), std::tuple("receipts_by_player")));
+    EXPECT_EQ(sql.Value<int>("SELECT COUNT(*) FROM login_tokens WHERE player_id = ?", id), 2);
 }
 
 TEST_P(Backend, AReceiptIsOnePlayersUntilItsGrantIsSaved) {

@@ -1,8 +1,11 @@
+#include <atomic>
 #include <future>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "server/storage/Database.h"
+#include "server_support/LogCapture.h"
 #include "server_support/ScratchDatabase.h"
 
 namespace {
@@ -73,6 +76,61 @@ TEST(PostgresStorage, CarriesOnAfterTheDatabaseRestarts) {
     database.Migrate("notes", {kVersion1});
     scratch.RestartPostgres();
     EXPECT_TRUE(Succeeds(database, Insert({1})).get());
+}
+
+TEST(PostgresStorage, ABatchBrokenOffForADeadlockIsTriedAgainWithoutLosingAJob) {
+    test::ScratchDatabase scratch(Engine::Postgres);
+    Database first(scratch.Location(), RunAtOnce);
+    Database second(scratch.Location(), RunAtOnce);
+    first.Migrate("notes", {kVersion1});
+    second.Migrate("notes", {kVersion1});
+    ASSERT_TRUE(Succeeds(first, Insert({1, 2})).get());
+
+    // Each server locks one row, and once both have, asks for the other's: one of them must give way.
+    std::atomic<int> locked = 0;
+    const auto lockBoth = [&](int mine, int theirs) {
+        return [&, mine, theirs](Sql& sql) {
+            sql.Value<int>("SELECT id FROM notes WHERE id = ? FOR UPDATE", mine);
+            for (++locked; locked < 2;) std::this_thread::yield();
+            sql.Value<int>("SELECT id FROM notes WHERE id = ? FOR UPDATE", theirs);
+        };
+    };
+    std::promise<void> allQueued;
+    Succeeds(first, [&](Sql&) { allQueued.get_future().wait(); });
+    // Shares the batch that meets the deadlock, and would find its own row the second time were that kept.
+    auto before = Succeeds(first, Insert({3}));
+    auto firstLocks = Succeeds(first, lockBoth(1, 2));
+    allQueued.set_value();
+    auto secondLocks = Succeeds(second, lockBoth(2, 1));
+
+    EXPECT_TRUE(firstLocks.get());
+    EXPECT_TRUE(secondLocks.get());
+    EXPECT_TRUE(before.get());
+    EXPECT_GE(first.Retries() + second.Retries(), 1u);
+    EXPECT_THAT(Sql(scratch.Location()).Rows<int>("SELECT id FROM notes ORDER BY id"),
+                testing::ElementsAre(std::tuple(1), std::tuple(2), std::tuple(3)));
+}
+
+TEST(SqliteStorage, WorkThatWaitsLongIsLoggedAtMostOnceAMinute) {
+    const test::LogCapture log;
+    test::ScratchDatabase scratch(Engine::Sqlite);
+    Database database(scratch.Location(), RunAtOnce);
+    const auto slowRound = [&] {
+        std::promise<void> started;
+        Succeeds(database, [&](Sql&) {
+            started.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        });
+        started.get_future().wait();
+        std::vector<std::future<bool>> waiting;
+        for (int i = 0; i < 3; ++i) waiting.push_back(Succeeds(database, [](Sql&) {}));
+        for (auto& job : waiting) EXPECT_TRUE(job.get());
+    };
+    slowRound();
+    EXPECT_THAT(log.Text(), testing::ContainsRegex("The database is falling behind: 3 jobs waited over a second for "
+                                                   "it, the longest 1\\.[0-9] s, and 0 more are waiting now"));
+    slowRound();
+    EXPECT_EQ(log.Text().find("falling behind"), log.Text().rfind("falling behind"));
 }
 
 }  // namespace

@@ -24,10 +24,11 @@ using testing::Not;
 
 class Program : public testing::Test {
 protected:
+    /// With no `database`, the server takes it from the environment.
     ChildProcess Start(const std::string& database, const std::vector<std::string>& extra = {}) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tovenmark-server");
-        std::vector<std::string> command{program,         "--port=0",   "--report-port=0",
-                                         "--time-port=0", "--database", database};
+        std::vector<std::string> command{program, "--port=0", "--report-port=0", "--time-port=0"};
+        if (!database.empty()) command.insert(command.end(), {"--database", database});
         command.insert(command.end(), extra.begin(), extra.end());
         return {command, folder / "server.log"};
     }
@@ -127,11 +128,53 @@ TEST_F(Program, RefusesToStartOnABadTokenDocumentOrDatabase) {
     EXPECT_THAT(foreignDatabase.Output(), HasSubstr("The database " + sqlite + " holds tables of another kind"));
     EXPECT_TRUE(base::ReadFile(sqlite) == foreign);
 
-    for (const char* url : {"postgresql://me:hunter2@/db?host=/nowhere", "postgresql://me:hunter2@[::1"}) {
+    const std::pair<const char*, const char*> badUrls[] = {
+        {"postgresql://me:hunter2@/db?host=/nowhere", "No such file or directory"},
+        {"postgresql://me:hunter2@[::1", "cannot be read: end of string reached when looking for matching \"]\""},
+        {"postgresql://me:hunter2%zz@localhost/db", "cannot be read: invalid percent-encoded token"},
+        {"postgres://me@localhost/db?password=hunter2%zz", "cannot be read: invalid percent-encoded token"},
+        {"postgresql://me:hunter2@localhost/db?colour=blue", "cannot be read: invalid URI query parameter: \"colour\""},
+        {"postgresql://me:hunter2@localhost:99999/db", "invalid port number"},
+        {"mysql://me:hunter2@localhost/db", "The database URL must begin with postgresql:// or postgres://"},
+    };
+    for (const auto& [url, complaint] : badUrls) {
         ChildProcess badDatabase = Start(url);
-        EXPECT_EQ(badDatabase.Wait(), 1);
-        EXPECT_THAT(badDatabase.Output(), Not(HasSubstr("hunter2")));
+        EXPECT_EQ(badDatabase.Wait(), 1) << url;
+        EXPECT_THAT(badDatabase.Output(), HasSubstr(complaint)) << url;
+        EXPECT_THAT(badDatabase.Output(), Not(HasSubstr("hunter2"))) << url;
     }
+}
+
+TEST_F(Program, StartsAndServesOnEveryFormOfAPostgresAddressThatTheDocsShow) {
+    const test::ScratchDatabase cluster(test::Engine::Postgres, test::Reach::Loopback);
+    server::Sql(cluster.Location()).Execute("CREATE DATABASE tovenmark");
+    const std::string port = std::to_string(cluster.Port());
+    // Where the address names no port, PostgreSQL's own default stands, which PGPORT sets.
+    setenv("PGPORT", port.c_str(), 1);
+    const std::string forms[] = {
+        "postgresql://test@127.0.0.1:" + port + "/tovenmark",
+        "postgres://test@127.0.0.1:" + port + "/tovenmark",
+        "postgresql://test@localhost:" + port + "/tovenmark",
+        "postgresql://test@localhost/tovenmark",
+        "postgres://test@127.0.0.1/tovenmark",
+        "postgresql://test@localhost:" + port + "/tovenmark?sslmode=disable",
+        "postgres://test@localhost/tovenmark?connect_timeout=10&application_name=tovenmark%20server",
+    };
+    int saves = 0;
+    for (const std::string& form : forms) {
+        for (const bool isInVariable : {false, true}) {
+            if (isInVariable) setenv("TOVENMARK_DATABASE", form.c_str(), 1);
+            ChildProcess server = Start(isInVariable ? "" : form);
+            unsetenv("TOVENMARK_DATABASE");
+            HttpClient client(PortOf(server));
+            client.LogIn("phone");
+            const std::string record = fmt::format("save {} through {}", ++saves, form);
+            client.Call(SetPlayerData{"LastLogin", 1, record, saves});
+            EXPECT_EQ(client.Call(GetAttachment{"LastLogin"}).attachment, record);
+            EXPECT_EQ(server.Stop(SIGTERM), 0) << form;
+        }
+    }
+    unsetenv("PGPORT");
 }
 
 TEST_F(Program, RefusesToStartOnALinkThatLeadsToNoDatabaseAndLeavesIt) {

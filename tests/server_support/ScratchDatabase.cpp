@@ -2,7 +2,10 @@
 
 #include <csignal>
 
+#include <fmt/format.h>
+#include <netinet/in.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace test {
@@ -26,12 +29,28 @@ std::optional<User> PostgresUser() {
     return User{nobody->pw_uid, nobody->pw_gid};
 }
 
+/// A port of loopback that nothing listens on now.
+std::uint16_t FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    const bool bound = bind(probe, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                       getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+    close(probe);
+    if (!bound) throw std::runtime_error("No free port on loopback");
+    return ntohs(address.sin_port);
+}
+
 }  // namespace
 
 // Not TMPDIR: another user must be able to get there, and a socket's path has to be short.
-ScratchDatabase::ScratchDatabase(Engine engine) : folder("/tmp"), location(folder / "server data.sqlite") {
+ScratchDatabase::ScratchDatabase(Engine engine, Reach reach) : folder("/tmp"), location(folder / "server data.sqlite") {
     if (engine == Engine::Sqlite) return;
     location = "postgresql://test@/postgres?host=" + folder.Path();
+    if (reach == Reach::Loopback) {
+        port = FreePort();
+        location = fmt::format("postgresql://test@127.0.0.1:{}/postgres", port);
+    }
     CreateCluster();
     StartPostgres();
 }
@@ -55,9 +74,10 @@ void ScratchDatabase::CreateCluster() {
 }
 
 void ScratchDatabase::StartPostgres() {
-    const std::vector<std::string> command{
-        PostgresProgram("postgres"), "-D",          folder / "data",       "-k", folder.Path(),
-        "--listen_addresses=",       "--fsync=off", "--shared_buffers=8MB"};
+    std::vector<std::string> command{
+        PostgresProgram("postgres"), "-D", folder / "data", "-k", folder.Path(), "--fsync=off", "--shared_buffers=8MB"};
+    if (port == 0) command.emplace_back("--listen_addresses=");
+    if (port != 0) command.insert(command.end(), {"--listen_addresses=localhost", "-p", std::to_string(port)});
     postgres.emplace(command, folder / "postgres.log", PostgresUser());
     postgres->AwaitLine("ready to accept connections");
 }

@@ -25,6 +25,11 @@ const Database::SchemaVersion kVersion1 = {
     "expires BIGINT NOT NULL)",
     "CREATE INDEX login_tokens_by_expiry ON login_tokens (expires)",
 };
+// Every change to a player's row, and every removal of one, looks for the rows that refer to it.
+const Database::SchemaVersion kVersion2 = {
+    "CREATE INDEX device_logins_by_player ON device_logins (player_id)",
+    "CREATE INDEX login_tokens_by_player ON login_tokens (player_id)",
+};
 
 std::string HashCredentials(const protocol::DeviceCredentials& credentials) {
     RequireText("deviceId", credentials.deviceId, kMaxDeviceIdBytes);
@@ -77,7 +82,7 @@ protocol::PlayerDetails SetDisplayName(Sql& sql, const Caller& caller, const pro
 }  // namespace
 
 void ServeAccounts(const Context& context) {
-    context.database.Migrate("accounts", {kVersion1});
+    context.database.Migrate("accounts", {kVersion1, kVersion2});
     context.api.Open<protocol::LoginWithDevice>(LoginWithDevice);
     context.api.SignedIn<protocol::UnlinkDevice>(UnlinkDevice);
     context.api.SignedIn<protocol::GetPlayerDetails>(GetDetails);

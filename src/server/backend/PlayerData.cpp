@@ -57,9 +57,11 @@ struct Holding {
 
 /// Taken while the player's row is locked, which holds off every other save of this player until this one's
 /// transaction ends, on whichever server: counts that did not see another server's rows still to be committed could
-/// let each server's batch pass a cap.
+/// let each server's batch pass a cap. An SQLite transaction holds the file's only writer's lock from its start. The
+/// lock writes nothing: writing the row, even its key as it was, would have SQLite check every table that refers to it.
 Holding Held(Sql& sql, const Caller& caller, const std::string& key) {
-    sql.Execute("UPDATE players SET id = id WHERE id = ?", caller.playerId);
+    if (sql.IsPostgres())
+        sql.Value<std::string>("SELECT id FROM players WHERE id = ? FOR NO KEY UPDATE", caller.playerId);
     const auto [keys, bytes, bytesOfKey] =
         sql.Rows<std::int64_t, std::int64_t, std::int64_t>(
                "SELECT COUNT(*), SUM(octet_length(key) + octet_length(attachment)), SUM(CASE WHEN key = ? "

@@ -17,6 +17,8 @@ const Database::SchemaVersion kVersion1 = {
     "CREATE TABLE receipts (transaction_id TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players, "
     "redeemed BIGINT NOT NULL, is_granted BIGINT NOT NULL)",
 };
+// Every change to a player's row, and every removal of one, looks for the rows that refer to it.
+const Database::SchemaVersion kVersion2 = {"CREATE INDEX receipts_by_player ON receipts (player_id)"};
 
 struct Receipt {
     std::string TransactionID;
@@ -37,7 +39,7 @@ protocol::Done Redeem(Sql& sql, const Caller& caller, const protocol::RedeemRece
 }  // namespace
 
 void ServeReceipts(const Context& context) {
-    context.database.Migrate("receipts", {kVersion1});
+    context.database.Migrate("receipts", {kVersion1, kVersion2});
     context.api.SignedIn<protocol::RedeemReceipt>(Redeem);
 }
 

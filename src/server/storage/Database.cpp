@@ -1,18 +1,43 @@
 #include "server/storage/Database.h"
 
+#include <random>
+#include <thread>
+
 #include <fmt/format.h>
+
+#include "server/Log.h"
 
 namespace server {
 namespace {
 
+using namespace std::chrono_literals;
+
 /// Bounds how long the first job of a batch waits for its answer.
 constexpr size_t kMaxBatch = 256;
+/// Tries again of one job that keeps meeting deadlocks or serialization failures, before it fails.
+constexpr int kMaxRetries = 5;
+/// The longest wait before the first try again; it doubles with each.
+constexpr auto kFirstRetryWait = 20ms;
+constexpr auto kLongWait = 1s;
+constexpr auto kLogInterval = 1min;
+
+bool IsDue(const std::optional<std::chrono::steady_clock::time_point>& last,
+           std::chrono::steady_clock::time_point now) {
+    return !last || now - *last >= kLogInterval;
+}
+
+double Seconds(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
 
 std::exception_ptr RunAtomically(Sql& sql, const Database::Work& work) {
     std::exception_ptr failure;
     sql.Execute("SAVEPOINT job");
     try {
         work(sql);
+    } catch (const TransactionConflict&) {
+        // It has broken off the whole transaction, with the locks that earlier jobs hold: the batch is tried again.
+        throw;
     } catch (...) {
         failure = std::current_exception();
         sql.Execute("ROLLBACK TO SAVEPOINT job");
@@ -87,6 +112,7 @@ void Database::Close() {
 
 void Database::Serve(std::stop_token stop) {
     for (auto batch = TakeBatch(stop); !batch.empty(); batch = TakeBatch(stop)) {
+        WatchWaits(batch);
         Commit(batch);
         // The jobs go too, so that what they have captured is released on the thread that it came from.
         dispatch([finished = std::move(batch)] {
@@ -103,6 +129,26 @@ std::vector<Database::Job> Database::TakeBatch(std::stop_token stop) {
     return batch;
 }
 
+void Database::WatchWaits(const std::vector<Job>& batch) {
+    const auto now = Clock::now();
+    for (const Job& job : batch) {
+        if (now - job.queued < kLongWait) continue;
+        ++waits.longWaits;
+        waits.longest = std::max(waits.longest, now - job.queued);
+    }
+    if (waits.longWaits == 0 || !IsDue(waits.lastLogged, now)) return;
+    size_t waiting = 0;
+    {
+        const std::scoped_lock lock(queueMutex);
+        waiting = queue.size();
+    }
+    Log().warn(
+        "The database is falling behind: {} jobs waited over a second for it{}, the longest {:.1f} s, and {} "
+        "more are waiting now",
+        waits.longWaits, waits.lastLogged ? " since this was last logged" : "", Seconds(waits.longest), waiting);
+    waits = {.lastLogged = now};
+}
+
 void Database::BeginTransaction() {
     try {
         if (sql) return sql->Begin();
@@ -115,14 +161,56 @@ void Database::BeginTransaction() {
 
 void Database::Commit(std::vector<Job>& batch) {
     const std::scoped_lock lock(connectionMutex);
+    if (TryCommit(batch)) return;
+    // The batch held locks for many players at once, and so may meet the other server again. A job at a time holds
+    // only its own player's. The first waits, so that the two that met do not meet again at once, and so does a job
+    // each time that it meets another.
+    for (size_t i = 0; i < batch.size(); ++i) {
+        for (int attempt = 1;; ++attempt) {
+            if (i == 0 || attempt > 1) WaitToTryAgain(attempt);
+            NoteRetry();
+            if (TryCommit({&batch[i], 1}) || attempt == kMaxRetries) break;
+        }
+    }
+}
+
+bool Database::TryCommit(std::span<Job> jobs) {
     try {
         BeginTransaction();
-        for (Job& job : batch) job.failure = RunAtomically(*sql, job.work);
+        for (Job& job : jobs) job.failure = RunAtomically(*sql, job.work);
         sql->Execute("COMMIT");
+    } catch (const TransactionConflict&) {
+        for (Job& job : jobs) job.failure = std::current_exception();
+        try {
+            sql->Rollback();
+        } catch (const std::exception&) {
+            // A fresh connection starts afresh.
+            sql.reset();
+        }
+        return false;
     } catch (const std::exception&) {
-        for (Job& job : batch) job.failure = std::current_exception();
+        for (Job& job : jobs) job.failure = std::current_exception();
         sql.reset();
     }
+    return true;
+}
+
+void Database::NoteRetry() {
+    ++retries;
+    const auto now = Clock::now();
+    if (!IsDue(lastRetryLogged, now)) return;
+    Log().info(
+        "Tried a transaction again after a deadlock or a serialization failure with another server's ({} since the "
+        "start)",
+        retries.load());
+    lastRetryLogged = now;
+}
+
+void Database::WaitToTryAgain(int attempt) {
+    static thread_local std::minstd_rand random(std::random_device{}());
+    const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(kFirstRetryWait * (1 << (attempt - 1)));
+    std::this_thread::sleep_for(std::chrono::microseconds(
+        std::uniform_int_distribution<std::int64_t>(longest.count() / 4, longest.count())(random)));
 }
 
 }  // namespace server

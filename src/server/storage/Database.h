@@ -1,10 +1,13 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "server/storage/Sql.h"
@@ -18,7 +21,9 @@ public:
 };
 
 /// Does all database work on a thread of its own, in the order given. Whatever has queued up meanwhile shares one
-/// transaction, so that a busy server waits for the disk once for many players.
+/// transaction, so that a busy server waits for the disk once for many players. When PostgreSQL breaks a transaction
+/// off for a deadlock or a serialization failure with another server's, its jobs are tried again one at a time, each a
+/// few times. Work that waits over a second to begin is logged, at most once a minute.
 class Database {
 public:
     using Work = std::function<void(Sql&)>;
@@ -42,17 +47,34 @@ public:
     /// Finishes the queued work and ends the thread.
     void Close();
 
+    /// Transactions tried again after a deadlock or a serialization failure, since the start.
+    std::uint64_t Retries() const { return retries; }
+
 private:
+    using Clock = std::chrono::steady_clock;
     struct Job {
         Work work;
         Completion done;
         std::exception_ptr failure;
+        Clock::time_point queued = Clock::now();
+    };
+    /// Long waits since the log last spoke of them. The database thread's alone.
+    struct Waits {
+        std::optional<Clock::time_point> lastLogged;
+        std::uint64_t longWaits = 0;
+        Clock::duration longest{};
     };
 
     void Serve(std::stop_token stop);
     std::vector<Job> TakeBatch(std::stop_token stop);
+    void WatchWaits(const std::vector<Job>& batch);
     void BeginTransaction();
     void Commit(std::vector<Job>& batch);
+    /// False when PostgreSQL broke the transaction off for a conflict with another, which is undone.
+    bool TryCommit(std::span<Job> jobs);
+    void NoteRetry();
+    /// A random wait, longer with each attempt.
+    void WaitToTryAgain(int attempt);
 
     const std::string location;
     const Dispatcher dispatch;
@@ -61,6 +83,9 @@ private:
     std::mutex queueMutex;
     std::condition_variable_any queueFilled;
     std::deque<Job> queue;
+    Waits waits;
+    std::atomic<std::uint64_t> retries = 0;
+    std::optional<Clock::time_point> lastRetryLogged;
     std::jthread thread;
 };
 

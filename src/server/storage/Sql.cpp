@@ -1,6 +1,7 @@
 #include "server/storage/Sql.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -41,13 +42,62 @@ struct Prepared {
     soci::statement statement;
 };
 
-void OpenPostgres(soci::session& session, const std::string& url) {
-    // The library's complaint about a malformed URL quotes it, password and all.
-    PQconninfoOption* parsed = PQconninfoParse(url.c_str(), nullptr);
-    if (!parsed) throw std::runtime_error("The database URL is malformed");
-    PQconninfoFree(parsed);
+/// The library's messages about an address quote the part that they cannot read, which may be the password: each
+/// password that the address spells out, as written, is blotted out of them.
+std::string WithoutPasswords(std::string message, const std::string& url) {
+    std::vector<std::string> passwords;
+    const size_t authority = url.find("://") + 3;
+    const size_t userEnd = url.find_first_of("@/", authority);
+    if (userEnd != std::string::npos && url[userEnd] == '@') {
+        const size_t colon = url.find(':', authority);
+        if (colon < userEnd) passwords.push_back(url.substr(colon + 1, userEnd - colon - 1));
+    }
+    for (size_t at = url.find("password=", url.find('?')); at != std::string::npos; at = url.find("password=", at)) {
+        at += std::string_view("password=").size();
+        passwords.push_back(url.substr(at, url.find('&', at) - at));
+    }
+    for (const std::string& password : passwords) {
+        if (password.empty()) continue;
+        for (size_t at = message.find(password); at != std::string::npos; at = message.find(password, at)) {
+            message.replace(at, password.size(), "…");
+        }
+    }
+    return message;
+}
 
-    session.open(*soci::factory_postgresql(), url);
+std::string PercentEncoded(std::string_view text) {
+    std::string encoded;
+    for (const unsigned char c : text) {
+        const bool isPlain = std::isalnum(c) != 0 || c == '-' || c == '.' || c == '_' || c == '~';
+        encoded += isPlain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    return encoded;
+}
+
+/// The same settings as `url`, in a URL that holds nothing but a query. The library reads what it is given as words of
+/// the form `name=value`, split at blanks, and rebuilds them before it passes them on: a URL without a query came
+/// through with an `=` on the end of the database's name, and a value with a blank or a quote cannot come through
+/// that way at all. A query of percent-encoded values has neither.
+std::string ConnectionUrl(const std::string& url) {
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(url.c_str(), &error);
+    if (!options) {
+        std::string reason = error ? error : "out of memory";
+        PQfreemem(error);
+        while (!reason.empty() && std::isspace(static_cast<unsigned char>(reason.back()))) reason.pop_back();
+        throw std::runtime_error("The database URL cannot be read: " + WithoutPasswords(reason, url));
+    }
+    std::string query;
+    for (const PQconninfoOption* option = options; option->keyword; ++option) {
+        if (!option->val) continue;
+        query += fmt::format("{}{}={}", query.empty() ? "?" : "&", option->keyword, PercentEncoded(option->val));
+    }
+    PQconninfoFree(options);
+    return "postgresql://" + query;
+}
+
+void OpenPostgres(soci::session& session, const std::string& url) {
+    session.open(*soci::factory_postgresql(), ConnectionUrl(url));
     session << "SET client_min_messages = warning";
     session << "SET client_encoding = 'UTF8'";
     session << "SET synchronous_commit = on";
@@ -85,6 +135,14 @@ int SqliteCode(const soci::soci_error& error) {
     return sqlite ? sqlite->result() & 0xff : SQLITE_OK;
 }
 
+/// A deadlock, or a serialization failure: PostgreSQL's advice for both is to try the whole transaction again.
+bool IsConflict(const soci::soci_error& error) {
+    const auto* postgres = dynamic_cast<const soci::postgresql_soci_error*>(&error);
+    if (!postgres) return false;
+    const std::string state = postgres->sqlstate();
+    return state == "40P01" || state == "40001";
+}
+
 /// A link that leads to nothing, or to where nothing may be looked at. SQLite follows it and makes the file there, as
 /// it makes a missing one, where it can. A loop is damage, and is told apart before.
 bool IsDanglingLink(const std::string& file) {
@@ -111,12 +169,17 @@ struct Sql::Connection {
             throw DamagedDatabase(fmt::format("The database {} is damaged: {}", file, error.get_error_message()));
         }
         if (code == SQLITE_ERROR) throw SchemaConflict("Database: " + error.get_error_message());
+        if (IsConflict(error)) throw TransactionConflict("Database: " + error.get_error_message());
         throw std::runtime_error("Database: " + error.get_error_message());
     }
 };
 
 Sql::Sql(const std::string& location) : connection(std::make_unique<Connection>()) {
     connection->isPostgres = IsPostgres(location);
+    // SQLite would take it for the path of a file to make.
+    if (!connection->isPostgres && location.find("://") != std::string::npos) {
+        throw std::runtime_error("The database URL must begin with postgresql:// or postgres://");
+    }
     if (!connection->isPostgres) connection->file = location;
     try {
         (connection->isPostgres ? OpenPostgres : OpenSqlite)(connection->session, location);
@@ -135,6 +198,10 @@ Sql::~Sql() = default;
 void Sql::Begin() {
     // A deferred SQLite transaction fails instead of waiting when another process writes first.
     connection->isPostgres ? Execute("BEGIN") : Execute("BEGIN IMMEDIATE");
+}
+
+void Sql::Rollback() {
+    Execute("ROLLBACK");
 }
 
 void Sql::CheckFile(const std::string& location) {
@@ -184,6 +251,10 @@ void Sql::CheckFile(const std::string& location) {
 
 bool Sql::IsPostgres(const std::string& location) {
     return location.starts_with("postgresql://") || location.starts_with("postgres://");
+}
+
+bool Sql::IsPostgres() const {
+    return connection->isPostgres;
 }
 
 void Sql::LeaveLogAsItIs() {

@@ -39,6 +39,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// PostgreSQL broke off the transaction for a deadlock or a serialization failure with another one. Nothing of it is
+/// kept, and the same work may well succeed when it is tried again.
+class TransactionConflict : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// One connection to SQLite or PostgreSQL. Statements keep to what both understand, with TEXT and BIGINT columns
 /// and a `?` for each argument; `octet_length` is given to SQLite, which lacks it. They are prepared once. Every
 /// failure throws.
@@ -73,6 +80,8 @@ public:
     }
 
     void Begin();
+    /// Ends the transaction, keeping nothing of it.
+    void Rollback();
     /// Reads an SQLite file through without changing it, nor the log beside it, and throws `DamagedDatabase` unless
     /// every page is sound (of a file larger than 64 MiB, only its schema) and its tables are a server's of ours. A
     /// link is judged by the file that it leads to, and one that leads round in a loop is damaged. Does nothing for a
@@ -84,6 +93,7 @@ public:
     void LeaveLogAsItIs();
 
     static bool IsPostgres(const std::string& location);
+    bool IsPostgres() const;
 
 private:
     struct Result {
