@@ -92,7 +92,7 @@ void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
            },
            "Megabytes of reports that are kept, the oldest dropped first; 0 for no bound")
         ->default_str(std::to_string(options.reportBytesKept >> 20))
-        ->check(CLI::Range(std::uint64_t{0}, std::uint64_t{1} << 40));
+        ->check(CLI::Range(std::uint64_t{0}, std::uint64_t{1} << 30));
     app.add_option("--poll-seconds", options.pollSeconds, "How often games check their connection")
         ->check(CLI::PositiveNumber);
     app.add_option("--push-version", options.pushVersion, "Change it to have every push token registered again");

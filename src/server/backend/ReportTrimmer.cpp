@@ -12,14 +12,14 @@ using namespace std::chrono_literals;
 
 constexpr auto kPeriod = 1s;
 /// While there is more to drop or to tally: often, but still leaving the thread to the saves between steps.
-constexpr auto kCatchUpPeriod = 50ms;
+constexpr auto kCatchUpPeriod = 25ms;
 constexpr std::int64_t kSecondsInMinute = 60;
 /// Rows are tallied only once they are this old, so that those which a server on the same database has yet to commit
 /// are there when their second is counted.
 constexpr std::int64_t kLateSeconds = 2;
 /// The rows that one step reads to tally, and that it reads to choose what to drop. These are in the statements too.
 constexpr size_t kCountRows = 500;
-constexpr size_t kDropRows = 100;
+constexpr size_t kDropRows = 50;
 
 }  // namespace
 
@@ -116,7 +116,7 @@ bool ReportTrimmer::DropOldest(Sql& sql, std::int64_t oldest, std::int64_t now) 
     const std::int64_t excess = bounds.bytes > 0 ? tally.total - bounds.bytes : 0;
     if (oldest >= tooOld && excess <= 0) return false;
     const auto rows = sql.Rows<std::int64_t, std::int64_t>(
-        "SELECT received, octet_length(kind) + octet_length(fields) FROM reports ORDER BY received LIMIT 100");
+        "SELECT received, octet_length(kind) + octet_length(fields) FROM reports ORDER BY received LIMIT 50");
     // Whole seconds go, so that what is dropped is exactly what was tallied for them.
     std::int64_t cut = oldest;
     std::int64_t dropped = 0;
