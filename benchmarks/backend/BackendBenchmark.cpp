@@ -88,9 +88,10 @@ void FillWithABusyWeek(const std::string& database) {
         "(SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < CAST(? AS BIGINT)) SELECT i FROM n)",
         kWeekGuests);
     sql.Execute(
-        "INSERT INTO login_tokens SELECT printf('t%063x', i), printf('w%023x', i), ? FROM (WITH RECURSIVE n(i) AS "
-        "(SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < CAST(? AS BIGINT)) SELECT i FROM n)",
-        expires, kWeekGuests);
+        "INSERT INTO login_tokens (token_hash, player_id, expires, issued) SELECT printf('t%063x', i), "
+        "printf('w%023x', i), ?, (? - 2592000) * 1000000 FROM (WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
+        "FROM n WHERE i + 1 < CAST(? AS BIGINT)) SELECT i FROM n)",
+        expires, expires, kWeekGuests);
     sql.Execute(
         "INSERT INTO receipts SELECT printf('week-%d', i), printf('w%023x', i * 10), ? + i, i % 2 FROM (WITH RECURSIVE "
         "n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < CAST(? AS BIGINT)) SELECT i FROM n)",

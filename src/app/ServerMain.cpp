@@ -82,6 +82,18 @@ void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
     // A fifth of it is kept for quiet addresses, and the rest must still let a busy one through.
     app.add_option("--report-total-burst", options.allReportsBurst, "Reports that all addresses may send at once")
         ->check(CLI::Range(5.0, 1e9));
+    app.add_option_function<unsigned>(
+           "--report-days", [&options](unsigned days) { options.reportsKeptFor = std::chrono::days(days); },
+           "Days for which reports are kept; 0 for no bound")
+        ->default_str(std::to_string(std::chrono::floor<std::chrono::days>(options.reportsKeptFor).count()));
+    app.add_option_function<std::uint64_t>(
+           "--report-megabytes",
+           [&options](std::uint64_t megabytes) {
+               options.reportBytesKept = static_cast<std::int64_t>(megabytes << 20);
+           },
+           "Megabytes of reports that are kept, the oldest dropped first; 0 for no bound")
+        ->default_str(std::to_string(options.reportBytesKept >> 20))
+        ->check(CLI::Range(std::uint64_t{0}, std::uint64_t{1} << 30));
     app.add_option("--poll-seconds", options.pollSeconds, "How often games check their connection")
         ->check(CLI::PositiveNumber);
     app.add_option("--push-version", options.pushVersion, "Change it to have every push token registered again");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct ServerOptions {
     /// How many reports all addresses together may send, likewise, so that a crowd of senders is held as one is.
     double allReportsPerSecond = 50;
     double allReportsBurst = 1000;
+    /// How long reports are kept, and how many bytes of them (their text and 64 bytes a row); 0 for no bound. The
+    /// oldest go first.
+    std::chrono::seconds reportsKeptFor = std::chrono::days(30);
+    std::int64_t reportBytesKept = std::int64_t{1} << 30;
     /// How long a connection may take to deliver a request or to accept a reply.
     std::chrono::milliseconds requestTimeout = std::chrono::seconds(15);
     /// The threads that carry the rooms' players; 0 for one a core, up to 8.

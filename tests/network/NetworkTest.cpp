@@ -8,6 +8,7 @@
 
 #include "base/Files.h"
 #include "platform/net/BackendClient.h"
+#include "platform/net/SocialClient.h"
 #include "platform/net/TelemetryFile.h"
 #include "platform/net/WebClient.h"
 #include "server/Server.h"
@@ -166,6 +167,31 @@ TEST_F(RealServer, ASaveGoesToThePlayerWhoMadeItEvenWhenTheGameQuits) {
     EXPECT_EQ(Record(), "");
     LogIn("ann");
     EXPECT_EQ(Record(), "ann's");
+}
+
+TEST_F(RealServer, ASignOutComesAfterTheSavesMadeWithTheLoginThatItEnds) {
+    platform::SocialClient social(*link, folder / "state/social-login",
+                                  [this](platform::ServerLink::Request request, engine::Http::Callback done) {
+                                      backend->SendInTurn(std::move(request), std::move(done));
+                                  });
+    const auto signIn = [&](bool createsAccount) {
+        social.SignIn({"Asha", "long enough", createsAccount}, [](engine::SocialError) {});
+        Settle();
+        backend->LoginWithSocialToken(social.CurrentLogin().value().accessToken, Note<Backend::Login>("in"));
+        Settle();
+    };
+    signIn(true);
+    // The first is under way and the second waits for it, when the player signs out.
+    backend->SetPlayerData({"LastLogin", 1, "one"}, Note<>("one"));
+    backend->SetPlayerData({"LastLogin", 1, "two"}, Note<>("two"));
+    social.SignOut();
+    Settle();
+    backend->GetAttachment("LastLogin", Note<std::string>("read"));
+    Settle();
+    EXPECT_THAT(heard, ElementsAre("in", "one", "two", "1003"));
+
+    signIn(false);
+    EXPECT_EQ(Record(), "two");
 }
 
 TEST_F(RealServer, FormsAndQueriesArriveUnharmed) {

@@ -2,10 +2,12 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "server/Crypto.h"
 #include "server/Server.h"
 #include "server/storage/Sql.h"
 #include "server_support/HttpClient.h"
@@ -19,6 +21,7 @@ using namespace protocol;
 using test::Engine;
 using test::HttpClient;
 using test::HttpReply;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 const GetAttachment kRead{"LastLogin"};
@@ -227,6 +230,9 @@ TEST_P(Backend, ADatabaseOfAnEarlierBuildGetsItsIndexesAndKeepsEveryRow) {
         server::Sql sql(database.Location());
         sql.Execute("DROP INDEX device_logins_by_player");
         sql.Execute("DROP INDEX login_tokens_by_player");
+        sql.Execute("DROP INDEX login_tokens_by_sign_in");
+        sql.Execute("ALTER TABLE login_tokens DROP COLUMN sign_in");
+        sql.Execute("ALTER TABLE login_tokens DROP COLUMN issued");
         sql.Execute("DROP INDEX receipts_by_player");
         sql.Execute("UPDATE schema_versions SET version = 1 WHERE component IN ('accounts', 'receipts')");
     }
@@ -414,6 +420,148 @@ TEST_P(Backend, AnAddressOverItsOwnShareTakesNothingFromTheOthers) {
     server.emplace(ReportOptions(20, 30));
     EXPECT_EQ(SendReports("127.4.0.1", 100)[200], 20);
     EXPECT_EQ(SendReports("127.4.0.2", 8)[200], 8);
+}
+
+/// Reports sent a second apart, so that each burst has a second of its own, and what the table keeps of them.
+class KeptReports {
+public:
+    KeptReports(std::uint16_t port, std::string location) : port(port), sql(std::move(location)) {}
+
+    /// Each report is close to the largest, with its number in it.
+    void SendBurst(int count, std::chrono::milliseconds pause = std::chrono::milliseconds(1100)) {
+        const std::string padding(3900, 'x');
+        HttpClient reporter(port);
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(reporter.Post("/game/roleLogin", fmt::format("account=7&n={}&pad={}", sent++, padding)).status,
+                      200);
+        }
+        std::this_thread::sleep_for(pause);
+    }
+
+    std::int64_t Bytes() {
+        return sql
+            .Value<std::int64_t>(
+                "SELECT SUM(octet_length(kind) + octet_length(fields)) + 64 * COUNT(*) "
+                "FROM reports")
+            .value_or(0);
+    }
+
+    /// The numbers of the reports kept, in order.
+    std::vector<int> Numbers() {
+        std::vector<int> numbers;
+        for (const auto& [fields] : sql.Rows<std::string>("SELECT fields FROM reports")) {
+            numbers.push_back(std::stoi(base::FromJson<std::map<std::string, std::string>>(fields).at("n")));
+        }
+        std::ranges::sort(numbers);
+        return numbers;
+    }
+
+    /// Waits until the table holds the reports from `first` on, and no others.
+    bool AwaitFrom(int first) {
+        std::vector<int> expected(sent - first);
+        std::iota(expected.begin(), expected.end(), first);
+        for (int wait = 0; wait < 200 && Numbers() != expected; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return Numbers() == expected;
+    }
+
+    int sent = 0;
+
+private:
+    std::uint16_t port;
+    server::Sql sql;
+};
+
+TEST_P(Backend, ReportsPastTheirSizeGoOldestFirstWhileSavesGoOn) {
+    constexpr int kBurst = 10;
+    constexpr std::int64_t kReportBytes = 3900 + 64;
+    server::ServerOptions options = ReportOptions(1000, 1000);
+    // Room for two bursts and a half.
+    options.reportBytesKept = 25 * kReportBytes;
+    server.emplace(options);
+    HttpClient player(server->Ports().game);
+    player.LogIn("ann");
+    std::vector<test::HttpReply> saves;
+    auto slowest = std::chrono::steady_clock::duration::zero();
+    std::jthread saving([&](const std::stop_token& stop) {
+        HttpClient saver(server->Ports().game);
+        saver.loginToken = player.loginToken;
+        while (!stop.stop_requested()) {
+            const auto start = std::chrono::steady_clock::now();
+            saves.push_back(saver.Try(Save(std::ssize(saves) + 1, std::string(4000, 's'))));
+            slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+        }
+    });
+
+    KeptReports reports(server->Ports().reports, database.Location());
+    for (int burst = 0; burst < 4; ++burst) reports.SendBurst(kBurst);
+    // The oldest go, whole seconds at a time, until what is left is within the bound.
+    EXPECT_TRUE(reports.AwaitFrom(2 * kBurst)) << testing::PrintToString(reports.Numbers());
+    EXPECT_LE(reports.Bytes(), options.reportBytesKept);
+    reports.SendBurst(kBurst);
+    EXPECT_TRUE(reports.AwaitFrom(3 * kBurst)) << testing::PrintToString(reports.Numbers());
+    saving.request_stop();
+    saving.join();
+
+    EXPECT_GT(saves.size(), 10u);
+    EXPECT_TRUE(std::ranges::all_of(saves, [](const test::HttpReply& save) { return save.status == 200; }));
+    EXPECT_LT(slowest, std::chrono::seconds(1));
+    HttpClient reader(server->Ports().game);
+    reader.loginToken = player.loginToken;
+    EXPECT_EQ(reader.Call(kRead).attachment, std::string(4000, 's'));
+}
+
+TEST_P(Backend, ReportsPastTheirAgeGo) {
+    server::ServerOptions options = ReportOptions(1000, 1000);
+    options.reportsKeptFor = std::chrono::seconds(2);
+    options.reportBytesKept = 0;
+    server.emplace(options);
+    KeptReports reports(server->Ports().reports, database.Location());
+    // Two seconds apart, so that a second's turn comes between the two.
+    reports.SendBurst(3, std::chrono::milliseconds(2100));
+    reports.SendBurst(3);
+    EXPECT_TRUE(reports.AwaitFrom(3)) << testing::PrintToString(reports.Numbers());
+    EXPECT_TRUE(reports.AwaitFrom(6)) << testing::PrintToString(reports.Numbers());
+}
+
+TEST_P(Backend, ADatabaseFromBeforeTheBoundsKeepsItsReportsAndLogins) {
+    server.reset();
+    test::ScratchDatabase older(GetParam());
+    {
+        server::Sql sql(older.Location());
+        sql.Execute("CREATE TABLE schema_versions (component TEXT PRIMARY KEY, version BIGINT NOT NULL)");
+        sql.Execute("INSERT INTO schema_versions VALUES ('reports', 1), ('accounts', 1)");
+        sql.Execute("CREATE TABLE reports (received BIGINT NOT NULL, kind TEXT NOT NULL, fields TEXT NOT NULL)");
+        sql.Execute("CREATE TABLE players (id TEXT PRIMARY KEY, display_name TEXT NOT NULL, created BIGINT NOT NULL)");
+        sql.Execute(
+            "CREATE TABLE device_logins (credentials_hash TEXT PRIMARY KEY, "
+            "player_id TEXT NOT NULL REFERENCES players)");
+        sql.Execute(
+            "CREATE TABLE login_tokens (token_hash TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players, "
+            "expires BIGINT NOT NULL)");
+        sql.Execute("CREATE INDEX login_tokens_by_expiry ON login_tokens (expires)");
+        const std::int64_t now = std::time(nullptr);
+        // One older than reports are kept.
+        for (const std::int64_t age : {31 * 86400, 60, 59}) {
+            sql.Execute("INSERT INTO reports VALUES (?, 'roleLogin', ?)", now - age,
+                        fmt::format(R"({{"n":"{}"}})", age));
+        }
+        sql.Execute("INSERT INTO players VALUES ('ann', 'Ann', ?)", now);
+        sql.Execute("INSERT INTO login_tokens VALUES (?, 'ann', ?)", server::Hash("ann's token"), now + 1000);
+    }
+    server::ServerOptions options = Options();
+    options.database = older.Location();
+    server.emplace(options);
+
+    HttpClient client(server->Ports().game);
+    client.loginToken = "ann's token";
+    EXPECT_EQ(client.Call(GetPlayerDetails{}).displayName, "Ann");
+    server::Sql sql(older.Location());
+    const auto kept = [&] { return sql.Rows<std::string>("SELECT fields FROM reports ORDER BY received"); };
+    for (int wait = 0; wait < 100 && kept().size() > 2; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_THAT(kept(), ElementsAre(testing::FieldsAre(R"({"n":"60"})"), testing::FieldsAre(R"({"n":"59"})")));
 }
 
 TEST_P(Backend, APushTokenGoesOnlyWithTheSignedInPlayersOwnSocialAccount) {

@@ -187,6 +187,10 @@ void BackendClient::FinishSaves(std::chrono::milliseconds patience) {
     }
 }
 
+void BackendClient::SendInTurn(ServerLink::Request request, engine::Http::Callback done) {
+    Enqueue({std::move(request), {std::move(done)}});
+}
+
 void BackendClient::Enqueue(Call call) {
     calls.push_back(std::move(call));
     if (calls.size() == 1) SendFirst();

@@ -19,6 +19,8 @@ public:
 
     /// Blocks until no save is outstanding, or for `patience`.
     void FinishSaves(std::chrono::milliseconds patience);
+    /// Sends `request` once every call before it has been answered.
+    void SendInTurn(ServerLink::Request request, engine::Http::Callback done);
 
     void Connect(std::string gameToken) override;
     void LoginWithDevice(const DeviceLogin& device, Answer<Login> answer) override;

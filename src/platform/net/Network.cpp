@@ -34,7 +34,9 @@ Network::Network(ServerAddress address, const std::string& stateFolder)
       backend(link, stateFolder + "/secret"),
       realtime(LoadRegions(link.address), [this] { return link.loginToken; }),
       friendsSocket(SocketRoot(link.address), [this] { return link.loginToken; }),
-      social(link, stateFolder + "/social-login") {}
+      social(link, stateFolder + "/social-login", [this](ServerLink::Request request, engine::Http::Callback done) {
+          backend.SendInTurn(std::move(request), std::move(done));
+      }) {}
 
 void Network::ProvideTo(engine::World& world) {
     world.Provide<engine::Backend>(backend);

@@ -23,7 +23,8 @@ engine::SocialLogin ToEngine(const protocol::SocialLogin& login) {
 
 }  // namespace
 
-SocialClient::SocialClient(ServerLink& link, std::string loginFile) : link(link), loginFile(std::move(loginFile)) {
+SocialClient::SocialClient(ServerLink& link, std::string loginFile, SendInTurn sendInTurn)
+    : link(link), loginFile(std::move(loginFile)), sendInTurn(std::move(sendInTurn)) {
     std::error_code error;
     // A folder in its place reads as nothing, and would keep any sign-in from being remembered.
     if (std::filesystem::exists(this->loginFile, error) && !std::filesystem::is_regular_file(this->loginFile, error)) {
@@ -38,19 +39,21 @@ SocialClient::SocialClient(ServerLink& link, std::string loginFile) : link(link)
 }
 
 template <class Operation>
-void SocialClient::Request(const Operation& operation, Answer<typename Operation::Reply> answer) {
+void SocialClient::Request(const Operation& operation, Answer<typename Operation::Reply> answer, bool isInTurn) {
     using Reply = typename Operation::Reply;
     std::string token;
     if constexpr (requires { operation.accessToken; }) {
         token = operation.accessToken;
         if (token.empty()) return link.post([answer] { answer(SocialError::NotSignedIn, {}); });
     }
-    link.Send(OperationRequest(link, operation), [this, answer, token](const engine::HttpReply& reply) {
+    auto done = [this, answer, token](const engine::HttpReply& reply) {
         link.post([this, answer, token, outcome = ReadOutcome<Reply>(reply)] {
             if (const auto* result = std::get_if<Reply>(&outcome)) return answer(SocialError::None, *result);
             answer(Interpret(protocol::ErrorCode(std::get<engine::BackendError>(outcome).code), token), {});
         });
-    });
+    };
+    if (isInTurn && sendInTurn) return sendInTurn(OperationRequest(link, operation), std::move(done));
+    link.Send(OperationRequest(link, operation), std::move(done));
 }
 
 void SocialClient::SignIn(const engine::SocialCredentials& credentials, Done done) {
@@ -77,7 +80,8 @@ void SocialClient::AllowFriends(Done done) {
 }
 
 void SocialClient::SignOut() {
-    Request(protocol::SocialSignOut{AccessToken()}, [](SocialError, protocol::Done) {});
+    Request(
+        protocol::SocialSignOut{AccessToken()}, [](SocialError, protocol::Done) {}, true);
     Forget();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/services/SocialNetwork.h"
+#include "platform/net/ServerLink.h"
 #include "protocol/Errors.h"
 
 namespace protocol {
@@ -9,13 +12,15 @@ struct SocialLogin;
 
 namespace platform {
 
-class ServerLink;
-
 /// Talks to the social network that tovenmark-server plays.
 class SocialClient final : public engine::SocialNetwork {
 public:
-    /// The login is kept in `loginFile`, which only its owner can read.
-    SocialClient(ServerLink& link, std::string loginFile);
+    /// Sends a request after the backend's calls that are still to be answered.
+    using SendInTurn = std::function<void(ServerLink::Request, engine::Http::Callback)>;
+
+    /// The login is kept in `loginFile`, which only its owner can read. A sign-out ends the backend logins that the
+    /// sign-in gave, so it goes through `sendInTurn`, after the saves made with them; without it, at once.
+    SocialClient(ServerLink& link, std::string loginFile, SendInTurn sendInTurn = {});
 
     std::optional<engine::SocialLogin> CurrentLogin() const override { return login; }
     void SignIn(const engine::SocialCredentials& credentials, Done done) override;
@@ -29,7 +34,7 @@ public:
 private:
     /// `answer` runs in a frame, with an empty reply beside an error.
     template <class Operation>
-    void Request(const Operation& operation, Answer<typename Operation::Reply> answer);
+    void Request(const Operation& operation, Answer<typename Operation::Reply> answer, bool isInTurn = false);
     engine::SocialError Interpret(protocol::ErrorCode code, const std::string& tokenUsed);
     std::string AccessToken() const { return login ? login->accessToken : ""; }
     void Remember(const protocol::SocialLogin& accepted);
@@ -37,6 +42,7 @@ private:
 
     ServerLink& link;
     const std::string loginFile;
+    const SendInTurn sendInTurn;
     std::optional<engine::SocialLogin> login;
 };
 

@@ -17,6 +17,11 @@ constexpr size_t kMaxPlatformBytes = 64;
 constexpr size_t kMaxSecretBytes = 256;
 constexpr size_t kMaxNameBytes = 128;
 constexpr std::chrono::seconds kTokenLifetime = std::chrono::days(30);
+static_assert(kTokenLifetime.count() == 2592000, "the schema's second version reckons with it");
+/// A game logs in each time it starts and keeps its token only while it runs, so one install needs one at a time, and
+/// a player with a few devices a few. A device loses its login only when the player's others have logged in this
+/// often while it stayed open.
+constexpr int kMostLoginsPerPlayer = 10;
 
 const Database::SchemaVersion kVersion1 = {
     "CREATE TABLE players (id TEXT PRIMARY KEY, display_name TEXT NOT NULL, created BIGINT NOT NULL)",
@@ -25,10 +30,17 @@ const Database::SchemaVersion kVersion1 = {
     "expires BIGINT NOT NULL)",
     "CREATE INDEX login_tokens_by_expiry ON login_tokens (expires)",
 };
-// Every change to a player's row, and every removal of one, looks for the rows that refer to it.
+// A login knows the social sign-in that gave it, if any, so that signing out ends it; and a player's logins are
+// ordered by when they were given, in microseconds, so that only the newest are kept. Those from before take the time
+// that their expiry tells. Every change to a player's row, and every removal of one, looks for the rows that refer to
+// it, through these indexes.
 const Database::SchemaVersion kVersion2 = {
     "CREATE INDEX device_logins_by_player ON device_logins (player_id)",
-    "CREATE INDEX login_tokens_by_player ON login_tokens (player_id)",
+    "ALTER TABLE login_tokens ADD COLUMN sign_in TEXT",
+    "ALTER TABLE login_tokens ADD COLUMN issued BIGINT NOT NULL DEFAULT 0",
+    "UPDATE login_tokens SET issued = (expires - 2592000) * 1000000",
+    "CREATE INDEX login_tokens_by_sign_in ON login_tokens (sign_in)",
+    "CREATE INDEX login_tokens_by_player ON login_tokens (player_id, issued)",
 };
 
 std::string HashCredentials(const protocol::DeviceCredentials& credentials) {
@@ -95,12 +107,35 @@ std::string CreatePlayer(Sql& sql) {
     return playerId;
 }
 
-std::string IssueLoginToken(Sql& sql, const std::string& playerId) {
+std::string IssueLoginToken(Sql& sql, const std::string& playerId, const std::string& signInHash) {
     std::string token = RandomHex(kTokenBytes);
+    const std::string tokenHash = Hash(token);
     const std::int64_t now = UnixSeconds();
+    const std::int64_t expires = now + kTokenLifetime.count();
+    const std::int64_t issued =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     sql.Execute("DELETE FROM login_tokens WHERE expires <= ?", now);
-    sql.Execute("INSERT INTO login_tokens VALUES (?, ?, ?)", Hash(token), playerId, now + kTokenLifetime.count());
+    if (signInHash.empty()) {
+        sql.Execute("INSERT INTO login_tokens (token_hash, player_id, expires, issued) VALUES (?, ?, ?, ?)", tokenHash,
+                    playerId, expires, issued);
+    } else {
+        sql.Execute("INSERT INTO login_tokens (token_hash, player_id, expires, issued, sign_in) VALUES (?, ?, ?, ?, ?)",
+                    tokenHash, playerId, expires, issued, signInHash);
+    }
+    // The one just given is kept whatever the clocks of other servers on the same database say.
+    static_assert(kMostLoginsPerPlayer == 10, "the statement counts them");
+    const auto oldestKept = sql.Value<std::int64_t>(
+        "SELECT issued FROM login_tokens WHERE player_id = ? ORDER BY issued DESC LIMIT 1 OFFSET 9", playerId);
+    if (oldestKept) {
+        sql.Execute("DELETE FROM login_tokens WHERE player_id = ? AND issued < ? AND token_hash <> ?", playerId,
+                    *oldestKept, tokenHash);
+    }
     return token;
+}
+
+void EndLoginsOfSignIn(Sql& sql, const std::string& signInHash) {
+    sql.Execute("DELETE FROM login_tokens WHERE sign_in = ?", signInHash);
 }
 
 Caller RequireCaller(Sql& sql, std::string_view token) {

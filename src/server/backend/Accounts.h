@@ -21,8 +21,12 @@ void ServeAccounts(const Context& context);
 /// Adds a player without a name or a record and returns the id.
 std::string CreatePlayer(Sql& sql);
 
-/// Signs the player in. The token that it returns is stored only as a hash.
-std::string IssueLoginToken(Sql& sql, const std::string& playerId);
+/// Signs the player in, ending the player's oldest logins beyond the newest few. The token that it returns is stored
+/// only as a hash. `signInHash` names the social sign-in that asks for it, if one does.
+std::string IssueLoginToken(Sql& sql, const std::string& playerId, const std::string& signInHash = "");
+
+/// Ends the logins that a social sign-in has given, as it ends.
+void EndLoginsOfSignIn(Sql& sql, const std::string& signInHash);
 
 /// Throws a Refusal for a token that is unknown or has expired.
 Caller RequireCaller(Sql& sql, std::string_view token);

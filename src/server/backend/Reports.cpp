@@ -5,6 +5,7 @@
 #include "server/Context.h"
 #include "server/ServerOptions.h"
 #include "server/backend/Api.h"
+#include "server/backend/ReportTrimmer.h"
 #include "server/http/Router.h"
 #include "server/storage/Database.h"
 
@@ -23,6 +24,10 @@ constexpr const char* kRelayAccepted = R"({"status":0,"message":"Recorded"})";
 const Database::SchemaVersion kVersion1 = {
     "CREATE TABLE reports (received BIGINT NOT NULL, kind TEXT NOT NULL, fields TEXT NOT NULL)",
 };
+// The oldest are found, and dropped, by it.
+const Database::SchemaVersion kVersion2 = {
+    "CREATE INDEX reports_by_age ON reports (received)",
+};
 
 Api::Work Record(std::string kind, const Fields& fields, const char* reply) {
     if (!fields.contains("account")) throw Refusal(protocol::ErrorCode::BadRequest, "account: is missing");
@@ -37,9 +42,12 @@ Api::Work Record(std::string kind, const Fields& fields, const char* reply) {
 }  // namespace
 
 void ServeReports(const Context& context) {
-    context.database.Migrate("reports", {kVersion1});
+    context.database.Migrate("reports", {kVersion1, kVersion2});
     Api& api = context.api;
     const ServerOptions& options = context.options;
+    std::make_shared<ReportTrimmer>(context.io, context.database,
+                                    ReportTrimmer::Bounds{options.reportsKeptFor, options.reportBytesKept})
+        ->Start();
     const auto byAddress = std::make_shared<AttemptLimiter>(TokenBucket(options.reportsPerSecond, options.reportBurst));
     const auto quiet = std::make_shared<AttemptLimiter>(TokenBucket(kQuietPerMinute / 60, kQuietBurst));
     const auto all = std::make_shared<TokenBucket>(options.allReportsPerSecond, options.allReportsBurst);

@@ -11,6 +11,7 @@
 #include "server/Clock.h"
 #include "server/Context.h"
 #include "server/Crypto.h"
+#include "server/backend/Accounts.h"
 #include "server/backend/Api.h"
 #include "server/http/Router.h"
 #include "server/social/SocialGraph.h"
@@ -141,7 +142,9 @@ private:
 };
 
 protocol::Done SignOut(Sql& sql, const protocol::SocialSignOut& request) {
-    sql.Execute("DELETE FROM social_tokens WHERE token_hash = ?", Hash(request.accessToken));
+    const std::string tokenHash = Hash(request.accessToken);
+    sql.Execute("DELETE FROM social_tokens WHERE token_hash = ?", tokenHash);
+    EndLoginsOfSignIn(sql, tokenHash);
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "protocol/FriendOperations.h"
 #include "server/Clock.h"
 #include "server/Context.h"
+#include "server/Crypto.h"
 #include "server/backend/Api.h"
 #include "server/social/Pictures.h"
 #include "server/social/SocialGraph.h"
@@ -54,7 +55,7 @@ std::string WithoutDeviceId(const std::string& record) {
 protocol::Login LogIn(Sql& sql, const protocol::LoginWithSocialToken& request) {
     const SocialAccount account = RequireAccount(sql, request.accessToken);
     const std::string playerId = FindOrCreatePlayer(sql, account.id);
-    return {IssueLoginToken(sql, playerId), playerId, account.id, account.name};
+    return {IssueLoginToken(sql, playerId, Hash(request.accessToken)), playerId, account.id, account.name};
 }
 
 protocol::SocialIdentity Link(Sql& sql, const Caller& caller, const protocol::LinkSocialAccount& request) {

@@ -55,6 +55,41 @@ TEST_P(Social, AnAccountOpensOnlyWithItsPasswordAndATokenOnlyUntilSignOut) {
     EXPECT_NE(sql.Value<std::string>("SELECT token_hash FROM social_tokens").value(), again.accessToken);
 }
 
+TEST_P(Social, SigningOutEndsTheLoginsOfThatSignInAlone) {
+    const SocialLogin other = visitor.Call(SocialSignIn{"Asha", kSocialPassword});
+    HttpClient tablet(port);
+    tablet.loginToken = visitor.Call(LoginWithSocialToken{other.accessToken}).token;
+    HttpClient guest(port);
+    guest.LogIn("phone");
+    asha.http.Call(SocialSignOut{asha.account.accessToken});
+
+    EXPECT_EQ(asha.http.Try(GetPlayerDetails{}).Code(), ErrorCode::NotSignedIn);
+    EXPECT_EQ(tablet.Call(GetPlayerDetails{}).playerId, asha.login.playerId);
+    EXPECT_EQ(guest.Try(GetPlayerDetails{}).status, 200u);
+    visitor.Call(SocialSignOut{other.accessToken});
+    EXPECT_EQ(tablet.Try(GetPlayerDetails{}).Code(), ErrorCode::NotSignedIn);
+}
+
+TEST_P(Social, APlayerKeepsItsTenNewestLogins) {
+    constexpr int kLogins = 25;
+    constexpr int kKept = 10;
+    std::vector<std::string> tokens;
+    for (int login = 0; login < kLogins; ++login) {
+        tokens.push_back(visitor.Call(LoginWithSocialToken{asha.account.accessToken}).token);
+        // Only the player's own are dropped.
+        visitor.LogIn("phone");
+    }
+    HttpClient client(port);
+    for (int login = 0; login < kLogins; ++login) {
+        client.loginToken = tokens[login];
+        EXPECT_EQ(client.Try(GetPlayerDetails{}).status, login < kLogins - kKept ? 401u : 200u) << login;
+    }
+    EXPECT_EQ(visitor.Try(GetPlayerDetails{}).status, 200u);
+    server::Sql sql(database.Location());
+    EXPECT_THAT(sql.Rows<std::int64_t>("SELECT COUNT(*) FROM login_tokens GROUP BY player_id ORDER BY COUNT(*)"),
+                ElementsAre(testing::FieldsAre(kKept), testing::FieldsAre(kKept)));
+}
+
 TEST_P(Social, GuessingShutsOneNameForAWhile) {
     for (int guess = 0; guess < 5; ++guess) {
         EXPECT_EQ(visitor.Try(SocialSignIn{"Asha", "wrong guess"}).Code(), ErrorCode::BadCredentials);
