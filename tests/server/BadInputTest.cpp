@@ -196,6 +196,11 @@ TEST_F(BadInput, BrokenHttpIsAnsweredAndCutOff) {
         {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding:\r\n chunked\r\n\r\n0\r\n\r\n", ErrorCode::BadRequest},
         {"POST /api/data/set HTTP/1.1\r\nContent-Length:\r\n\t2\r\n\r\n{}", ErrorCode::BadRequest},
         {"GET /users/ HTTP/1.1\r\nX-Game-Token: one\r\n two\r\n\r\n", ErrorCode::BadRequest},
+        // A length given twice, even the same one, or beside chunks, which readers may each take otherwise.
+        {"POST /api/data/set HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\n{}", ErrorCode::BadRequest},
+        {"POST /api/data/set HTTP/1.1\r\nContent-Length: 2, 2\r\n\r\n{}", ErrorCode::BadRequest},
+        {"POST /api/data/set HTTP/1.1\r\nTransfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n",
+         ErrorCode::BadRequest},
     };
     for (const auto& [bytes, code, status] : cases) {
         HttpClient client(server.Ports().game);

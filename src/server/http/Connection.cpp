@@ -1,6 +1,7 @@
 #include "server/http/Connection.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include <boost/beast/core.hpp>
@@ -64,8 +65,15 @@ enum class Framing { Plain, Chunked, Refused, Unknown };
 
 /// What `Transfer-Encoding` says, over all of its lines: nothing, or `chunked` alone and once, is understood. HTTP/1.0
 /// has no chunks, a coding ahead of them is one that the server does not know, and anything else leaves the length of
-/// the body to be guessed, which a proxy in front may guess otherwise.
+/// the body to be guessed, which a proxy in front may guess otherwise. So does a `Content-Length` beside chunks, or
+/// given more than once, on several lines or as a list, even where each gives the same length.
 Framing ReadFraming(const http::request_header<>& header) {
+    const auto [firstLength, lastLength] = header.equal_range(http::field::content_length);
+    if (firstLength != lastLength) {
+        const bool isSeveral =
+            std::next(firstLength) != lastLength || firstLength->value().find(',') != beast::string_view::npos;
+        if (isSeveral || header.count(http::field::transfer_encoding) != 0) return Framing::Refused;
+    }
     std::vector<std::string_view> codings;
     const auto [first, last] = header.equal_range(http::field::transfer_encoding);
     for (auto field = first; field != last; ++field) {

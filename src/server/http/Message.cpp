@@ -83,7 +83,9 @@ void RequireName(std::string_view name, std::string_view text, size_t maxBytes) 
     RequireText(name, text, maxBytes);
     if (!base::IsShowableName(text)) {
         throw Refusal(ErrorCode::BadRequest,
-                      fmt::format("{}: expected a name that shows, without changes of direction", name));
+                      fmt::format("{}: expected a name that shows, without changes of direction, noncharacters, "
+                                  "separators of lines or a mark at its start",
+                                  name));
     }
 }
 

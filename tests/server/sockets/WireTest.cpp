@@ -297,6 +297,21 @@ TEST_F(Wires, WhatComesInTheWriteOfTheHandshakeIsRead) {
     // The pong comes at once, and the welcome once the login has been looked up.
     wire.Await<Pong>();
     wire.Await<Welcome>();
+
+    // A frame cut off at the end of the handshake's write is finished by the next one, and each is read once, in order.
+    std::string pings;
+    for (const char* payload : {"one", "two", "three"})
+        server::AppendFrame(pings, server::FrameKind::Ping, payload, true);
+    const size_t cut = pings.find("two") - 3;
+    Wire cutOff(port, kPath, pings.substr(0, cut));
+    cutOff.Write(pings.substr(cut));
+    std::vector<std::string> pongs;
+    while (pongs.size() < 3) {
+        const auto [kind, text] = cutOff.Next();
+        ASSERT_TRUE(kind == FrameReader::Event::Pong || kind == FrameReader::Event::Message) << text;
+        if (kind == FrameReader::Event::Pong) pongs.push_back(text);
+    }
+    EXPECT_THAT(pongs, testing::ElementsAre("one", "two", "three"));
 }
 
 TEST_F(Wires, TheFriendsSocketSendsOnlyUtf8AndEchoesNothingThatItCannotRead) {
