@@ -271,12 +271,11 @@ void PlayFriends(const Ports& ports, int pair, const std::string& from, const st
                 if (Clock::now() < next) continue;
                 FriendClient& challenger = isTheFirstWho ? first : second;
                 FriendClient& receiver = isTheFirstWho ? second : first;
-                const Friend& from = isTheFirstWho ? a : b;
-                const Friend& to = isTheFirstWho ? b : a;
+                const std::string terms = isTheFirstWho ? Terms(a, b) : Terms(b, a);
                 Timed(figures.challenge, [&] {
-                    challenger.Emit("sendChallenge", "{" + Terms(from, to) + "}");
+                    challenger.Emit("sendChallenge", "{" + terms + "}");
                     receiver.AwaitEvent("onGetChallenge");
-                    receiver.Emit("manageChallenge", "{" + Terms(from, to) + R"(,"res":1})");
+                    receiver.Emit("manageChallenge", "{" + terms + R"(,"res":1})");
                     challenger.AwaitEvent("onChallengeResponse");
                     return 0;
                 });

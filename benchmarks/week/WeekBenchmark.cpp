@@ -128,7 +128,7 @@ int main(int argc, char** argv) try {
     std::vector<Sample> samples;
     long lastRequests = 0, lastReports = 0, lastCalls = 0;
     Clock::time_point last = start;
-    for (Clock::time_point at = start + gap;; at = std::min(at + gap, start + length)) {
+    for (Clock::time_point at = std::min(start + gap, start + length);; at = std::min(at + gap, start + length)) {
         std::this_thread::sleep_until(at);
         const Clock::time_point now = Clock::now();
         const double seconds = std::chrono::duration<double>(now - last).count();
