@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -64,21 +65,45 @@ double Percentile(std::vector<float> values, double fraction) {
     return *nth;
 }
 
-/// Growth an hour: the least-squares slope over the second half of the run, once what starts up has settled.
-double PerHour(const std::vector<Sample>& samples, size_t figure) {
-    const double half = samples.back().hours / 2;
-    double n = 0, t = 0, v = 0, tt = 0, tv = 0;
+/// The median of one figure over some samples, and of their times.
+struct Middle {
+    double hours = 0;
+    double value = 0;
+};
+
+Middle MiddleOf(std::span<const Sample> samples, size_t figure) {
+    std::vector<float> hours;
+    std::vector<float> values;
     for (const Sample& sample : samples) {
-        if (sample.hours < half) continue;
-        const double value = sample.values[figure].second;
-        n += 1;
-        t += sample.hours;
-        v += value;
-        tt += sample.hours * sample.hours;
-        tv += sample.hours * value;
+        hours.push_back(static_cast<float>(sample.hours));
+        values.push_back(static_cast<float>(sample.values[figure].second));
     }
-    const double spread = n * tt - t * t;
-    return n < 2 || spread <= 0 ? 0 : (n * tv - t * v) / spread;
+    return {Percentile(hours, 0.5), Percentile(values, 0.5)};
+}
+
+/// Where a figure has settled, and how fast it grows from there: the medians of the third and the last quarter of the
+/// run, once what starts up has settled, and the slope between them. Medians, since a count of open files or a p99
+/// moves by a little from one sample to the next, and a straight line through that noise would make a trend of it.
+struct Trend {
+    Middle last;
+    double perHour = 0;
+
+    double InAWeek() const { return std::max(0.0, last.value + perHour * (kHoursInAWeek - last.hours)); }
+};
+
+Trend TrendOf(const std::vector<Sample>& samples, size_t figure) {
+    const size_t half = samples.size() / 2;
+    const size_t threeQuarters = (samples.size() + half) / 2;
+    const std::span<const Sample> all(samples);
+    if (threeQuarters == half || threeQuarters == samples.size()) return {MiddleOf(all.last(1), figure), 0};
+    const Middle third = MiddleOf(all.subspan(half, threeQuarters - half), figure);
+    const Middle last = MiddleOf(all.subspan(threeQuarters), figure);
+    return {last, (last.value - third.value) / (last.hours - third.hours)};
+}
+
+/// Rates are the load's, and only told.
+bool IsRate(const std::string& figure) {
+    return figure.ends_with("_per_s");
 }
 
 }  // namespace
@@ -191,10 +216,10 @@ int main(int argc, char** argv) try {
     const Sample& end = samples.back();
     for (size_t figure = 0; figure < end.values.size(); ++figure) {
         const auto& [name, value] = end.values[figure];
-        const double perHour = PerHour(samples, figure);
-        fmt::print("{}_start {:.4g}\n{}_end {:.4g}\n{}_per_hour {:.4g}\n{}_week {:.4g}\n", name,
-                   first.values[figure].second, name, value, name, perHour, name,
-                   std::max(0.0, value + perHour * (kHoursInAWeek - end.hours)));
+        fmt::print("{}_start {:.4g}\n{}_end {:.4g}\n", name, first.values[figure].second, name, value);
+        if (IsRate(name)) continue;
+        const Trend trend = TrendOf(samples, figure);
+        fmt::print("{}_per_hour {:.4g}\n{}_week {:.4g}\n", name, trend.perHour, name, trend.InAWeek());
     }
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
