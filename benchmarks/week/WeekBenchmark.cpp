@@ -65,40 +65,34 @@ double Percentile(std::vector<float> values, double fraction) {
     return *nth;
 }
 
-/// The median of one figure over some samples, and of their times.
-struct Middle {
-    double hours = 0;
-    double value = 0;
-};
-
-Middle MiddleOf(std::span<const Sample> samples, size_t figure) {
-    std::vector<float> hours;
-    std::vector<float> values;
-    for (const Sample& sample : samples) {
-        hours.push_back(static_cast<float>(sample.hours));
-        values.push_back(static_cast<float>(sample.values[figure].second));
-    }
-    return {Percentile(hours, 0.5), Percentile(values, 0.5)};
-}
-
-/// Where a figure has settled, and how fast it grows from there: the medians of the third and the last quarter of the
-/// run, once what starts up has settled, and the slope between them. Medians, since a count of open files or a p99
-/// moves by a little from one sample to the next, and a straight line through that noise would make a trend of it.
+/// Where a figure has settled, and how fast it grows from there, over the second half of the run, once what starts up
+/// has settled: the median of the slopes between every two samples, and the line through the median of what is left.
+/// Medians, since a count of open files or a p99 moves by a little from one sample to the next, and a straight line
+/// fitted through that noise would make a trend of it.
 struct Trend {
-    Middle last;
     double perHour = 0;
+    /// Where the line stands at the start.
+    double base = 0;
 
-    double InAWeek() const { return std::max(0.0, last.value + perHour * (kHoursInAWeek - last.hours)); }
+    double InAWeek() const { return std::max(0.0, base + perHour * kHoursInAWeek); }
 };
 
 Trend TrendOf(const std::vector<Sample>& samples, size_t figure) {
-    const size_t half = samples.size() / 2;
-    const size_t threeQuarters = (samples.size() + half) / 2;
-    const std::span<const Sample> all(samples);
-    if (threeQuarters == half || threeQuarters == samples.size()) return {MiddleOf(all.last(1), figure), 0};
-    const Middle third = MiddleOf(all.subspan(half, threeQuarters - half), figure);
-    const Middle last = MiddleOf(all.subspan(threeQuarters), figure);
-    return {last, (last.value - third.value) / (last.hours - third.hours)};
+    const std::span<const Sample> settled = std::span(samples).subspan(samples.size() / 2);
+    std::vector<float> slopes;
+    for (size_t i = 0; i < settled.size(); ++i) {
+        for (size_t j = i + 1; j < settled.size(); ++j) {
+            const double hours = settled[j].hours - settled[i].hours;
+            const double growth = settled[j].values[figure].second - settled[i].values[figure].second;
+            if (hours > 0) slopes.push_back(static_cast<float>(growth / hours));
+        }
+    }
+    Trend trend{.perHour = Percentile(slopes, 0.5)};
+    std::vector<float> bases;
+    for (const Sample& sample : settled)
+        bases.push_back(static_cast<float>(sample.values[figure].second - trend.perHour * sample.hours));
+    trend.base = Percentile(bases, 0.5);
+    return trend;
 }
 
 /// Rates are the load's, and only told.
