@@ -44,4 +44,20 @@ void EnterAsReturningGuest(Player& player) {
     AwaitHome(player);
 }
 
+void EnterWithSocialAccount(Player& player, const std::string& name) {
+    SkipFirstTimeGuidance();
+    player.TapWhenReady("buttonSocial");
+    player.Until("SocialSignInView");
+    player.Wait(0.5);
+    player.Tap("fieldName");
+    player.Type(name);
+    player.Tap("fieldPassword");
+    player.Type("a long secret");
+    player.Tap("buttonCreateAccount");
+    const auto isAnswered = [&] { return !player.Sees("SocialSignInView") || player.Reads("That name is taken."); };
+    player.WaitUntil(isAnswered, "the new account");
+    if (player.Sees("SocialSignInView")) player.Tap("buttonSignIn");
+    AwaitHome(player);
+}
+
 }  // namespace support

@@ -107,7 +107,22 @@ void VavaduZozududManager::SetPlayerData(Action success, Failure failure) {
         for (const std::string& transactionId : saved) OnGrantSaved.Raise(transactionId);
         Call(success);
     });
-    CountCall().SetPlayerData(std::move(save), {onSaved, failure});
+    const auto onFailed = Guard([this, failure](const BackendError& error) {
+        if (error.code == BackendError::kRecordChanged) OnOvertaken();
+        Call(failure, error);
+    });
+    CountCall().SetPlayerData(std::move(save), {onSaved, onFailed});
+}
+
+// Until the newer record has been read and taken up, nothing more is saved. Saves that were already on their way
+// started from the same record, and are refused in turn.
+void VavaduZozududManager::OnOvertaken() {
+    if (!canSave) return;
+    Log::Info("Another device has saved a newer record");
+    canSave = false;
+    // Their goods were in the record that was refused. Their receipts are still open, and are granted again.
+    unsavedGrants.clear();
+    OnRecordOvertaken.Raise();
 }
 
 void VavaduZozududManager::RedeemReceipt(std::string receipt, Action success, Failure failure) {
