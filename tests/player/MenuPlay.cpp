@@ -1,6 +1,7 @@
 #include "player/MenuPlay.h"
 
 #include "game/core/data/DataManager.h"
+#include "game/core/text/LocalizationManager.h"
 #include "game/economy/deals/DailyDeals.h"
 
 namespace support {
@@ -54,7 +55,8 @@ void EnterWithSocialAccount(Player& player, const std::string& name) {
     player.Tap("fieldPassword");
     player.Type("a long secret");
     player.Tap("buttonCreateAccount");
-    const auto isAnswered = [&] { return !player.Sees("SocialSignInView") || player.Reads("That name is taken."); };
+    const std::string taken = game::core::LocalizationManager::GetTranslation("That name is taken.");
+    const auto isAnswered = [&] { return !player.Sees("SocialSignInView") || player.Reads(taken); };
     player.WaitUntil(isAnswered, "the new account");
     if (player.Sees("SocialSignInView")) player.Tap("buttonSignIn");
     AwaitHome(player);

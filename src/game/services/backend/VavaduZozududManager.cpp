@@ -95,6 +95,12 @@ void VavaduZozududManager::GetPlayerDataAttachment(Success<std::string> success,
     CountCall().GetAttachment(Constants::USER_DATA_KEY, {success, failure});
 }
 
+void VavaduZozududManager::AllowSaves() {
+    canSave = true;
+    // Goods granted while the record was being read went into the one that it replaces. Their receipts are still open.
+    unsavedGrants.clear();
+}
+
 void VavaduZozududManager::SetPlayerData(Action success, Failure failure) {
     if (!canSave) {
         Invoke(0, [failure] { Call(failure, BackendError{BackendError::kNotSignedIn, "No record is loaded"}); });

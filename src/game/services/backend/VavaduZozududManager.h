@@ -43,7 +43,7 @@ public:
     void GetPlayerDataAttachment(Success<std::string> success, Failure failure);
     /// Says that the record in `DataManager` is now the signed-in account's own. From the start of a login until then
     /// every save fails, so that one account's progress can never be written over another's.
-    void AllowSaves() { canSave = true; }
+    void AllowSaves();
     /// Saves the record in `DataManager`, stamped with today's date.
     void SetPlayerData(Action success = {}, Failure failure = {});
 
