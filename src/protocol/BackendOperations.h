@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,10 @@ BOOST_DESCRIBE_STRUCT(PlayerDetails, (), (playerId, displayName, userName))
 
 struct Attachment {
     std::string attachment;
+    /// Of the player's own key: a save names it to say that it started from this record.
+    std::optional<std::string> version;
 };
-BOOST_DESCRIBE_STRUCT(Attachment, (), (attachment))
+BOOST_DESCRIBE_STRUCT(Attachment, (), (attachment, version))
 
 struct Documents {
     std::vector<base::RawJson> documents;
@@ -115,8 +118,10 @@ struct SetPlayerData {
     std::int64_t sequence = 0;
     /// The purchases whose goods this record holds. They are closed in the same transaction.
     std::vector<std::string> grantedTransactions;
+    /// The version of the record that the login read, or empty when it found none. Older games send none.
+    std::optional<std::string> version;
 };
-BOOST_DESCRIBE_STRUCT(SetPlayerData, (), (key, value, attachment, sequence, grantedTransactions))
+BOOST_DESCRIBE_STRUCT(SetPlayerData, (), (key, value, attachment, sequence, grantedTransactions, version))
 
 struct RedeemReceipt {
     static constexpr std::string_view kPath = "/api/receipt/redeem";

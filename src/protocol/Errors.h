@@ -24,6 +24,8 @@ enum class ErrorCode {
     OwnName = 2006,
     TooManyInvitations = 2007,
     NoRecord = 7003,
+    /// A save started from a record that another device's save has since replaced.
+    RecordChanged = 7004,
     ReceiptOfAnotherPlayer = 8001,
     ReceiptAlreadyGranted = 8002,
 };

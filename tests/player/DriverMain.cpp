@@ -99,6 +99,7 @@ const std::map<std::string, Command> kCommands{
     {"reads", Question(&Player::Reads)},
     {"status", [](Player&, const std::string&) { return base::ToJson(support::MatchStatus::Current()); }},
     {"regular", Silent(support::BecomeRegular)},
+    {"social", Silent(support::EnterWithSocialAccount)},
     {"search", Silent(support::Search)},
     {"spend", Silent([](Player&, const std::string& coins) { support::Spend(coins); })},
     {"shoot", Shoot(support::PlanDecentShot)},

@@ -63,6 +63,7 @@ MatchStatus MatchStatus::Current() {
     const auto& room = game.currentSelectedRoom;
     MatchStatus status{
         .coins = data.zaridePlayerData.coins,
+        .gems = data.zaridePlayerData.gems,
         .totalGames = data.zaridePlayerData.totalGames,
         .totalWin = data.zaridePlayerData.totalWin,
         .entryFee = room ? room->GetEntryCoins() : 0,

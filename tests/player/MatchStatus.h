@@ -12,6 +12,7 @@ struct MatchStatus {
     static MatchStatus Current();
 
     int coins = 0;
+    int gems = 0;
     int totalGames = 0;
     int totalWin = 0;
     int entryFee = 0;
@@ -43,8 +44,8 @@ struct MatchStatus {
     std::string board;
 };
 BOOST_DESCRIBE_STRUCT(MatchStatus, (),
-                      (coins, totalGames, totalWin, entryFee, prize, coinCount, corrections, isIdleInMenu, isPlaying,
-                       isAgainstPeople, hasSavedRoom, isInRoom, isMaster, mySeat, isWhite, seatOnTurn, secondsLeft,
-                       canAim, showsAimLine, isShotRolling, isBetweenTurns, isQueenToCover, board))
+                      (coins, gems, totalGames, totalWin, entryFee, prize, coinCount, corrections, isIdleInMenu,
+                       isPlaying, isAgainstPeople, hasSavedRoom, isInRoom, isMaster, mySeat, isWhite, seatOnTurn,
+                       secondsLeft, canAim, showsAimLine, isShotRolling, isBetweenTurns, isQueenToCover, board))
 
 }  // namespace support

@@ -1,6 +1,7 @@
 #include "player/MenuPlay.h"
 
 #include "game/core/data/DataManager.h"
+#include "game/core/text/LocalizationManager.h"
 #include "game/economy/deals/DailyDeals.h"
 
 namespace support {
@@ -41,6 +42,23 @@ void SkipFirstTimeGuidance() {
 void EnterAsReturningGuest(Player& player) {
     SkipFirstTimeGuidance();
     player.TapWhenReady("buttonGuest");
+    AwaitHome(player);
+}
+
+void EnterWithSocialAccount(Player& player, const std::string& name) {
+    SkipFirstTimeGuidance();
+    player.TapWhenReady("buttonSocial");
+    player.Until("SocialSignInView");
+    player.Wait(0.5);
+    player.Tap("fieldName");
+    player.Type(name);
+    player.Tap("fieldPassword");
+    player.Type("a long secret");
+    player.Tap("buttonCreateAccount");
+    const std::string taken = game::core::LocalizationManager::GetTranslation("That name is taken.");
+    const auto isAnswered = [&] { return !player.Sees("SocialSignInView") || player.Reads(taken); };
+    player.WaitUntil(isAnswered, "the new account");
+    if (player.Sees("SocialSignInView")) player.Tap("buttonSignIn");
     AwaitHome(player);
 }
 

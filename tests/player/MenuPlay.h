@@ -15,5 +15,8 @@ void CloseStartOfRunOffer(Player& player);
 void SkipFirstTimeGuidance();
 /// Logs in as a new guest whom no first-time guidance leads, and waits for the home screen.
 void EnterAsReturningGuest(Player& player);
+/// Signs in with the social account of that name, which it creates if there is none, as a player whom no first-time
+/// guidance leads, and waits for the home screen.
+void EnterWithSocialAccount(Player& player, const std::string& name);
 
 }  // namespace support

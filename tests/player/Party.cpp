@@ -7,7 +7,8 @@
 
 namespace support {
 
-Party::Party() : server({.ports = {0, 0, 0}, .database = folder / "server.sqlite"}) {}
+Party::Party(std::string database)
+    : server({.ports = {0, 0, 0}, .database = database.empty() ? folder / "server.sqlite" : std::move(database)}) {}
 
 RemotePlayer& Party::Add(std::vector<std::string> options) {
     const auto preset = [&](const std::string& option, const std::string& value) {

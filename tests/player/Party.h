@@ -18,7 +18,8 @@ class Party {
 public:
     static constexpr double kStepSeconds = 0.2;
 
-    Party();
+    /// With a database of its own, or on the one that `--database` would be given.
+    explicit Party(std::string database = {});
 
     /// A new device, at its first start. `options` are the driver's; a "--server" among them replaces the party's.
     RemotePlayer& Add(std::vector<std::string> options = {});

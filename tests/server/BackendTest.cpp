@@ -23,6 +23,7 @@ using test::HttpClient;
 using test::HttpReply;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 const GetAttachment kRead{"LastLogin"};
 
@@ -270,6 +271,71 @@ TEST_P(Backend, AReceiptIsOnePlayersUntilItsGrantIsSaved) {
     ann.Call(Save(3, "gems", {"T-1"}));
     EXPECT_EQ(ann.Try(redeem).Code(), ErrorCode::ReceiptAlreadyGranted);
     EXPECT_EQ(ann.Try(RedeemReceipt{"{}"}).Code(), ErrorCode::BadRequest);
+}
+
+SetPlayerData SaveFrom(std::string version, std::int64_t sequence, std::string text,
+                       std::vector<std::string> granted = {}) {
+    SetPlayerData save = Save(sequence, std::move(text), std::move(granted));
+    save.version = std::move(version);
+    return save;
+}
+
+// Ann and Bob are two devices signed in to one account.
+TEST_P(Backend, ASaveFromADeviceThatReadAnOlderRecordIsRefusedAndStoresNothing) {
+    const RedeemReceipt redeem{R"({"TransactionID":"T-1"})"};
+    ann.LogIn("ann");
+    bob.LogIn("ann");
+    ann.Call(SaveFrom("", 1, "ann's first"));
+    const std::string first = bob.Call(kRead).version.value();
+    ann.Call(SaveFrom("", 2, "ann's second"));
+    bob.Call(redeem);
+    const auto refused = bob.Try(SaveFrom(first, 1, "bob's, from ann's first", {"T-1"}));
+    EXPECT_EQ(refused.status, 409u);
+    EXPECT_EQ(refused.Code(), ErrorCode::RecordChanged);
+    EXPECT_EQ(bob.Try(SaveFrom("", 2, "bob's, from nothing")).Code(), ErrorCode::RecordChanged);
+    EXPECT_EQ(bob.Call(kRead).attachment, "ann's second");
+    bob.Call(redeem);
+
+    const std::string second = bob.Call(kRead).version.value();
+    EXPECT_NE(second, first);
+    bob.Call(SaveFrom(second, 3, "bob's, from ann's second", {"T-1"}));
+    EXPECT_EQ(bob.Try(redeem).Code(), ErrorCode::ReceiptAlreadyGranted);
+    bob.Call(SaveFrom(second, 2, "held up on the way"));
+    EXPECT_EQ(ann.Try(SaveFrom("", 3, "ann's third, from her second")).Code(), ErrorCode::RecordChanged);
+    EXPECT_EQ(ann.Call(kRead).attachment, "bob's, from ann's second");
+    EXPECT_THAT(ann.Call(kRead).version.value(), Not(HasSubstr(bob.loginToken)));
+}
+
+// It cannot name what it read, but it read the record at its login.
+TEST_P(Backend, AnOlderGamesSaveReplacesOnlyARecordThatWasStoredBeforeItsLogin) {
+    ann.LogIn("ann");
+    ann.Call(Save(1, "ann's"));
+    bob.LogIn("ann");
+    bob.Call(Save(1, "bob's, from ann's"));
+    server::Sql(database.Location()).Execute("UPDATE player_data SET modified = modified + 5");
+    EXPECT_EQ(ann.Try(Save(2, "ann's, from before bob's")).Code(), ErrorCode::RecordChanged);
+    bob.Call(Save(2, "bob's second"));
+    EXPECT_EQ(ann.Call(kRead).attachment, "bob's second");
+}
+
+TEST_P(Backend, OfTwoSavesOnTwoServersThatStartFromOneRecordOneIsStored) {
+    constexpr int kRounds = 20;
+    const server::Server second(Options());
+    HttpClient other(second.Ports().game);
+    HttpClient third(server->Ports().game);
+    for (HttpClient* device : {&ann, &other, &third}) device->LogIn("ann");
+    ann.Call(SaveFrom("", 1, "start"));
+    for (int round = 1; round <= kRounds; ++round) {
+        third.Call(SaveFrom(third.Call(kRead).version.value(), round, "third"));
+        const std::string read = ann.Call(kRead).version.value();
+        EXPECT_EQ(other.Call(kRead).version, read);
+        auto racing = std::async(std::launch::async, [&] { return other.Try(SaveFrom(read, round, "other")); });
+        const unsigned annStatus = ann.Try(SaveFrom(read, round + 1, "ann")).status;
+        const unsigned otherStatus = racing.get().status;
+        ASSERT_EQ(std::min(annStatus, otherStatus), 200u);
+        ASSERT_EQ(std::max(annStatus, otherStatus), 409u);
+        EXPECT_EQ(third.Call(kRead).attachment, annStatus == 200 ? "ann" : "other");
+    }
 }
 
 TEST_P(Backend, TwoServersAgreeOnWhoANewGuestIs) {

@@ -14,6 +14,8 @@ struct BackendError {
     static constexpr int kNotSignedIn = 1003;
     static constexpr int kSocialAccountTaken = 2004;
     static constexpr int kNoRecord = 7003;
+    /// The save started from a record that another device has since replaced: it stored nothing.
+    static constexpr int kRecordChanged = 7004;
     static constexpr int kReceiptOfAnotherPlayer = 8001;
     static constexpr int kReceiptAlreadyGranted = 8002;
 

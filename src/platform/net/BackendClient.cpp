@@ -49,6 +49,7 @@ template <class Operation>
 void BackendClient::SignIn(const Operation& operation, Answer<Login> answer) {
     Request(operation, std::move(answer), [this](const protocol::Login& login) {
         link.loginToken = login.token;
+        versions.clear();
         return Login{{login.socialId, login.socialName}, login.playerId};
     });
 }
@@ -115,8 +116,20 @@ void BackendClient::GetCatalogueMetadata(std::string key, Answer<Documents> answ
     Request(protocol::GetCatalogueMetadata{std::move(key)}, std::move(answer), ToDocuments);
 }
 
+// The version read is what the next saves of the key name, so that none replaces a record that another device saved
+// meanwhile. A server that keeps none is sent none.
 void BackendClient::GetAttachment(std::string key, Answer<std::string> answer) {
-    Request(protocol::GetAttachment{std::move(key)}, std::move(answer), ToAttachment);
+    const auto listener = [this, key, answer = std::move(answer)](const HttpReply& reply) {
+        const auto outcome = ReadOutcome<protocol::Attachment>(reply);
+        if (const auto* error = std::get_if<BackendError>(&outcome)) {
+            if (error->code == BackendError::kNoRecord) versions[key] = "";
+            return Fail(answer.failure, *error);
+        }
+        const protocol::Attachment& read = std::get<0>(outcome);
+        if (read.version) versions[key] = *read.version;
+        if (answer.success) link.post(std::bind_front(answer.success, read.attachment));
+    };
+    Enqueue({OperationRequest(link, protocol::GetAttachment{std::move(key)}), {listener}});
 }
 
 // A save holds the whole record, so it takes the place of one that is still waiting and answers for both. A slow
@@ -131,8 +144,10 @@ void BackendClient::SetPlayerData(Save save, Answer<> answer) {
             if (std::ranges::count(granted, id) == 0) granted.push_back(id);
         }
     }
+    const auto version = versions.find(save.key);
     call.request = OperationRequest(
-        link, protocol::SetPlayerData{save.key, save.value, save.attachment, ++saveCount, save.grantedTransactions});
+        link, protocol::SetPlayerData{save.key, save.value, save.attachment, ++saveCount, save.grantedTransactions,
+                                      version == versions.end() ? std::nullopt : std::optional(version->second)});
     call.listeners.push_back(Acknowledge(std::move(answer)));
     call.save = std::move(save);
     Enqueue(std::move(call));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 
 #include "engine/services/Backend.h"
 #include "platform/net/ServerLink.h"
@@ -63,6 +64,8 @@ private:
     /// The first is under way.
     std::deque<Call> calls;
     std::int64_t saveCount = 0;
+    /// Of the keys that this login has read: empty for one that it found missing.
+    std::map<std::string, std::string> versions;
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@ using protocol::ErrorCode;
 static_assert(BackendError::kNotSignedIn == static_cast<int>(ErrorCode::NotSignedIn));
 static_assert(BackendError::kSocialAccountTaken == static_cast<int>(ErrorCode::SocialAccountTaken));
 static_assert(BackendError::kNoRecord == static_cast<int>(ErrorCode::NoRecord));
+static_assert(BackendError::kRecordChanged == static_cast<int>(ErrorCode::RecordChanged));
 static_assert(BackendError::kReceiptOfAnotherPlayer == static_cast<int>(ErrorCode::ReceiptOfAnotherPlayer));
 static_assert(BackendError::kReceiptAlreadyGranted == static_cast<int>(ErrorCode::ReceiptAlreadyGranted));
 

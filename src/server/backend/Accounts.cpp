@@ -140,10 +140,12 @@ void EndLoginsOfSignIn(Sql& sql, const std::string& signInHash) {
 
 Caller RequireCaller(Sql& sql, std::string_view token) {
     std::string tokenHash = Hash(token);
-    auto playerId = sql.Value<std::string>("SELECT player_id FROM login_tokens WHERE token_hash = ? AND expires > ?",
-                                           tokenHash, UnixSeconds());
-    if (!playerId) throw Refusal(protocol::ErrorCode::NotSignedIn, "The login token is missing, unknown or expired");
-    return {std::move(*playerId), std::move(tokenHash)};
+    auto logins = sql.Rows<std::string, std::int64_t>(
+        "SELECT player_id, expires FROM login_tokens WHERE token_hash = ? AND expires > ?", tokenHash, UnixSeconds());
+    if (logins.empty())
+        throw Refusal(protocol::ErrorCode::NotSignedIn, "The login token is missing, unknown or expired");
+    auto& [playerId, expires] = logins.front();
+    return {std::move(playerId), std::move(tokenHash), expires - kTokenLifetime.count()};
 }
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ struct Caller {
     std::string playerId;
     /// Tells one login of the player from another.
     std::string loginId;
+    /// When that login was made, in Unix seconds.
+    std::int64_t signedIn = 0;
 };
 
 /// Players, their device logins and their names.

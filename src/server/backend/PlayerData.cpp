@@ -3,6 +3,7 @@
 #include "protocol/BackendOperations.h"
 #include "server/Clock.h"
 #include "server/Context.h"
+#include "server/Crypto.h"
 #include "server/backend/Api.h"
 #include "server/backend/Receipts.h"
 #include "server/storage/Database.h"
@@ -26,12 +27,20 @@ const Database::SchemaVersion kVersion1 = {
     "attachment TEXT NOT NULL, PRIMARY KEY (player_id, key))",
 };
 
+/// Each save that changes a key is one login's, with a sequence of its own, so the two tell one stored record from
+/// every other. The version shows the login only as a hash.
+std::string VersionOf(const std::string& loginId, std::int64_t sequence) {
+    return fmt::format("{}.{}", sequence, Hash(loginId).substr(0, 32));
+}
+
 protocol::Attachment Get(Sql& sql, const Caller& caller, const protocol::GetAttachment& request) {
     RequireStoredText("key", request.key, kMaxKeyBytes);
-    auto attachment = sql.Value<std::string>("SELECT attachment FROM player_data WHERE player_id = ? AND key = ?",
-                                             caller.playerId, request.key);
-    if (!attachment) throw Refusal(ErrorCode::NoRecord, "The player has no record");
-    return {std::move(*attachment)};
+    auto rows = sql.Rows<std::string, std::string, std::int64_t>(
+        "SELECT attachment, login_id, sequence FROM player_data WHERE player_id = ? AND key = ?", caller.playerId,
+        request.key);
+    if (rows.empty()) throw Refusal(ErrorCode::NoRecord, "The player has no record");
+    auto& [attachment, loginId, sequence] = rows.front();
+    return {std::move(attachment), VersionOf(loginId, sequence)};
 }
 
 /// A key stored before DEL and the C1 controls were refused may still be replaced; only a new key is held to today's
@@ -86,11 +95,29 @@ std::optional<std::string> OverCap(const Holding& before, const protocol::SetPla
     return std::nullopt;
 }
 
-// A save that has been overtaken, or is sent twice, changes nothing and still succeeds: what it holds is on disk.
+/// Whether the save may replace what is stored, which `Held` has locked. A key that the saving login wrote last holds
+/// what that login saved before, and its later saves replace it in order. One that another login wrote is replaced only
+/// by a save that started from it: one that names its version, or, from a game too old to name any, one whose login
+/// began no earlier than it was written and so read it at the start.
+bool StartsFromStored(Sql& sql, const Caller& caller, const protocol::SetPlayerData& save) {
+    const auto stored = sql.Rows<std::string, std::int64_t, std::int64_t>(
+        "SELECT login_id, sequence, modified FROM player_data WHERE player_id = ? AND key = ?", caller.playerId,
+        save.key);
+    if (stored.empty()) return true;
+    const auto& [loginId, sequence, modified] = stored.front();
+    if (loginId == caller.loginId) return true;
+    return save.version ? *save.version == VersionOf(loginId, sequence) : modified <= caller.signedIn;
+}
+
+// A save that has been overtaken, or is sent twice, changes nothing and still succeeds: what it holds is on disk. One
+// that started from a record that another device has since replaced is refused, and stores nothing.
 protocol::Done Set(Sql& sql, const Caller& caller, const protocol::SetPlayerData& save) {
     CheckSave(save);
     const Holding before = Held(sql, caller, save.key);
     if (before.bytesOfKey == 0) RequireText("key", save.key, kMaxKeyBytes);
+    if (!StartsFromStored(sql, caller, save)) {
+        throw Refusal(ErrorCode::RecordChanged, "Another device has saved a newer record since this one was read");
+    }
     const auto overCap = OverCap(before, save);
     const std::int64_t now = UnixSeconds();
     const auto changed = sql.Execute(

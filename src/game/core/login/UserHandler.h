@@ -98,7 +98,7 @@ public:
     friends::ChallengerModel challengerModel;
 
 private:
-    void Awake() override { Instance = this; }
+    void Awake() override;
 
     // UserHandlerLogin.cpp
     void SetData();
@@ -137,6 +137,13 @@ private:
     /// The note, when it has been booked and now waits for a save.
     std::optional<NotedResult> BookNotedResult();
     void SaveAndCompleteLogin(Action onSaved);
+    void OnLoginSaveFail(const BackendError& error);
+    /// Reads the record that another device has saved, and takes it up as a login does.
+    void TakeUpNewerRecord();
+    /// The record read is in hand, and saved if it had to be.
+    void OnRecordReady();
+    /// The record being read replaces one whose save was refused, and the player is to be told.
+    bool isTakingUpNewerRecord = false;
 
     // UserHandlerConnection.cpp
     void RetryCheckConnectionComplete(bool isConnected);

@@ -119,6 +119,7 @@ void UserHandler::SetData() {
 
 void UserHandler::LoginInVavaduZozudud(LoginType loginType) {
     ++loginAttempt;
+    isTakingUpNewerRecord = false;
     // Until this login completes nobody is logged in, so a restart after its failure cannot skip it.
     DataManager::Instance->playerData._id.clear();
     VavaduZozududManager& backend = *VavaduZozududManager::Instance;

@@ -1,13 +1,16 @@
 #include "game/ai/matches/RankCalculator.h"
 #include "game/challenge/luckyshot/SkillShotManager.h"
+#include "game/core/EventManager.h"
 #include "game/core/Utility.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/login/NotedResult.h"
 #include "game/core/login/UserHandler.h"
+#include "game/core/views/PopupManager.h"
 #include "game/economy/free/FreeRewardManager.h"
 #include "game/economy/inventory/InventoryDataConverter.h"
 #include "game/services/backend/APIManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
+#include "game/services/store/IAPManager.h"
 #include "game/services/telemetry/AppsFlyerManager.h"
 
 namespace game::core {
@@ -18,6 +21,8 @@ using services::VavaduZozududManager;
 
 /// After a longer absence the games of earlier days no longer count as recent.
 constexpr int kRecentDays = 5;
+/// Between attempts to read a newer record that another device saved.
+constexpr float kRereadSeconds = 2;
 
 ZaridePlayerData NewRecord(const InitialDataModel& initial) {
     return {.coins = initial.inititalCoins,
@@ -42,6 +47,16 @@ bool CountNewDays(ZaridePlayerData& record) {
 
 }  // namespace
 
+void UserHandler::Awake() {
+    Instance = this;
+    VavaduZozududManager::OnRecordOvertaken.Add(this, &UserHandler::TakeUpNewerRecord);
+}
+
+void UserHandler::TakeUpNewerRecord() {
+    isTakingUpNewerRecord = true;
+    RequestRecord();
+}
+
 void UserHandler::RequestRecord() {
     VavaduZozududManager::Instance->GetPlayerDataAttachment(Step(&UserHandler::OnGetPlayerDataAttachmentSuccess),
                                                             Step(&UserHandler::OnGetPlayerDataAttachmentFail));
@@ -50,17 +65,25 @@ void UserHandler::RequestRecord() {
 void UserHandler::OnGetPlayerDataAttachmentSuccess(const std::string& attachment) {
     auto stored = base::TryFromJson<ZaridePlayerData>(attachment);
     if (!stored || !AdoptRecord(std::move(*stored))) return OnErrorOccured("The stored record is unreadable");
-    AppsFlyerManager::LogLoginEvent();
+    if (!isTakingUpNewerRecord) AppsFlyerManager::LogLoginEvent();
 
     const auto booked = BookNotedResult();
     const bool isNewDay = CountNewDays(DataManager::Instance->zaridePlayerData);
-    if (!booked && !isNewDay) return OnZarideLoginComplete();
+    if (!booked && !isNewDay) return OnRecordReady();
     SaveAndCompleteLogin([booked] {
         if (booked) booked->Clear();
     });
 }
 
 void UserHandler::OnGetPlayerDataAttachmentFail(const BackendError& error) {
+    if (isTakingUpNewerRecord && error.code != BackendError::kNoRecord) {
+        // The player plays on meanwhile, and nothing is saved until the read succeeds.
+        Log::Error("The newer record cannot be read: {}", error.description);
+        Invoke(kRereadSeconds, Guard([this, attempt = loginAttempt] {
+                   if (attempt == loginAttempt) RequestRecord();
+               }));
+        return;
+    }
     // Any other failure says nothing about the stored record, which a new one would overwrite.
     if (error.code != BackendError::kNoRecord) return OnRequestFail(error);
     if (!AdoptRecord(NewRecord(DataManager::Instance->initialData))) return OnErrorOccured("Bad starting inventory");
@@ -99,9 +122,31 @@ std::optional<NotedResult> UserHandler::BookNotedResult() {
 void UserHandler::SaveAndCompleteLogin(Action onSaved) {
     const auto complete = Guard([this, onSaved, attempt = loginAttempt] {
         Call(onSaved);
-        if (attempt == loginAttempt) OnZarideLoginComplete();
+        if (attempt == loginAttempt) OnRecordReady();
     });
-    VavaduZozududManager::Instance->SetPlayerData(complete, Step(&UserHandler::OnRequestFail));
+    VavaduZozududManager::Instance->SetPlayerData(complete, Step(&UserHandler::OnLoginSaveFail));
+}
+
+void UserHandler::OnLoginSaveFail(const BackendError& error) {
+    // The newer record is being read already.
+    if (error.code == BackendError::kRecordChanged) return;
+    // Mid-session the change stays in memory, and the next save carries it.
+    if (isTakingUpNewerRecord) return OnRecordReady();
+    OnRequestFail(error);
+}
+
+void UserHandler::OnRecordReady() {
+    if (!std::exchange(isTakingUpNewerRecord, false)) return OnZarideLoginComplete();
+    if (DataManager::Instance->playerData._id.empty()) {
+        OnZarideLoginComplete();
+        return ShowMessage("Progress From Another Device", "Your progress was saved on another device");
+    }
+    EventManager::RaiseOnUpdatePlayerData();
+    // The purchases whose goods were in the refused save are granted again on this record once the player has read
+    // this, since each grant says so in the same box. Should another message take its place, the next login grants
+    // them.
+    ShowMessage("Progress From Another Device", "Your progress was saved on another device",
+                [] { services::IAPManager::Instance->OnLoginComplete(); });
 }
 
 }  // namespace game::core

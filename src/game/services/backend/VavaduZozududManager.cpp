@@ -95,6 +95,12 @@ void VavaduZozududManager::GetPlayerDataAttachment(Success<std::string> success,
     CountCall().GetAttachment(Constants::USER_DATA_KEY, {success, failure});
 }
 
+void VavaduZozududManager::AllowSaves() {
+    canSave = true;
+    // Goods granted while the record was being read went into the one that it replaces. Their receipts are still open.
+    unsavedGrants.clear();
+}
+
 void VavaduZozududManager::SetPlayerData(Action success, Failure failure) {
     if (!canSave) {
         Invoke(0, [failure] { Call(failure, BackendError{BackendError::kNotSignedIn, "No record is loaded"}); });
@@ -107,7 +113,22 @@ void VavaduZozududManager::SetPlayerData(Action success, Failure failure) {
         for (const std::string& transactionId : saved) OnGrantSaved.Raise(transactionId);
         Call(success);
     });
-    CountCall().SetPlayerData(std::move(save), {onSaved, failure});
+    const auto onFailed = Guard([this, failure](const BackendError& error) {
+        if (error.code == BackendError::kRecordChanged) OnOvertaken();
+        Call(failure, error);
+    });
+    CountCall().SetPlayerData(std::move(save), {onSaved, onFailed});
+}
+
+// Until the newer record has been read and taken up, nothing more is saved. Saves that were already on their way
+// started from the same record, and are refused in turn.
+void VavaduZozududManager::OnOvertaken() {
+    if (!canSave) return;
+    Log::Info("Another device has saved a newer record");
+    canSave = false;
+    // Their goods were in the record that was refused. Their receipts are still open, and are granted again.
+    unsavedGrants.clear();
+    OnRecordOvertaken.Raise();
 }
 
 void VavaduZozududManager::RedeemReceipt(std::string receipt, Action success, Failure failure) {

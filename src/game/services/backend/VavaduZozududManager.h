@@ -19,6 +19,9 @@ public:
     static inline Ref<VavaduZozududManager> Instance;
     /// A redeemed purchase whose goods are now on the server, with its transaction id.
     static inline Event<const std::string&> OnGrantSaved;
+    /// A save was refused because another device has saved since this one read the record. Saves fail until the
+    /// record has been read and taken up again.
+    static inline Event<> OnRecordOvertaken;
 
     using Component::Component;
 
@@ -40,7 +43,7 @@ public:
     void GetPlayerDataAttachment(Success<std::string> success, Failure failure);
     /// Says that the record in `DataManager` is now the signed-in account's own. From the start of a login until then
     /// every save fails, so that one account's progress can never be written over another's.
-    void AllowSaves() { canSave = true; }
+    void AllowSaves();
     /// Saves the record in `DataManager`, stamped with today's date.
     void SetPlayerData(Action success = {}, Failure failure = {});
 
@@ -58,6 +61,7 @@ private:
     void Connect();
     Backend& CountCall();
     void BeginLogin();
+    void OnOvertaken();
 
     int apiCalls = 0;
     bool canSave = false;

@@ -1,0 +1,141 @@
+// One account signed in on two devices, each the real game in a process of its own, on one server or on two that share
+// a database.
+
+#include <gmock/gmock.h>
+
+#include "base/Json.h"
+#include "player/Party.h"
+#include "server/storage/Sql.h"
+#include "server_support/ScratchDatabase.h"
+
+namespace support {
+namespace {
+
+constexpr const char* kNotice = "Progress From Another Device";
+
+struct Purse {
+    int coins = 0;
+    int gems = 0;
+};
+BOOST_DESCRIBE_STRUCT(Purse, (), (coins, gems))
+
+enum class Servers { One, TwoOnPostgres };
+
+void PrintTo(Servers servers, std::ostream* out) {
+    *out << (servers == Servers::One ? "OneServer" : "TwoServersOnPostgres");
+}
+
+class TwoDevices : public testing::TestWithParam<Servers> {
+protected:
+    void SetUp() override {
+        a.Do("social Asha");
+        b.Do("social Asha");
+        start = b.Status();
+    }
+
+    /// On a server of its own, the second, which is the server program, shares the first one's database.
+    RemotePlayer& AddSecond() {
+        if (GetParam() == Servers::One) return party.Add();
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tovenmark-server");
+        other.emplace(std::vector<std::string>{program, "--port=0", "--report-port=0", "--time-port=0", "--database",
+                                               DatabaseLocation()},
+                      party.folder / "other-server.log");
+        return party.Add({"--server", fmt::format("127.0.0.1:{}", test::AwaitGamePort(*other))});
+    }
+
+    std::string DatabaseLocation() const { return database ? database->Location() : party.folder / "server.sqlite"; }
+
+    Purse Stored() {
+        server::Sql sql(DatabaseLocation());
+        return base::FromJson<Purse>(sql.Value<std::string>("SELECT attachment FROM player_data").value());
+    }
+
+    /// Transactions, and how many of them have been closed.
+    std::pair<int, int> Receipts() {
+        server::Sql sql(DatabaseLocation());
+        return {sql.Value<int>("SELECT COUNT(*) FROM receipts").value(),
+                sql.Value<int>("SELECT COUNT(*) FROM receipts WHERE is_granted = 1").value()};
+    }
+
+    void AwaitStoredCoins(int coins) {
+        party.WaitUntil([&] { return Stored().coins == coins; }, fmt::format("{} coins on the server", coins), 10);
+    }
+
+    /// Shows the notice within a few seconds, over what the server holds, and closes it.
+    void ExpectToldAndShowing(RemotePlayer& device, const Purse& stored) {
+        party.WaitUntil([&] { return device.Reads(kNotice); }, "the notice", 5);
+        const MatchStatus shown = device.Status();
+        EXPECT_EQ(std::pair(shown.coins, shown.gems), std::pair(stored.coins, stored.gems));
+        device.Do("await-tap buttonOK");
+    }
+
+    /// The first pack of gems, paid for in the shop.
+    void BuyGems(RemotePlayer& device) {
+        device.Do("await-tap tabShop");
+        device.Do("wait 1");
+        device.Do("await-tap buttonGems");
+        device.Do("wait 0.6");
+        device.Do("await-tap buttonBuyPack#0");
+        device.Do("await-tap buttonBuy");
+    }
+
+    /// The gems that it shows once the purchase has been granted.
+    int AwaitPurchase(RemotePlayer& device) {
+        party.WaitUntil([&] { return device.Reads("Purchase Success"); }, "the goods", 10);
+        device.Do("await-tap buttonOK");
+        return device.Status().gems;
+    }
+
+    std::optional<test::ScratchDatabase> database =
+        GetParam() == Servers::One ? std::nullopt : std::optional<test::ScratchDatabase>(test::Engine::Postgres);
+    Party party{database ? database->Location() : std::string()};
+    std::optional<test::ChildProcess> other;
+    RemotePlayer& a = party.Add();
+    RemotePlayer& b = AddSecond();
+    MatchStatus start;
+};
+
+INSTANTIATE_TEST_SUITE_P(, TwoDevices, testing::Values(Servers::One, Servers::TwoOnPostgres));
+
+TEST_P(TwoDevices, TheDeviceWithTheOlderRecordTakesUpTheNewerOneInsteadOfReplacingIt) {
+    a.Do("spend 10");
+    AwaitStoredCoins(start.coins - 10);
+    b.Do("spend 1");
+    ExpectToldAndShowing(b, {start.coins - 10, start.gems});
+    EXPECT_EQ(Stored().coins, start.coins - 10);
+
+    // From the record it took up, B saves again; now A holds the older one.
+    b.Do("spend 1");
+    AwaitStoredCoins(start.coins - 11);
+    a.Do("spend 5");
+    ExpectToldAndShowing(a, {start.coins - 11, start.gems});
+    EXPECT_EQ(Stored().coins, start.coins - 11);
+    EXPECT_FALSE(b.Reads(kNotice));
+}
+
+TEST_P(TwoDevices, GoodsBoughtOnEitherDeviceArriveOnceOnTheNewerRecord) {
+    BuyGems(a);
+    const int pack = AwaitPurchase(a) - start.gems;
+    ASSERT_GT(pack, 0);
+    party.WaitUntil([&] { return Stored().gems == start.gems + pack; }, "the goods on the server", 10);
+    b.Do("spend 1");
+    ExpectToldAndShowing(b, {start.coins, start.gems + pack});
+    EXPECT_EQ(Receipts(), std::pair(1, 1));
+
+    // B buys after A has saved, and the save that holds the goods is refused: they come again on A's record.
+    a.Do("spend 10");
+    AwaitStoredCoins(start.coins - 10);
+    BuyGems(b);
+    ExpectToldAndShowing(b, {start.coins - 10, start.gems + pack});
+    EXPECT_EQ(Receipts(), std::pair(2, 1));
+    EXPECT_EQ(AwaitPurchase(b), start.gems + 2 * pack);
+    party.WaitUntil([&] { return Stored().gems == start.gems + 2 * pack; }, "B's goods on the server", 10);
+    EXPECT_EQ(Stored().coins, start.coins - 10);
+    EXPECT_EQ(Receipts(), std::pair(2, 2));
+    b.Do("wait 3");
+    EXPECT_EQ(b.Status().gems, start.gems + 2 * pack) << "granted once";
+    EXPECT_FALSE(b.Reads("Purchase Success"));
+}
+
+}  // namespace
+}  // namespace support
