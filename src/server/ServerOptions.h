@@ -35,6 +35,9 @@ struct ServerOptions {
     /// oldest go first.
     std::chrono::seconds reportsKeptFor = std::chrono::days(30);
     std::int64_t reportBytesKept = std::int64_t{1} << 30;
+    /// How often that size is counted afresh from the table, a chunk at a time, so that what the running count has
+    /// missed (rows committed late by another server, or written under a clock set back) is found.
+    std::chrono::seconds reportsCountedAfreshEvery = std::chrono::hours(1);
     /// How long a connection may take to deliver a request or to accept a reply.
     std::chrono::milliseconds requestTimeout = std::chrono::seconds(15);
     /// The threads that carry the rooms' players; 0 for one a core, up to 8.

@@ -2,15 +2,18 @@
 #include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <set>
 
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
+#include "platform/device/PrivateFile.h"
 #include "platform/net/BackendClient.h"
 #include "platform/net/SocialClient.h"
 #include "platform/net/TelemetryFile.h"
 #include "platform/net/WebClient.h"
+#include "protocol/SocialOperations.h"
 #include "server/Server.h"
 #include "server/storage/Sql.h"
 #include "server_support/ScratchFolder.h"
@@ -208,6 +211,45 @@ TEST_F(RealServer, FormsAndQueriesArriveUnharmed) {
                   [&](const auto& got) { reply = got; });
     Settle();
     EXPECT_EQ(reply.status, 200) << "the login goes with it";
+}
+
+TEST_F(Clients, ASignOutWaitsForThePushTokensRemovalMadeWithTheLoginThatItEnds) {
+    // The server holds its answer to the removal for a while, and notes what comes meanwhile.
+    QTcpServer listener;
+    listener.listen(QHostAddress::LocalHost);
+    std::vector<std::string> arrived;
+    QObject::connect(&listener, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = listener.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
+            const std::string request = socket->readAll().toStdString();
+            // A body may come on its own.
+            if (!request.starts_with("POST ")) return;
+            const size_t path = request.find(' ') + 1;
+            arrived.push_back(request.substr(path, request.find(' ', path) - path));
+            const auto answer = [socket] { socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}"); };
+            if (arrived.back() != "/notification/removeToken") return answer();
+            QTimer::singleShot(300ms, socket, [&arrived, answer] {
+                arrived.push_back("removed");
+                answer();
+            });
+        });
+    });
+    const std::uint16_t port = listener.serverPort();
+    Connect({port, port, port});
+    link->loginToken = "the social login's";
+    std::filesystem::create_directories(folder / "state");
+    ASSERT_TRUE(platform::WritePrivateFile(folder / "state/social-login",
+                                           base::ToJson(protocol::SocialLogin{"access", "7", "Asha"})));
+    platform::SocialClient social(*link, folder / "state/social-login",
+                                  [this](platform::ServerLink::Request request, engine::Http::Callback done) {
+                                      backend->SendInTurn(std::move(request), std::move(done));
+                                  });
+    ASSERT_TRUE(social.CurrentLogin());
+
+    web->PostForm({Port::Game, "/notification/removeToken"}, {{"facebookId", "7"}}, {});
+    social.SignOut();
+    Settle();
+    EXPECT_THAT(arrived, ElementsAre("/notification/removeToken", "removed", "/social/sign-out"));
 }
 
 /// Sends `script` to whoever asks and then hangs up; says nothing at all when it is empty.

@@ -578,6 +578,30 @@ TEST_P(Backend, ReportsPastTheirSizeGoOldestFirstWhileSavesGoOn) {
     EXPECT_EQ(reader.Call(kRead).attachment, std::string(4000, 's'));
 }
 
+TEST_P(Backend, ReportsWrittenIntoASecondAlreadyCountedAreFoundAndDropped) {
+    constexpr std::int64_t kReportBytes = 3900 + 64;
+    server::ServerOptions options = ReportOptions(1000, 1000);
+    options.reportBytesKept = 25 * kReportBytes;
+    options.reportsCountedAfreshEvery = std::chrono::seconds(2);
+    server.emplace(options);
+    KeptReports reports(server->Ports().reports, database.Location());
+    reports.SendBurst(10);
+    reports.SendBurst(10, std::chrono::milliseconds(3000));
+    // As another server's late commit, or this one's under a clock set back, writes them: into the first burst's
+    // second, which has been counted by now.
+    {
+        server::Sql sql(database.Location());
+        const auto first = sql.Value<std::int64_t>("SELECT MIN(received) FROM reports");
+        ASSERT_TRUE(first);
+        for (int i = 0; i < 20; ++i) {
+            sql.Execute("INSERT INTO reports VALUES (?, 'roleLogin', ?)", *first,
+                        fmt::format(R"({{"n":"{}","pad":"{}"}})", 100 + i, std::string(3900, 'x')));
+        }
+    }
+    // The table is over its bound by them, and its oldest second goes with them.
+    EXPECT_TRUE(reports.AwaitFrom(10)) << testing::PrintToString(reports.Numbers());
+}
+
 TEST_P(Backend, ReportsPastTheirAgeGo) {
     server::ServerOptions options = ReportOptions(1000, 1000);
     options.reportsKeptFor = std::chrono::seconds(2);

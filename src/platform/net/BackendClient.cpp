@@ -203,7 +203,7 @@ void BackendClient::FinishSaves(std::chrono::milliseconds patience) {
 }
 
 void BackendClient::SendInTurn(ServerLink::Request request, engine::Http::Callback done) {
-    Enqueue({std::move(request), {std::move(done)}});
+    Enqueue({.request = std::move(request), .listeners = {std::move(done)}, .waitsForItsLogin = true});
 }
 
 void BackendClient::Enqueue(Call call) {
@@ -212,12 +212,15 @@ void BackendClient::Enqueue(Call call) {
 }
 
 void BackendClient::SendFirst() {
-    link.Send(calls.front().request, [this](const HttpReply& reply) {
+    auto answered = [this](const HttpReply& reply) {
         const auto listeners = std::move(calls.front().listeners);
         calls.pop_front();
         if (!calls.empty()) SendFirst();
         for (const auto& listener : listeners) listener(reply);
-    });
+    };
+    // A push token's removal, for one, goes beside the queue with the login that the sign-out may end.
+    if (calls.front().waitsForItsLogin) return link.SendAfterItsLogin(calls.front().request, std::move(answered));
+    link.Send(calls.front().request, std::move(answered));
 }
 
 }  // namespace platform

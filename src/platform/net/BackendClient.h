@@ -20,7 +20,7 @@ public:
 
     /// Blocks until no save is outstanding, or for `patience`.
     void FinishSaves(std::chrono::milliseconds patience);
-    /// Sends `request` once every call before it has been answered.
+    /// Sends `request` once every call before it, and every other request with the same login, has been answered.
     void SendInTurn(ServerLink::Request request, engine::Http::Callback done);
 
     void Connect(std::string gameToken) override;
@@ -45,6 +45,7 @@ private:
         ServerLink::Request request;
         std::vector<engine::Http::Callback> listeners;
         std::optional<Save> save;
+        bool waitsForItsLogin = false;
     };
 
     template <class Operation, class Reply, class Convert>

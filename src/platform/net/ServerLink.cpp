@@ -49,18 +49,40 @@ void ServerLink::Send(const Request& request, engine::Http::Callback done) {
                                ? network.get(Prepare(request))
                                : network.post(Prepare(request), QByteArray::fromStdString(request.body));
     ++pendingRequests;
+    if (!request.loginToken.empty()) ++underWay[request.loginToken];
     const qint64 maxBytes = request.maxReplyBytes;
     QTimer::singleShot(request.timeout, reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, maxBytes] {
         if (reply->bytesAvailable() > maxBytes) reply->abort();
     });
-    const auto finish = [this, reply, maxBytes, done = std::move(done), work = std::optional(PendingWork())]() mutable {
+    const auto finish = [this, reply, maxBytes, login = request.loginToken, done = std::move(done),
+                         work = std::optional(PendingWork())]() mutable {
         work.reset();
         --pendingRequests;
+        if (!login.empty()) EndOneUnderWay(login);
         reply->deleteLater();
         done(Read(*reply, maxBytes));
     };
     QObject::connect(reply, &QNetworkReply::finished, &network, finish, Qt::SingleShotConnection);
+}
+
+void ServerLink::SendAfterItsLogin(Request request, engine::Http::Callback done) {
+    if (!underWay.contains(request.loginToken)) return Send(request, std::move(done));
+    waiting.push_back({std::move(request), std::move(done)});
+}
+
+void ServerLink::EndOneUnderWay(const std::string& login) {
+    if (--underWay[login] > 0) return;
+    underWay.erase(login);
+    for (auto each = waiting.begin(); each != waiting.end();) {
+        if (each->request.loginToken != login) {
+            ++each;
+            continue;
+        }
+        Waiting ready = std::move(*each);
+        each = waiting.erase(each);
+        Send(ready.request, std::move(ready.done));
+    }
 }
 
 }  // namespace platform

@@ -3,7 +3,9 @@
 #include <QNetworkAccessManager>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/services/Http.h"
 #include "platform/net/ServerAddress.h"
@@ -32,6 +34,9 @@ public:
 
     /// `done` runs once, from Qt's event loop. Whatever it tells the game goes through `post`.
     void Send(const Request& request, engine::Http::Callback done);
+    /// Like Send, but only once no other request with the same login is under way: what ends a login then reaches the
+    /// server after everything that was sent with it.
+    void SendAfterItsLogin(Request request, engine::Http::Callback done);
 
     bool IsBusy() const { return pendingRequests > 0; }
 
@@ -42,7 +47,17 @@ public:
     std::string loginToken;
 
 private:
+    struct Waiting {
+        Request request;
+        engine::Http::Callback done;
+    };
+
+    void EndOneUnderWay(const std::string& login);
+
     int pendingRequests = 0;
+    /// How many requests are under way with each login.
+    std::map<std::string, int> underWay;
+    std::vector<Waiting> waiting;
     QNetworkAccessManager network;
 };
 

@@ -19,7 +19,8 @@ public:
     using SendInTurn = std::function<void(ServerLink::Request, engine::Http::Callback)>;
 
     /// The login is kept in `loginFile`, which only its owner can read. A sign-out ends the backend logins that the
-    /// sign-in gave, so it goes through `sendInTurn`, after the saves made with them; without it, at once.
+    /// sign-in gave, so it goes through `sendInTurn`, after the saves and other requests made with them; without it,
+    /// at once.
     SocialClient(ServerLink& link, std::string loginFile, SendInTurn sendInTurn = {});
 
     std::optional<engine::SocialLogin> CurrentLogin() const override { return login; }

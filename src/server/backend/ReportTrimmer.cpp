@@ -57,11 +57,16 @@ void ReportTrimmer::Schedule(std::chrono::milliseconds delay) {
 }
 
 bool ReportTrimmer::Step(Sql& sql) {
-    if (std::exchange(isLost, false)) tally = {};
+    // A row that lands in a second already counted, from a commit that came late or under a clock set back, is never
+    // added but is taken away when it is dropped, so the tally would stay short of the table for good.
+    const auto steadyNow = std::chrono::steady_clock::now();
+    if (std::exchange(isLost, false) || (tally.isStarted && steadyNow - tallyBegun >= bounds.countAfresh)) tally = {};
+    if (!tally.isStarted) tallyBegun = steadyNow;
     const std::int64_t now = UnixSeconds();
     const auto oldest = sql.Value<std::int64_t>("SELECT received FROM reports ORDER BY received LIMIT 1");
     if (!oldest) {
         tally = {.isStarted = true, .floor = now - kLateSeconds, .counted = now - kLateSeconds};
+        tallyBegun = steadyNow;
         return false;
     }
     FollowTheOldest(sql, *oldest);

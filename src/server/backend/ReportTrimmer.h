@@ -16,13 +16,16 @@ class Sql;
 /// Keeps the table of reports within an age and a size by dropping the oldest, a few at a time, as small jobs between
 /// the others on the database thread. The size is the reports' text and a fixed overhead for each row. It is tallied
 /// as reports arrive, a chunk at a time, so nothing sums the whole table: at start the tally walks what is there from
-/// the oldest, and the size is held to what has been tallied so far, which is never more than what is there.
+/// the oldest, and the size is held to what has been tallied so far, which is never more than what is there. The walk
+/// is begun again now and then, for rows that land in a second already tallied.
 class ReportTrimmer : public std::enable_shared_from_this<ReportTrimmer> {
 public:
     struct Bounds {
         /// Zero for no bound.
         std::chrono::seconds age;
         std::int64_t bytes = 0;
+        /// The tally is begun again from the oldest this often, so that it cannot stay below the table for long.
+        std::chrono::seconds countAfresh = std::chrono::hours(1);
     };
 
     /// What a row costs beside its text: its time, its place in the table and in the index by age.
@@ -61,6 +64,7 @@ private:
     // Only the database thread reads or writes these, but for `isLost`, which a failed job's completion sets before
     // the next job is handed over.
     Tally tally;
+    std::chrono::steady_clock::time_point tallyBegun;
     bool isBehind = false;
     bool isLost = false;
 };

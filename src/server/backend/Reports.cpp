@@ -45,8 +45,9 @@ void ServeReports(const Context& context) {
     context.database.Migrate("reports", {kVersion1, kVersion2});
     Api& api = context.api;
     const ServerOptions& options = context.options;
-    std::make_shared<ReportTrimmer>(context.io, context.database,
-                                    ReportTrimmer::Bounds{options.reportsKeptFor, options.reportBytesKept})
+    std::make_shared<ReportTrimmer>(
+        context.io, context.database,
+        ReportTrimmer::Bounds{options.reportsKeptFor, options.reportBytesKept, options.reportsCountedAfreshEvery})
         ->Start();
     const auto byAddress = std::make_shared<AttemptLimiter>(TokenBucket(options.reportsPerSecond, options.reportBurst));
     const auto quiet = std::make_shared<AttemptLimiter>(TokenBucket(kQuietPerMinute / 60, kQuietBurst));
