@@ -127,8 +127,9 @@ TEST(SqliteStorage, WorkThatWaitsLongIsLoggedAtMostOnceAMinute) {
         for (auto& job : waiting) EXPECT_TRUE(job.get());
     };
     slowRound();
-    EXPECT_THAT(log.Text(), testing::ContainsRegex("The database is falling behind: [14] jobs? waited over a second "
-                                                   "for it, the longest 1\\.[0-9] s, and [34] are waiting now"));
+    // The slow job and those behind it, as many as had waited a second when the log looked.
+    EXPECT_THAT(log.Text(), testing::ContainsRegex("The database is falling behind: [1-4] jobs? waited over a second "
+                                                   "for it, the longest 1\\.[0-9] s, and [1-4] (is|are) waiting now"));
     slowRound();
     EXPECT_EQ(log.Text().find("falling behind"), log.Text().rfind("falling behind"));
 }

@@ -105,8 +105,10 @@ void Database::Run(Work work, Completion done) {
     {
         const std::scoped_lock lock(queueMutex);
         queue.push_back({std::move(work), std::move(done)});
+        ++unanswered;
     }
     queueFilled.notify_one();
+    workQueued.notify_one();
 }
 
 void Database::Close() {
@@ -140,6 +142,10 @@ std::vector<Database::Job> Database::TakeBatch(std::stop_token stop) {
 void Database::Answered(const std::vector<Job>& batch) {
     const auto now = Clock::now();
     {
+        const std::scoped_lock lock(queueMutex);
+        unanswered -= batch.size();
+    }
+    {
         const std::scoped_lock lock(waitsMutex);
         waits.committing.clear();
         for (const Job& job : batch) {
@@ -152,10 +158,14 @@ void Database::Answered(const std::vector<Job>& batch) {
 }
 
 void Database::Watch(std::stop_token stop) {
-    std::mutex mutex;
-    std::unique_lock lock(mutex);
-    std::condition_variable_any never;
-    while (!never.wait_for(lock, stop, kWatchInterval, [&] { return stop.stop_requested(); })) LogLongWaits();
+    std::unique_lock lock(queueMutex);
+    // An idle server, such as the one inside the game, is not woken.
+    while (workQueued.wait(lock, stop, [this] { return unanswered > 0; })) {
+        if (workQueued.wait_for(lock, stop, kWatchInterval, [&] { return stop.stop_requested(); })) return;
+        lock.unlock();
+        LogLongWaits();
+        lock.lock();
+    }
 }
 
 void Database::LogLongWaits() {

@@ -87,6 +87,9 @@ private:
     std::mutex queueMutex;
     std::condition_variable_any queueFilled;
     std::deque<Job> queue;
+    /// Work queued and not yet answered, which the watcher looks in on while there is any.
+    size_t unanswered = 0;
+    std::condition_variable_any workQueued;
     std::mutex waitsMutex;
     Waits waits;
     std::atomic<std::uint64_t> retries = 0;
