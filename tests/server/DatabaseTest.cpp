@@ -127,10 +127,30 @@ TEST(SqliteStorage, WorkThatWaitsLongIsLoggedAtMostOnceAMinute) {
         for (auto& job : waiting) EXPECT_TRUE(job.get());
     };
     slowRound();
-    EXPECT_THAT(log.Text(), testing::ContainsRegex("The database is falling behind: 3 jobs waited over a second for "
-                                                   "it, the longest 1\\.[0-9] s, and 0 more are waiting now"));
+    // The slow job and those behind it, as many as had waited a second when the log looked.
+    EXPECT_THAT(log.Text(), testing::ContainsRegex("The database is falling behind: [1-4] jobs? waited over a second "
+                                                   "for it, the longest 1\\.[0-9] s, and [1-4] (is|are) waiting now"));
     slowRound();
     EXPECT_EQ(log.Text().find("falling behind"), log.Text().rfind("falling behind"));
+}
+
+TEST(SqliteStorage, ADatabaseThatIsHeldUpIsLoggedWhileItIs) {
+    const test::LogCapture log;
+    test::ScratchDatabase scratch(Engine::Sqlite);
+    Database database(scratch.Location(), RunAtOnce);
+    database.Migrate("notes", {kVersion1});
+    // Another server's process on the same file holds the writer's lock, and the work cannot begin.
+    Sql other(scratch.Location());
+    other.Begin();
+    auto held = Succeeds(database, Insert({1}));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (log.Text().find("falling behind") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_THAT(log.Text(), testing::ContainsRegex("The database is falling behind: 1 job waited over a second for "
+                                                   "it, the longest 1\\.[0-9] s, and 1 is waiting now"));
+    other.Rollback();
+    EXPECT_TRUE(held.get());
 }
 
 }  // namespace

@@ -159,6 +159,9 @@ TEST_F(Program, StartsAndServesOnEveryFormOfAPostgresAddressThatTheDocsShow) {
         "postgres://test@127.0.0.1/tovenmark",
         "postgresql://test@localhost:" + port + "/tovenmark?sslmode=disable",
         "postgres://test@localhost/tovenmark?connect_timeout=10&application_name=tovenmark%20server",
+        "postgresql://test:se%20cr%40t@127.0.0.1:" + port + "/tovenmark",
+        "postgresql:///tovenmark?host=" + cluster.SocketFolder() + "&user=test",
+        "postgresql://test@/tovenmark?host=" + cluster.SocketFolder() + "&options=-c%20statement_timeout%3D5000",
     };
     int saves = 0;
     for (const std::string& form : forms) {

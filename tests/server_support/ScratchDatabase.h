@@ -29,6 +29,8 @@ public:
     const std::string& Location() const { return location; }
     /// PostgreSQL's port on loopback, or 0.
     std::uint16_t Port() const { return port; }
+    /// Where PostgreSQL's socket is.
+    std::string SocketFolder() const { return folder.Path(); }
 
     /// Drops every connection, as maintenance would.
     void RestartPostgres();

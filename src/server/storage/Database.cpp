@@ -20,6 +20,8 @@ constexpr int kMaxRetries = 5;
 constexpr auto kFirstRetryWait = 20ms;
 constexpr auto kLongWait = 1s;
 constexpr auto kLogInterval = 1min;
+/// How often the work still waiting is looked in on.
+constexpr auto kWatchInterval = 200ms;
 
 bool IsDue(const std::optional<std::chrono::steady_clock::time_point>& last,
            std::chrono::steady_clock::time_point now) {
@@ -57,7 +59,8 @@ Database::Database(std::string location, Dispatcher dispatch)
     : location(Checked(std::move(location))),
       dispatch(std::move(dispatch)),
       sql(this->location),
-      thread([this](std::stop_token stop) { Serve(stop); }) {}
+      thread([this](std::stop_token stop) { Serve(stop); }),
+      watcher([this](std::stop_token stop) { Watch(stop); }) {}
 
 Database::~Database() = default;
 
@@ -102,18 +105,25 @@ void Database::Run(Work work, Completion done) {
     {
         const std::scoped_lock lock(queueMutex);
         queue.push_back({std::move(work), std::move(done)});
+        ++unanswered;
     }
     queueFilled.notify_one();
+    workQueued.notify_one();
 }
 
 void Database::Close() {
     thread = {};
+    watcher = {};
 }
 
 void Database::Serve(std::stop_token stop) {
     for (auto batch = TakeBatch(stop); !batch.empty(); batch = TakeBatch(stop)) {
-        WatchWaits(batch);
+        {
+            const std::scoped_lock lock(waitsMutex);
+            for (const Job& job : batch) waits.committing.push_back(job.queued);
+        }
         Commit(batch);
+        Answered(batch);
         // The jobs go too, so that what they have captured is released on the thread that it came from.
         dispatch([finished = std::move(batch)] {
             for (const Job& job : finished) job.done(job.failure);
@@ -129,24 +139,66 @@ std::vector<Database::Job> Database::TakeBatch(std::stop_token stop) {
     return batch;
 }
 
-void Database::WatchWaits(const std::vector<Job>& batch) {
+void Database::Answered(const std::vector<Job>& batch) {
     const auto now = Clock::now();
-    for (const Job& job : batch) {
-        if (now - job.queued < kLongWait) continue;
-        ++waits.longWaits;
-        waits.longest = std::max(waits.longest, now - job.queued);
-    }
-    if (waits.longWaits == 0 || !IsDue(waits.lastLogged, now)) return;
-    size_t waiting = 0;
     {
         const std::scoped_lock lock(queueMutex);
-        waiting = queue.size();
+        unanswered -= batch.size();
     }
-    Log().warn(
-        "The database is falling behind: {} jobs waited over a second for it{}, the longest {:.1f} s, and {} "
-        "more are waiting now",
-        waits.longWaits, waits.lastLogged ? " since this was last logged" : "", Seconds(waits.longest), waiting);
-    waits = {.lastLogged = now};
+    {
+        const std::scoped_lock lock(waitsMutex);
+        waits.committing.clear();
+        for (const Job& job : batch) {
+            if (now - job.queued < kLongWait) continue;
+            ++waits.longWaits;
+            waits.longest = std::max(waits.longest, now - job.queued);
+        }
+    }
+    LogLongWaits();
+}
+
+void Database::Watch(std::stop_token stop) {
+    std::unique_lock lock(queueMutex);
+    // An idle server, such as the one inside the game, is not woken.
+    while (workQueued.wait(lock, stop, [this] { return unanswered > 0; })) {
+        if (workQueued.wait_for(lock, stop, kWatchInterval, [&] { return stop.stop_requested(); })) return;
+        lock.unlock();
+        LogLongWaits();
+        lock.lock();
+    }
+}
+
+void Database::LogLongWaits() {
+    const auto now = Clock::now();
+    const std::scoped_lock lock(waitsMutex);
+    if (!IsDue(waits.lastLogged, now)) return;
+    // Work still waiting counts as it stands; it counts again, with all of its wait, once it is answered.
+    std::uint64_t longWaits = waits.longWaits;
+    Clock::duration longest = waits.longest;
+    const auto count = [&](Clock::time_point queued) {
+        if (now - queued < kLongWait) return false;
+        ++longWaits;
+        longest = std::max(longest, now - queued);
+        return true;
+    };
+    size_t waiting = waits.committing.size();
+    for (const Clock::time_point queued : waits.committing) count(queued);
+    {
+        const std::scoped_lock queueLock(queueMutex);
+        waiting += queue.size();
+        // In the order queued, so the longest waits come first.
+        for (const Job& job : queue) {
+            if (!count(job.queued)) break;
+        }
+    }
+    if (longWaits == 0) return;
+    Log().warn("The database is falling behind: {} {} over a second for it{}, the longest {:.1f} s, and {} {} now",
+               longWaits, longWaits == 1 ? "job waited" : "jobs waited",
+               waits.lastLogged ? " since this was last logged" : "", Seconds(longest), waiting,
+               waiting == 1 ? "is waiting" : "are waiting");
+    waits.longWaits = 0;
+    waits.longest = {};
+    waits.lastLogged = now;
 }
 
 void Database::BeginTransaction() {

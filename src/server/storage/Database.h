@@ -23,7 +23,7 @@ public:
 /// Does all database work on a thread of its own, in the order given. Whatever has queued up meanwhile shares one
 /// transaction, so that a busy server waits for the disk once for many players. When PostgreSQL breaks a transaction
 /// off for a deadlock or a serialization failure with another server's, its jobs are tried again one at a time, each a
-/// few times. Work that waits over a second to begin is logged, at most once a minute.
+/// few times. Work that waits over a second for its answer is logged, at most once a minute, while it still waits too.
 class Database {
 public:
     using Work = std::function<void(Sql&)>;
@@ -58,16 +58,20 @@ private:
         std::exception_ptr failure;
         Clock::time_point queued = Clock::now();
     };
-    /// Long waits since the log last spoke of them. The database thread's alone.
+    /// Long waits since the log last spoke of them, and when the batch being committed was queued.
     struct Waits {
         std::optional<Clock::time_point> lastLogged;
         std::uint64_t longWaits = 0;
         Clock::duration longest{};
+        std::vector<Clock::time_point> committing;
     };
 
     void Serve(std::stop_token stop);
     std::vector<Job> TakeBatch(std::stop_token stop);
-    void WatchWaits(const std::vector<Job>& batch);
+    void Answered(const std::vector<Job>& batch);
+    /// Looks in on the work still waiting too, so that a database that does not move is logged while it does not.
+    void Watch(std::stop_token stop);
+    void LogLongWaits();
     void BeginTransaction();
     void Commit(std::vector<Job>& batch);
     /// False when PostgreSQL broke the transaction off for a conflict with another, which is undone.
@@ -83,10 +87,15 @@ private:
     std::mutex queueMutex;
     std::condition_variable_any queueFilled;
     std::deque<Job> queue;
+    /// Work queued and not yet answered, which the watcher looks in on while there is any.
+    size_t unanswered = 0;
+    std::condition_variable_any workQueued;
+    std::mutex waitsMutex;
     Waits waits;
     std::atomic<std::uint64_t> retries = 0;
     std::optional<Clock::time_point> lastRetryLogged;
     std::jthread thread;
+    std::jthread watcher;
 };
 
 }  // namespace server
