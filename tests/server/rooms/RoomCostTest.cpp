@@ -116,6 +116,28 @@ TEST_F(RoomCosts, AMemberThatStopsReadingKeepsItsSeatWhateverAnotherSendsWithinI
     }
 }
 
+TEST_F(RoomCosts, OneSenderFillsOnlyItsShareOfWhatWaitsForAMember) {
+    Member victim(port, Create{.name = "shares"}, {}, 4096);
+    Member flooder(port, Join{.name = "shares"});
+    Member other(port, Join{.name = "shares"});
+    Drain(victim);
+    Drain(other);
+    // While the victim reads nothing, one floods within its allowance, up to what may wait for the victim from all
+    // the others, and another then says something as large.
+    const std::string call = CallOf(60'000, "1");
+    for (int i = 0; i < 16; ++i) flooder.Say(call);
+    EXPECT_THROW(flooder.HeardUntilPong(), boost::system::system_error);
+    other.Say(call);
+    EXPECT_NO_THROW(other.HeardUntilPong()) << "the flooder took the others' room";
+    const std::vector<ServerMessage> heard = HeardUntilItLeft(victim, flooder.number);
+    EXPECT_EQ(std::ranges::count_if(heard,
+                                    [&](const ServerMessage& message) {
+                                        const auto* each = std::get_if<Call>(&message);
+                                        return each != nullptr && each->sender == other.number;
+                                    }),
+              1);
+}
+
 TEST_F(RoomCosts, NumbersPassOnAsWrittenOrNotAtAll) {
     Member host(port, Create{.name = "numbers"});
     Member guest(port, Join{.name = "numbers"});
