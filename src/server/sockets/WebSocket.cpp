@@ -90,13 +90,13 @@ public:
 
     void Send(std::string text) override { Queue(FrameKind::Text, text, std::nullopt); }
 
-    bool Pass(std::string text, const Peer& origin, std::optional<Clock::time_point> readAt) override {
-        return Queue(FrameKind::Text, text, readAt, &origin);
+    void Pass(std::string text, const Peer& origin, std::optional<Clock::time_point> readAt) override {
+        Queue(FrameKind::Text, text, readAt, &origin);
     }
 
     bool MayPass(size_t bytes, const Peer& origin) const override {
         const std::scoped_lock guard(output);
-        return IsWithinShare(origin, bytes + kQueueEntryBytes) || IsStalled();
+        return HasRoomFor(origin, bytes + kQueueEntryBytes) || IsStalled();
     }
 
     bool ChargeCopies(size_t bytes, size_t copies) override {
@@ -279,30 +279,33 @@ private:
     /// silent: then it, and not whoever writes to it, is at fault for its queue.
     bool IsStalled() const { return isWriting && Clock::now() - writingSince >= limits.silence; }
 
-    /// With `output` held.
-    bool IsWithinShare(const Peer& origin, size_t charge) const {
-        return &origin == this || limits.queuedBytesPerSender == 0 ||
-               WaitingFrom(origin) + charge <= limits.queuedBytesPerSender;
+    /// With `output` held. Whether `origin`'s share, and the queue, have room for `charge` more of what is written on
+    /// its behalf. The queue keeps a message's worth for what the server says itself (a pong, a member's coming and
+    /// going), and so for the bytes of those who have left too: whoever comes next does not add to them.
+    bool HasRoomFor(const Peer& origin, size_t charge) const {
+        const bool isWithinShare = &origin == this || limits.queuedBytesPerSender == 0 ||
+                                   WaitingFrom(origin) + charge <= limits.queuedBytesPerSender;
+        const size_t passedBytes = limits.queuedBytes - std::min(limits.queuedBytes, limits.messageBytes);
+        return isWithinShare && outboxCharge + sendingCharge + charge <= passedBytes;
     }
 
     /// From any thread. The first message after a write asks the home thread for the next one, which then takes
-    /// whatever has come meanwhile. False only for what `origin` may not add to its share.
-    bool Queue(FrameKind kind, std::string_view payload, std::optional<Clock::time_point> readAt,
+    /// whatever has come meanwhile. What is written on behalf of `origin` has been allowed by MayPass: it is queued
+    /// even if the queue has changed since, so that every member hears the same, unless this client has stalled.
+    void Queue(FrameKind kind, std::string_view payload, std::optional<Clock::time_point> readAt,
                const Peer* origin = nullptr) {
         std::unique_lock guard(output);
         // Nothing follows the close frame. A stopped server destroys its connections one by one, and each one's
         // leaving is news to the others.
-        if (isClosing || home.load()->stopped()) return true;
+        if (isClosing || home.load()->stopped()) return;
         const size_t charge = payload.size() + kQueueEntryBytes;
-        const bool isOverShare = origin != nullptr && !IsWithinShare(*origin, charge);
-        if (isOverShare && !IsStalled()) return false;
+        const bool isStalledOver = origin != nullptr && !HasRoomFor(*origin, charge) && IsStalled();
         outboxCharge += charge;
-        if (isOverShare || outboxCharge + sendingCharge > limits.queuedBytes) {
+        if (isStalledOver || outboxCharge + sendingCharge > limits.queuedBytes) {
             outbox.clear();
             outboxSenders.clear();
             guard.unlock();
-            AbortSoon();
-            return true;
+            return AbortSoon();
         }
         if (origin != nullptr && origin != this) {
             const auto found = std::ranges::find(outboxSenders, origin, &Sender::origin);
@@ -315,7 +318,6 @@ private:
         AppendFrame(outbox, kind, payload);
         if (readAt) readTimes.push_back(*readAt);
         PostWrite(guard);
-        return true;
     }
 
     /// With `output` held, which it may let go of.

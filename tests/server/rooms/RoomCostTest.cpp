@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <boost/system/system_error.hpp>
@@ -136,6 +137,30 @@ TEST_F(RoomCosts, OneSenderFillsOnlyItsShareOfWhatWaitsForAMember) {
                                         return each != nullptr && each->sender == other.number;
                                     }),
               1);
+}
+
+TEST_F(RoomCosts, MembersThatComeAndGoCannotFillTheQueueOfOneThatStopsReading) {
+    Member victim(port, Create{.name = "revolving door"}, {}, 4096);
+    Drain(victim);
+    const std::string call = CallOf(60'000, R"("abcdefghijklmnopqrstuvwxyz")");
+    const auto start = std::chrono::steady_clock::now();
+    // Each one sends more than its share and leaves: together, twice what the victim may have waiting.
+    for (int i = 0; i < 8; ++i) {
+        std::optional<Member> sender;
+        try {
+            sender.emplace(port, Join{.name = "revolving door"});
+        } catch (const Member::Refusal& refusal) {
+            ASSERT_NE(refusal.code, RefusalCode::Missing) << "the victim was dropped, and its room went with it";
+            throw;
+        }
+        for (int j = 0; j < 5; ++j) sender->Say(call);
+        try {
+            sender->HeardUntilPong();
+        } catch (const boost::system::system_error&) {
+        }
+    }
+    ASSERT_LT(std::chrono::steady_clock::now() - start, kSilenceLimit / 2);
+    EXPECT_NO_THROW(Drain(victim));
 }
 
 TEST_F(RoomCosts, NumbersPassOnAsWrittenOrNotAtAll) {
