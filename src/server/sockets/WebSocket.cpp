@@ -275,9 +275,10 @@ private:
         return bytes;
     }
 
-    /// With `output` held. Whether the client has left what was last written to it untaken for as long as it may stay
-    /// silent: then it, and not whoever writes to it, is at fault for its queue.
-    bool IsStalled() const { return isWriting && Clock::now() - writingSince >= limits.silence; }
+    /// With `output` held. Whether the client has taken nothing of the write under way for as long as it may stay
+    /// silent: then it, and not whoever writes to it, is at fault for its queue. A client that reads slowly takes some
+    /// all the time, however long the whole write lasts.
+    bool IsStalled() const { return isWriting && Clock::now() - lastTakenAt >= limits.silence; }
 
     /// With `output` held. Whether `origin`'s share, and the queue, have room for `charge` more of what is written on
     /// its behalf. The queue keeps a message's worth for what the server says itself (a pong, a member's coming and
@@ -341,12 +342,21 @@ private:
         sendingCharge = std::exchange(outboxCharge, 0);
         sendingSenders.swap(outboxSenders);
         outboxSenders.clear();
-        const Clock::time_point now = writingSince = Clock::now();
+        const Clock::time_point now = lastTakenAt = Clock::now();
         for (const Clock::time_point readAt : readTimes) RelayTimes::Record(now - readAt);
         readTimes.clear();
         guard.unlock();
-        asio::async_write(socket, asio::buffer(sending),
-                          beast::bind_front_handler(&WebSocket::OnWritten, shared_from_this(), from));
+        asio::async_write(
+            socket, asio::buffer(sending),
+            [this](const beast::error_code& error, size_t written) {
+                // Between the pieces of the write: each one means that the client has taken some.
+                if (written > 0) {
+                    const std::scoped_lock taken(output);
+                    lastTakenAt = Clock::now();
+                }
+                return asio::transfer_all()(error, written);
+            },
+            beast::bind_front_handler(&WebSocket::OnWritten, shared_from_this(), from));
     }
 
     void OnWritten(asio::io_context* from, beast::error_code error, size_t) {
@@ -456,7 +466,8 @@ private:
     size_t outboxCharge = 0;
     std::vector<Sender> outboxSenders;
     std::vector<Sender> sendingSenders;
-    Clock::time_point writingSince;
+    /// When the client last took some of the write under way, or when it began.
+    Clock::time_point lastTakenAt;
     std::vector<Clock::time_point> readTimes;
     bool isWritePosted = false;
     bool isWriting = false;

@@ -163,6 +163,47 @@ TEST_F(RoomCosts, MembersThatComeAndGoCannotFillTheQueueOfOneThatStopsReading) {
     EXPECT_NO_THROW(Drain(victim));
 }
 
+TEST_F(RoomCosts, AMemberThatReadsSlowlyKeepsItsSeatHoweverLongAWriteToItLasts) {
+    Member reader(port, Create{.name = "slow train"}, {}, 4096);
+    Drain(reader);
+    const std::string call = CallOf(60'000, "3");
+    // Members that come one after another with a call each, so that what waits for the reader stays as much as it may
+    // be: each call that finds no room is at fault, and its sender goes. Each tells the number that it had.
+    const auto comeWithACall = [&] {
+        Member sender(port, Join{.name = "slow train"});
+        sender.Say(call);
+        try {
+            sender.HeardUntilPong();
+        } catch (const boost::system::system_error&) {
+        }
+        return sender.number;
+    };
+    for (int i = 0; i < 16; ++i) comeWithACall();
+    // The reader takes a little all the time, far slower than what waits for it would go out in one write, and says
+    // something every second so that it is not silent; one more member comes each second.
+    constexpr auto kPace = 50ms;
+    int last = 0;
+    std::string taken;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto at = start; at < start + kSilenceLimit + 6s; at += kPace) {
+        std::this_thread::sleep_until(at);
+        taken += reader.Take(1024);
+        if ((at - start) % 1s < kPace) {
+            reader.Send(Ping{});
+            last = comeWithACall();
+        }
+    }
+    ASSERT_LT(taken.size(), 512u * 1024) << "the reader was not slow";
+    const std::string left = EncodeForClient(MemberLeft{last, reader.number});
+    while (taken.find(left) == std::string::npos) {
+        try {
+            taken += reader.Take(64 * 1024);
+        } catch (const boost::system::system_error& dropped) {
+            FAIL() << "the member that read slowly was dropped: " << dropped.what();
+        }
+    }
+}
+
 TEST_F(RoomCosts, NumbersPassOnAsWrittenOrNotAtAll) {
     Member host(port, Create{.name = "numbers"});
     Member guest(port, Join{.name = "numbers"});
