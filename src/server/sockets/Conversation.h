@@ -29,8 +29,8 @@ public:
     /// what was written to it within the silence limit. The sender is then at fault, and not this client.
     virtual bool MayPass(size_t /*bytes*/, const Peer& /*origin*/) const { return true; }
     /// Charges the client, for the message now being delivered, with `copies` of `bytes` each that the server writes
-    /// for it, where they cost more than reading the message did. False, and the connection is dropped, when that
-    /// passes its allowance.
+    /// for it, besides those charged for it already, where together they cost more than reading the message did.
+    /// False, and the connection is dropped, when that passes its allowance.
     virtual bool ChargeCopies(size_t /*bytes*/, size_t /*copies*/) { return true; }
     /// When the message now being delivered came off the connection.
     virtual Clock::time_point ReadAt() const { return Clock::now(); }

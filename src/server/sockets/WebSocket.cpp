@@ -100,9 +100,9 @@ public:
     }
 
     bool ChargeCopies(size_t bytes, size_t copies) override {
-        const size_t points = copies * PointsFor(bytes);
-        if (points <= messagePoints) return true;
-        const size_t more = points - std::exchange(messagePoints, points);
+        writtenPoints += copies * PointsFor(bytes);
+        if (writtenPoints <= messagePoints) return true;
+        const size_t more = writtenPoints - std::exchange(messagePoints, writtenPoints);
         if (allowance.TryTake(static_cast<double>(more), lastReadAt)) return true;
         Abort();
         return false;
@@ -155,6 +155,7 @@ private:
                 case FrameReader::Event::Message:
                     Charge(event.payload.size(), now);
                     messagePoints = PointsFor(event.payload.size());
+                    writtenPoints = 0;
                     if (!isClosing) {
                         deadline = now + limits.silence;
                         Deliver(event.payload);
@@ -450,8 +451,9 @@ private:
     std::atomic<bool> isAbortWanted = false;
     std::shared_ptr<Conversation> conversation;
 
-    /// The points that the message being delivered has cost so far.
+    /// The points that the message being delivered has cost so far, and those of what has been written for it.
     size_t messagePoints = 0;
+    size_t writtenPoints = 0;
 
     /// Whose bytes wait to be sent, by the client that they were written for: its identity serves only to tell them
     /// apart, so it may have gone meanwhile.

@@ -204,6 +204,25 @@ TEST_F(RoomCosts, AMemberThatReadsSlowlyKeepsItsSeatHoweverLongAWriteToItLasts) 
     }
 }
 
+TEST_F(RoomCosts, ANewcomerPaysForTheRoomThatItIsToldOf) {
+    Member host(port, Create{.name = "heavy"});
+    host.Send(RoomUpdate{.properties = {{"notes", std::string(30'000, 'n')}}});
+    host.Send(MemberUpdate{.properties = {{"card", std::string(30'000, 'c')}}});
+    Drain(host);
+    Member churner(port, Join{.name = "heavy"});
+    // Each join brings it about 60 KB for one point of its own, unless the room's state costs what it weighs.
+    const auto churn = [&] {
+        for (int i = 0; i < 60; ++i) {
+            churner.Send(Leave{});
+            churner.Await<Left>();
+            churner.Send(Join{.name = "heavy"});
+            churner.Await<Joined>();
+        }
+    };
+    EXPECT_THROW(churn(), boost::system::system_error);
+    EXPECT_NO_THROW(Drain(host));
+}
+
 TEST_F(RoomCosts, NumbersPassOnAsWrittenOrNotAtAll) {
     Member host(port, Create{.name = "numbers"});
     Member guest(port, Join{.name = "numbers"});
