@@ -4,6 +4,8 @@
 
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 
 #include "server/sockets/Frames.h"
 #include "server_support/HttpClient.h"
@@ -12,6 +14,12 @@ namespace test {
 
 namespace asio = boost::asio;
 using namespace protocol::rooms;
+
+namespace {
+
+constexpr int kSmallSegmentBytes = 536;
+
+}  // namespace
 
 RoomMember::Refusal::Refusal(RefusalCode code)
     : std::runtime_error("refused with " + std::to_string(static_cast<int>(code))), code(code) {}
@@ -23,7 +31,12 @@ RoomMember::RoomMember(std::uint16_t port, const ClientMessage& entry, const std
     http.LogIn("guest " + std::to_string(++guests));
     auto& connection = socket.next_layer();
     connection.open(asio::ip::tcp::v4());
-    if (receiveBufferBytes > 0) connection.set_option(asio::socket_base::receive_buffer_size(receiveBufferBytes));
+    if (receiveBufferBytes > 0) {
+        connection.set_option(asio::socket_base::receive_buffer_size(receiveBufferBytes));
+        // Small segments, as on a mobile network: the server's kernel then sizes its send buffer by them, and holds
+        // tens of kilobytes for this member where over loopback it would hold megabytes.
+        connection.set_option(asio::detail::socket_option::integer<IPPROTO_TCP, TCP_MAXSEG>(kSmallSegmentBytes));
+    }
     connection.connect({asio::ip::address_v4::loopback(), port});
     socket.handshake("localhost", kPath);
     // Each message in one frame, as the game writes it, so that it costs what its size says.
@@ -63,6 +76,12 @@ std::vector<std::string> RoomMember::HeardUntilPong() {
     std::vector<std::string> heard;
     for (std::string text = Hear(); text != kPong; text = Hear()) heard.push_back(std::move(text));
     return heard;
+}
+
+std::string RoomMember::Take(size_t most) {
+    std::string bytes(most, '\0');
+    bytes.resize(socket.next_layer().read_some(asio::buffer(bytes)));
+    return bytes;
 }
 
 int RoomMember::Leaver() {

@@ -24,7 +24,8 @@ public:
     };
 
     /// `atOnce` follows the entry in one write, without waiting for its answer. `receiveBufferBytes`, if not 0, is
-    /// what the kernel may hold for it unread, as for a phone whose player's train is in a tunnel.
+    /// what the kernel may hold for it unread, as for a phone whose player's train is in a tunnel; its segments are
+    /// then small too, so that the server's kernel holds little more for it than its own queue does.
     RoomMember(std::uint16_t port, const protocol::rooms::ClientMessage& entry,
                const std::vector<protocol::rooms::ClientMessage>& atOnce = {}, int receiveBufferBytes = 0);
 
@@ -46,6 +47,9 @@ public:
     std::vector<std::string> HeardUntilPong();
     /// Pings, and tells who has left by the time of the answer; 0 for nobody.
     int Leaver();
+    /// Up to `most` of the bytes that the server has written, frames and all, for a client that reads at its own pace;
+    /// past them, nothing heard is whole. Throws once the server has dropped it.
+    std::string Take(size_t most);
 
     int number = 0;
 

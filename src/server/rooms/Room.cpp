@@ -48,10 +48,17 @@ int Room::Admit(const std::string& userId, std::string nickname, Peer& peer) {
     const int number = ++lastNumber;
     if (seats.empty()) master = number;
     const Member member{.number = number, .nickname = std::move(nickname)};
-    Broadcast(MemberEntered{member});
+    const std::string entered = EncodeForClient(MemberEntered{member});
+    for (const auto& [each, seat] : seats) seat.peer->Send(entered);
+    const size_t others = seats.size();
     seats.emplace(number, Seat{member, userId, &peer});
     ShutToNewcomersOnceStarted();
-    peer.Send(EncodeForClient(StateFor(number)));
+    std::string state = EncodeForClient(StateFor(number));
+    // The newcomer pays for its card as the others get it, and for the room as it gets it: a join that cannot pay
+    // drops it, and it leaves again as any dropped member does.
+    peer.ChargeCopies(entered.size(), others);
+    peer.ChargeCopies(state.size(), 1);
+    peer.Send(std::move(state));
     return number;
 }
 

@@ -20,17 +20,17 @@ public:
 
     virtual void Send(std::string text) = 0;
     /// Queues what the server writes on behalf of `origin`, another client or this one, for a message of its that the
-    /// server read at `readAt` (for the figures of the relay). False, with nothing queued, where that would leave more
-    /// of `origin`'s bytes waiting here than one sender may have: the sender is then at fault, not this client.
-    virtual bool Pass(std::string text, const Peer& /*origin*/, std::optional<Clock::time_point> /*readAt*/ = {}) {
+    /// server read at `readAt` (for the figures of the relay), once MayPass has allowed it.
+    virtual void Pass(std::string text, const Peer& /*origin*/, std::optional<Clock::time_point> /*readAt*/ = {}) {
         Send(std::move(text));
-        return true;
     }
-    /// Whether Pass would take `bytes` from `origin` now.
+    /// Whether this client may have `bytes` more waiting of what the server writes on behalf of `origin`: false where
+    /// that would leave more of them than one sender may have, or fill the queue, and this client has taken some of
+    /// what was written to it within the silence limit. The sender is then at fault, and not this client.
     virtual bool MayPass(size_t /*bytes*/, const Peer& /*origin*/) const { return true; }
     /// Charges the client, for the message now being delivered, with `copies` of `bytes` each that the server writes
-    /// for it, where they cost more than reading the message did. False, and the connection is dropped, when that
-    /// passes its allowance.
+    /// for it, besides those charged for it already, where together they cost more than reading the message did.
+    /// False, and the connection is dropped, when that passes its allowance.
     virtual bool ChargeCopies(size_t /*bytes*/, size_t /*copies*/) { return true; }
     /// When the message now being delivered came off the connection.
     virtual Clock::time_point ReadAt() const { return Clock::now(); }

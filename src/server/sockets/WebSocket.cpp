@@ -90,19 +90,19 @@ public:
 
     void Send(std::string text) override { Queue(FrameKind::Text, text, std::nullopt); }
 
-    bool Pass(std::string text, const Peer& origin, std::optional<Clock::time_point> readAt) override {
-        return Queue(FrameKind::Text, text, readAt, &origin);
+    void Pass(std::string text, const Peer& origin, std::optional<Clock::time_point> readAt) override {
+        Queue(FrameKind::Text, text, readAt, &origin);
     }
 
     bool MayPass(size_t bytes, const Peer& origin) const override {
         const std::scoped_lock guard(output);
-        return IsWithinShare(origin, bytes + kQueueEntryBytes) || IsStalled();
+        return HasRoomFor(origin, bytes + kQueueEntryBytes) || IsStalled();
     }
 
     bool ChargeCopies(size_t bytes, size_t copies) override {
-        const size_t points = copies * PointsFor(bytes);
-        if (points <= messagePoints) return true;
-        const size_t more = points - std::exchange(messagePoints, points);
+        writtenPoints += copies * PointsFor(bytes);
+        if (writtenPoints <= messagePoints) return true;
+        const size_t more = writtenPoints - std::exchange(messagePoints, writtenPoints);
         if (allowance.TryTake(static_cast<double>(more), lastReadAt)) return true;
         Abort();
         return false;
@@ -155,6 +155,7 @@ private:
                 case FrameReader::Event::Message:
                     Charge(event.payload.size(), now);
                     messagePoints = PointsFor(event.payload.size());
+                    writtenPoints = 0;
                     if (!isClosing) {
                         deadline = now + limits.silence;
                         Deliver(event.payload);
@@ -275,34 +276,38 @@ private:
         return bytes;
     }
 
-    /// With `output` held. Whether the client has left what was last written to it untaken for as long as it may stay
-    /// silent: then it, and not whoever writes to it, is at fault for its queue.
-    bool IsStalled() const { return isWriting && Clock::now() - writingSince >= limits.silence; }
+    /// With `output` held. Whether the client has taken nothing of the write under way for as long as it may stay
+    /// silent: then it, and not whoever writes to it, is at fault for its queue. A client that reads slowly takes some
+    /// all the time, however long the whole write lasts.
+    bool IsStalled() const { return isWriting && Clock::now() - lastTakenAt >= limits.silence; }
 
-    /// With `output` held.
-    bool IsWithinShare(const Peer& origin, size_t charge) const {
-        return &origin == this || limits.queuedBytesPerSender == 0 ||
-               WaitingFrom(origin) + charge <= limits.queuedBytesPerSender;
+    /// With `output` held. Whether `origin`'s share, and the queue, have room for `charge` more of what is written on
+    /// its behalf. The queue keeps a message's worth for what the server says itself (a pong, a member's coming and
+    /// going), and so for the bytes of those who have left too: whoever comes next does not add to them.
+    bool HasRoomFor(const Peer& origin, size_t charge) const {
+        const bool isWithinShare = &origin == this || limits.queuedBytesPerSender == 0 ||
+                                   WaitingFrom(origin) + charge <= limits.queuedBytesPerSender;
+        const size_t passedBytes = limits.queuedBytes - std::min(limits.queuedBytes, limits.messageBytes);
+        return isWithinShare && outboxCharge + sendingCharge + charge <= passedBytes;
     }
 
     /// From any thread. The first message after a write asks the home thread for the next one, which then takes
-    /// whatever has come meanwhile. False only for what `origin` may not add to its share.
-    bool Queue(FrameKind kind, std::string_view payload, std::optional<Clock::time_point> readAt,
+    /// whatever has come meanwhile. What is written on behalf of `origin` has been allowed by MayPass: it is queued
+    /// even if the queue has changed since, so that every member hears the same, unless this client has stalled.
+    void Queue(FrameKind kind, std::string_view payload, std::optional<Clock::time_point> readAt,
                const Peer* origin = nullptr) {
         std::unique_lock guard(output);
         // Nothing follows the close frame. A stopped server destroys its connections one by one, and each one's
         // leaving is news to the others.
-        if (isClosing || home.load()->stopped()) return true;
+        if (isClosing || home.load()->stopped()) return;
         const size_t charge = payload.size() + kQueueEntryBytes;
-        const bool isOverShare = origin != nullptr && !IsWithinShare(*origin, charge);
-        if (isOverShare && !IsStalled()) return false;
+        const bool isStalledOver = origin != nullptr && !HasRoomFor(*origin, charge) && IsStalled();
         outboxCharge += charge;
-        if (isOverShare || outboxCharge + sendingCharge > limits.queuedBytes) {
+        if (isStalledOver || outboxCharge + sendingCharge > limits.queuedBytes) {
             outbox.clear();
             outboxSenders.clear();
             guard.unlock();
-            AbortSoon();
-            return true;
+            return AbortSoon();
         }
         if (origin != nullptr && origin != this) {
             const auto found = std::ranges::find(outboxSenders, origin, &Sender::origin);
@@ -315,7 +320,6 @@ private:
         AppendFrame(outbox, kind, payload);
         if (readAt) readTimes.push_back(*readAt);
         PostWrite(guard);
-        return true;
     }
 
     /// With `output` held, which it may let go of.
@@ -339,12 +343,21 @@ private:
         sendingCharge = std::exchange(outboxCharge, 0);
         sendingSenders.swap(outboxSenders);
         outboxSenders.clear();
-        const Clock::time_point now = writingSince = Clock::now();
+        const Clock::time_point now = lastTakenAt = Clock::now();
         for (const Clock::time_point readAt : readTimes) RelayTimes::Record(now - readAt);
         readTimes.clear();
         guard.unlock();
-        asio::async_write(socket, asio::buffer(sending),
-                          beast::bind_front_handler(&WebSocket::OnWritten, shared_from_this(), from));
+        asio::async_write(
+            socket, asio::buffer(sending),
+            [this](const beast::error_code& error, size_t written) {
+                // Between the pieces of the write: each one means that the client has taken some.
+                if (written > 0) {
+                    const std::scoped_lock taken(output);
+                    lastTakenAt = Clock::now();
+                }
+                return asio::transfer_all()(error, written);
+            },
+            beast::bind_front_handler(&WebSocket::OnWritten, shared_from_this(), from));
     }
 
     void OnWritten(asio::io_context* from, beast::error_code error, size_t) {
@@ -438,8 +451,9 @@ private:
     std::atomic<bool> isAbortWanted = false;
     std::shared_ptr<Conversation> conversation;
 
-    /// The points that the message being delivered has cost so far.
+    /// The points that the message being delivered has cost so far, and those of what has been written for it.
     size_t messagePoints = 0;
+    size_t writtenPoints = 0;
 
     /// Whose bytes wait to be sent, by the client that they were written for: its identity serves only to tell them
     /// apart, so it may have gone meanwhile.
@@ -454,7 +468,8 @@ private:
     size_t outboxCharge = 0;
     std::vector<Sender> outboxSenders;
     std::vector<Sender> sendingSenders;
-    Clock::time_point writingSince;
+    /// When the client last took some of the write under way, or when it began.
+    Clock::time_point lastTakenAt;
     std::vector<Clock::time_point> readTimes;
     bool isWritePosted = false;
     bool isWriting = false;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <boost/system/system_error.hpp>
@@ -114,6 +115,112 @@ TEST_F(RoomCosts, AMemberThatStopsReadingKeepsItsSeatWhateverAnotherSendsWithinI
             }
         }
     }
+}
+
+TEST_F(RoomCosts, OneSenderFillsOnlyItsShareOfWhatWaitsForAMember) {
+    Member victim(port, Create{.name = "shares"}, {}, 4096);
+    Member flooder(port, Join{.name = "shares"});
+    Member other(port, Join{.name = "shares"});
+    Drain(victim);
+    Drain(other);
+    // While the victim reads nothing, one floods within its allowance, up to what may wait for the victim from all
+    // the others, and another then says something as large.
+    const std::string call = CallOf(60'000, "1");
+    for (int i = 0; i < 16; ++i) flooder.Say(call);
+    EXPECT_THROW(flooder.HeardUntilPong(), boost::system::system_error);
+    other.Say(call);
+    EXPECT_NO_THROW(other.HeardUntilPong()) << "the flooder took the others' room";
+    const std::vector<ServerMessage> heard = HeardUntilItLeft(victim, flooder.number);
+    EXPECT_EQ(std::ranges::count_if(heard,
+                                    [&](const ServerMessage& message) {
+                                        const auto* each = std::get_if<Call>(&message);
+                                        return each != nullptr && each->sender == other.number;
+                                    }),
+              1);
+}
+
+TEST_F(RoomCosts, MembersThatComeAndGoCannotFillTheQueueOfOneThatStopsReading) {
+    Member victim(port, Create{.name = "revolving door"}, {}, 4096);
+    Drain(victim);
+    const std::string call = CallOf(60'000, R"("abcdefghijklmnopqrstuvwxyz")");
+    const auto start = std::chrono::steady_clock::now();
+    // Each one sends more than its share and leaves: together, twice what the victim may have waiting.
+    for (int i = 0; i < 8; ++i) {
+        std::optional<Member> sender;
+        try {
+            sender.emplace(port, Join{.name = "revolving door"});
+        } catch (const Member::Refusal& refusal) {
+            ASSERT_NE(refusal.code, RefusalCode::Missing) << "the victim was dropped, and its room went with it";
+            throw;
+        }
+        for (int j = 0; j < 5; ++j) sender->Say(call);
+        try {
+            sender->HeardUntilPong();
+        } catch (const boost::system::system_error&) {
+        }
+    }
+    ASSERT_LT(std::chrono::steady_clock::now() - start, kSilenceLimit / 2);
+    EXPECT_NO_THROW(Drain(victim));
+}
+
+TEST_F(RoomCosts, AMemberThatReadsSlowlyKeepsItsSeatHoweverLongAWriteToItLasts) {
+    Member reader(port, Create{.name = "slow train"}, {}, 4096);
+    Drain(reader);
+    const std::string call = CallOf(60'000, "3");
+    // Members that come one after another with a call each, so that what waits for the reader stays as much as it may
+    // be: each call that finds no room is at fault, and its sender goes. Each tells the number that it had.
+    const auto comeWithACall = [&] {
+        Member sender(port, Join{.name = "slow train"});
+        sender.Say(call);
+        try {
+            sender.HeardUntilPong();
+        } catch (const boost::system::system_error&) {
+        }
+        return sender.number;
+    };
+    for (int i = 0; i < 16; ++i) comeWithACall();
+    // The reader takes a little all the time, far slower than what waits for it would go out in one write, and says
+    // something every second so that it is not silent; one more member comes each second.
+    constexpr auto kPace = 50ms;
+    int last = 0;
+    std::string taken;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto at = start; at < start + kSilenceLimit + 6s; at += kPace) {
+        std::this_thread::sleep_until(at);
+        taken += reader.Take(1024);
+        if ((at - start) % 1s < kPace) {
+            reader.Send(Ping{});
+            last = comeWithACall();
+        }
+    }
+    ASSERT_LT(taken.size(), 512u * 1024) << "the reader was not slow";
+    const std::string left = EncodeForClient(MemberLeft{last, reader.number});
+    while (taken.find(left) == std::string::npos) {
+        try {
+            taken += reader.Take(64 * 1024);
+        } catch (const boost::system::system_error& dropped) {
+            FAIL() << "the member that read slowly was dropped: " << dropped.what();
+        }
+    }
+}
+
+TEST_F(RoomCosts, ANewcomerPaysForTheRoomThatItIsToldOf) {
+    Member host(port, Create{.name = "heavy"});
+    host.Send(RoomUpdate{.properties = {{"notes", std::string(30'000, 'n')}}});
+    host.Send(MemberUpdate{.properties = {{"card", std::string(30'000, 'c')}}});
+    Drain(host);
+    Member churner(port, Join{.name = "heavy"});
+    // Each join brings it about 60 KB for one point of its own, unless the room's state costs what it weighs.
+    const auto churn = [&] {
+        for (int i = 0; i < 60; ++i) {
+            churner.Send(Leave{});
+            churner.Await<Left>();
+            churner.Send(Join{.name = "heavy"});
+            churner.Await<Joined>();
+        }
+    };
+    EXPECT_THROW(churn(), boost::system::system_error);
+    EXPECT_NO_THROW(Drain(host));
 }
 
 TEST_F(RoomCosts, NumbersPassOnAsWrittenOrNotAtAll) {

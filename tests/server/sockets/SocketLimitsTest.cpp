@@ -50,17 +50,25 @@ TEST_F(SocketLimits, AnOversizedMessageOrAFloodDropsItsSender) {
 }
 
 TEST_F(SocketLimits, AMemberWhoDoesNotReadIsDropped) {
-    RawMember deaf(port, join);
-    // Each talker stays within its own allowance, until the kernel's buffers and then the server's queue are full.
-    for (int talkers = 0; talkers < 40; ++talkers) {
-        RawMember talker(port, join);
-        for (int i = 0; i < 25; ++i) {
-            talker.Send(CallOf(60'000));
-            deaf.Send(Ping{});
-            if (host.Leaver() == deaf.number) return;
-        }
+    RawMember deaf(port, join, {}, 4096);
+    RawMember talker(port, join);
+    // Within the talker's share of what may wait for the deaf member. All say something every second.
+    for (int i = 0; i < 4; ++i) talker.Send(CallOf(60'000));
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < start + kSilenceLimit + 1s) {
+        deaf.Send(Ping{});
+        talker.Send(Ping{});
+        host.HeardUntilPong();
+        std::this_thread::sleep_for(1s);
     }
-    FAIL() << "60 MB were queued for one member";
+    // Past it, once the deaf member has taken nothing for the silence limit: the deaf member goes, the talker stays.
+    int leaver = 0;
+    for (int i = 0; i < 8 && leaver == 0; ++i) {
+        talker.Send(CallOf(60'000));
+        leaver = host.Leaver();
+    }
+    EXPECT_EQ(leaver, deaf.number);
+    EXPECT_NO_THROW(talker.HeardUntilPong());
 }
 
 TEST_F(SocketLimits, EveryMemberHearsTheRoomInOneOrder) {
