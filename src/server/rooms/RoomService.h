@@ -16,7 +16,15 @@ class RoomService {
 public:
     static const SocketLimits kLimits;
 
-    explicit RoomService(Identify identify);
+    /// Where a search reads its lobby. On a thread of their own, what members do in their rooms never waits behind
+    /// it; on the caller's, each search is answered before its message returns.
+    enum class Searching { OnCallersThread, OnThreadOfTheirOwn };
+
+    explicit RoomService(Identify identify, Searching searching = Searching::OnCallersThread);
+    /// Stops the searches' thread, which might otherwise hand an answer to a connection's stopped thread.
+    ~RoomService();
+    RoomService(const RoomService&) = delete;
+    RoomService& operator=(const RoomService&) = delete;
 
     /// `peer` must outlive the conversation; the service need not. `address` is where the client connects from.
     std::shared_ptr<Conversation> Open(Peer& peer, const std::string& address = {});

@@ -37,9 +37,10 @@ Identify IdentifyIn(Database& database) {
 }
 
 /// `home` gives each new connection its thread.
-template <class Service>
-Router::UpgradeHandler HandlerOf(Database& database, std::function<boost::asio::io_context&()> home) {
-    return [service = std::make_shared<Service>(IdentifyIn(database)), home](Upgrade&& upgrade) {
+template <class Service, class... Options>
+Router::UpgradeHandler HandlerOf(Database& database, std::function<boost::asio::io_context&()> home,
+                                 Options... options) {
+    return [service = std::make_shared<Service>(IdentifyIn(database), options...), home](Upgrade&& upgrade) {
         const auto open = [service, address = upgrade.request.peerAddress](Peer& peer) {
             // The rooms hold searches to an allowance for each address.
             if constexpr (requires { service->Open(peer, address); })
@@ -58,7 +59,8 @@ void ServeSockets(const Context& context) {
     context.router.WebSocket(
         protocol::rooms::kPath,
         HandlerOf<RoomService>(
-            context.database, [&threads = context.connectionThreads]() -> auto& { return threads.Next(); }));
+            context.database, [&threads = context.connectionThreads]() -> auto& { return threads.Next(); },
+            RoomService::Searching::OnThreadOfTheirOwn));
     context.router.WebSocket(protocol::socketio::kPath,
                              HandlerOf<FriendsService>(
                                  context.database, [&io = context.io]() -> auto& { return io; }));
