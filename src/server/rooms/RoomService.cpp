@@ -241,12 +241,12 @@ private:
     void OnJudged(JoinRandom& request, const LobbyFilter& filter, const RoomDirectory::Sightings& seen,
                   const std::vector<bool>& verdicts) {
         std::unique_lock directoryGuard(service->directoryLock);
-        Answer(service->directory.Pick(*user, request, filter, seen, verdicts, directoryGuard), request);
+        Answer(service->directory.Pick(*user, request, filter, seen, verdicts, directoryGuard), request, &filter);
     }
 
-    /// With the directory's lock held.
+    /// With the directory's lock held. A search's room must still pass its `filter`.
     template <class Request>
-    void Answer(const RoomDirectory::Choice& choice, Request& request) {
+    void Answer(const RoomDirectory::Choice& choice, Request& request, const LobbyFilter* filter = nullptr) {
         constexpr bool kIsSearch = std::is_same_v<Request, JoinRandom>;
         if (const auto* refusal = std::get_if<RefusalCode>(&choice)) return Send(Refused{*refusal});
         Room& chosen = *std::get<Room*>(choice);
@@ -256,7 +256,9 @@ private:
             const std::scoped_lock roomGuard(chosen.Lock());
             constexpr bool kIsNew = std::is_same_v<Request, Create>;
             const auto refusal = kIsNew ? std::nullopt : chosen.RefusalFor(user->playerId);
-            if (refusal) return Send(Refused{kIsSearch ? RefusalCode::NoMatch : *refusal});
+            // Its members may have changed what a search saw since it was made sure of, as they need only its lock.
+            const bool isStillFound = !kIsSearch || (chosen.IsListed() && filter->Accepts(chosen.RoomProperties()));
+            if (refusal || !isStillFound) return Send(Refused{kIsSearch ? RefusalCode::NoMatch : *refusal});
             number = chosen.Admit(user->playerId, std::move(request.nickname), peer);
             // A room is cheapest when its members share a thread.
             if (Peer* neighbour = chosen.AnotherMember(number)) peer.MoveBeside(*neighbour);

@@ -282,6 +282,12 @@ TEST(SearchesApart, AnswerOnTheConnectionsThreadAndWhatCameMeanwhileIsHeardAfter
     EXPECT_TRUE(heard[0].starts_with(R"(["joined")")) << heard[0];
     EXPECT_THAT(std::vector(heard.begin() + 1, heard.end()), ElementsAre(Is(Pong{}), Is(Left{})));
     EXPECT_EQ(service.RoomCount(), 1u);
+
+    // A room that stops passing while the search is under way is not entered.
+    guest.Tell(JoinRandom{.lobby = "main", .limit = 2, .filter = "C0 = 1"});
+    host.Tell(RoomUpdate{{{"C0", 2}}});
+    guest.RunNext();
+    EXPECT_THAT(guest.Heard(), ElementsAre(Is(Refused{RefusalCode::NoMatch})));
 }
 
 TEST_F(Rooms, ServesNobodyWithoutALogin) {
