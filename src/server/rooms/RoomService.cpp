@@ -200,8 +200,8 @@ private:
         // The connection's own allowance first, so that every search counts against it, even one that its address
         // has no allowance left for.
         if (!searches.TryTake(1, std::chrono::steady_clock::now())) return false;
-        // Another connection would not reset an address's allowance, so its client is told rather than dropped.
         auto filter = LobbyFilter::Parse(request.filter);
+        // Another connection would not reset an address's allowance, so its client is told rather than dropped.
         if (!service->MaySearch(address) || !filter) {
             Send(Refused{RefusalCode::NotAllowed});
             return true;
