@@ -8,6 +8,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include "server/AttemptLimiter.h"
 #include "server/Log.h"
@@ -28,6 +29,9 @@ constexpr double kSearchesPerSecond = 2;
 constexpr double kSearchBurst = 20;
 constexpr double kAddressSearchesPerSecond = 5;
 constexpr double kAddressSearchBurst = 60;
+/// How long a search past its address's allowance waits for its refusal: till the address may search once more, so that
+/// a client that asks again at once, or on a new connection, asks no faster than it may.
+constexpr std::chrono::milliseconds kAddressRefusalWait{200};
 /// What a connection may send while its search is under way, which is heard once the search is answered.
 constexpr size_t kMostHeldMessages = 32;
 constexpr size_t kMostHeldBytes = 2 * kMaxMessageBytes;
@@ -67,6 +71,15 @@ public:
     ~SearchThread() { Stop(); }
 
     void Post(std::function<void()> task) { boost::asio::post(io, std::move(task)); }
+
+    void PostAfter(std::chrono::steady_clock::duration wait, std::function<void()> task) {
+        Post([this, wait, task = std::move(task)] {
+            auto timer = std::make_shared<boost::asio::steady_timer>(io, wait);
+            timer->async_wait([timer, task](boost::system::error_code stopped) {
+                if (!stopped) task();
+            });
+        });
+    }
 
     /// What is still waiting is dropped.
     void Stop() {
@@ -111,7 +124,7 @@ public:
     ~Visitor() override { LeaveRoom(); }
 
     void OnMessage(std::string_view text) override {
-        if (isSearching) return Hold(text);
+        if (isAnswerPending) return Hold(text);
         Take(text);
     }
 
@@ -139,7 +152,7 @@ private:
 
     /// What came while a search was under way, until the next search.
     void HearHeld() {
-        while (!held.empty() && !isSearching && !isDropped) {
+        while (!held.empty() && !isAnswerPending && !isDropped) {
             const std::string text = std::move(held.front());
             held.pop_front();
             heldBytes -= text.size();
@@ -200,9 +213,22 @@ private:
         // The connection's own allowance first, so that every search counts against it, even one that its address
         // has no allowance left for.
         if (!searches.TryTake(1, std::chrono::steady_clock::now())) return false;
-        auto filter = LobbyFilter::Parse(request.filter);
         // Another connection would not reset an address's allowance, so its client is told rather than dropped.
-        if (!service->MaySearch(address) || !filter) {
+        if (!service->MaySearch(address)) {
+            if (!service->searchThread) {
+                Send(Refused{RefusalCode::NotAllowed});
+                return true;
+            }
+            isAnswerPending = true;
+            service->searchThread->PostAfter(kAddressRefusalWait, [weak = weak_from_this(), home = peer.Home()] {
+                home([weak] {
+                    if (const auto self = weak.lock()) self->OnRefusedLater();
+                });
+            });
+            return true;
+        }
+        auto filter = LobbyFilter::Parse(request.filter);
+        if (!filter) {
             Send(Refused{RefusalCode::NotAllowed});
             return true;
         }
@@ -218,7 +244,7 @@ private:
             OnJudged(request, *filter, *seen, verdicts);
             return true;
         }
-        isSearching = true;
+        isAnswerPending = true;
         service->searchThread->Post([weak = weak_from_this(), home = peer.Home(), seen = std::move(seen),
                                      filter = std::move(*filter), request = std::move(request)]() mutable {
             std::vector<bool> verdicts = RoomDirectory::Judge(*seen, filter);
@@ -230,9 +256,16 @@ private:
         return true;
     }
 
+    void OnRefusedLater() {
+        isAnswerPending = false;
+        if (isDropped) return;
+        Send(Refused{RefusalCode::NotAllowed});
+        HearHeld();
+    }
+
     void OnSearched(JoinRandom& request, const LobbyFilter& filter, const RoomDirectory::Sightings& seen,
                     const std::vector<bool>& verdicts) {
-        isSearching = false;
+        isAnswerPending = false;
         if (isDropped) return;
         OnJudged(request, filter, seen, verdicts);
         HearHeld();
@@ -308,8 +341,8 @@ private:
     bool hasGreeted = false;
     bool isDropped = false;
     TokenBucket searches{kSearchesPerSecond, kSearchBurst};
-    /// While a search is under way on the searches' thread, what else comes waits here.
-    bool isSearching = false;
+    /// While a search is under way on the searches' thread, or its refusal waits there, what else comes waits here.
+    bool isAnswerPending = false;
     std::deque<std::string> held;
     size_t heldBytes = 0;
 };

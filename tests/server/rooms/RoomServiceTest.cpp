@@ -290,6 +290,30 @@ TEST(SearchesApart, AnswerOnTheConnectionsThreadAndWhatCameMeanwhileIsHeardAfter
     EXPECT_THAT(guest.Heard(), ElementsAre(Is(Refused{RefusalCode::NoMatch})));
 }
 
+TEST(SearchesApart, PastItsAddresssAllowanceASearchIsRefusedOnlyWhenTheAddressMaySearchAgain) {
+    RoomService service{IdentifyByName, RoomService::Searching::OnThreadOfTheirOwn};
+    std::deque<Client> searchers;
+    for (int connection = 0; connection < 3; ++connection) {
+        Client& searcher = searchers.emplace_back(service);
+        searcher.Tell(Hello{"searcher"});
+        searcher.Heard();
+        for (int i = 0; i < 20; ++i) ASSERT_EQ(searcher.Fail(JoinRandom{.lobby = "empty"}), RefusalCode::NoMatch);
+    }
+    Waiting spinner(service);
+    spinner.Tell(Hello{"spinner"});
+    spinner.RunNext();
+    spinner.Heard();
+
+    const auto asked = std::chrono::steady_clock::now();
+    spinner.Tell(JoinRandom{.lobby = "empty"});
+    spinner.Tell(Ping{});
+    EXPECT_THAT(spinner.Heard(), IsEmpty());
+    spinner.RunNext();
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(190));
+    EXPECT_THAT(spinner.Heard(), ElementsAre(Is(Refused{RefusalCode::NotAllowed}), Is(Pong{})));
+    EXPECT_FALSE(spinner.IsClosed());
+}
+
 TEST_F(Rooms, ServesNobodyWithoutALogin) {
     EXPECT_TRUE(Connect("forged").IsClosed());
     Client& anonymous = clients.emplace_back(service);
