@@ -1,5 +1,6 @@
 // Rooms made, entered, left and changed as the room service does it, with random joins now and then. Each join is
-// chosen both by the directory's search and by reading every room of the lobby under the lock, which must agree.
+// chosen both by the directory's search and by reading every room of the lobby under the lock, which must agree, and
+// the search's answer for each look of the lobby must be the filter's own.
 //
 // Each line is one step: its first byte says what, and the bytes after it how (who, which room, which properties).
 // A search's filter is what is left of its line.
@@ -158,6 +159,15 @@ private:
         std::unique_lock guard(lock);
         const server::RoomDirectory::Choice searched = directory.Choose(user, request, guard);
         if (!guard.owns_lock() || searched != walked) std::abort();
+        // Each look's answer as well, which a room that fails for another reason would hide above.
+        const auto filter = server::LobbyFilter::Parse(request.filter);
+        const auto seen = directory.SightingsOf(request);
+        if (filter && seen) {
+            const std::vector<bool> verdicts = server::RoomDirectory::Judge(*seen, *filter);
+            for (size_t look = 0; look < seen->looks.size(); ++look) {
+                if (verdicts.at(look) != filter->Accepts(seen->looks[look])) std::abort();
+            }
+        }
         // Sometimes the searcher goes in, as the service lets it.
         if (auto* const* room = std::get_if<server::Room*>(&searched); room && request.filter.size() % 2 == 0) {
             Admit(user, **room);

@@ -117,6 +117,16 @@ bool LobbyFilter::Accepts(const LobbyColumns& columns) const {
            });
 }
 
+std::uint8_t LobbyFilter::ColumnsRead() const {
+    std::uint8_t read = 0;
+    for (const Node& node : nodes) {
+        if (node.operation != Operator::And && node.operation != Operator::Or) {
+            read |= static_cast<std::uint8_t>(1U << node.left);
+        }
+    }
+    return read;
+}
+
 template <class Column>
 bool LobbyFilter::Holds(const Node& node, const Column& column) const {
     const auto holds = [&](int index) { return Holds(nodes[index], column); };

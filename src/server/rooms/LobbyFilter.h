@@ -38,6 +38,8 @@ public:
     bool Accepts(const protocol::rooms::Properties& properties) const;
     /// The same answer, from what the filter can see.
     bool Accepts(const LobbyColumns& columns) const;
+    /// Bit i for each Ci that the filter compares.
+    std::uint8_t ColumnsRead() const;
 
 private:
     class Parser;

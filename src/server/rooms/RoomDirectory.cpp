@@ -1,5 +1,7 @@
 #include "server/rooms/RoomDirectory.h"
 
+#include <unordered_map>
+
 #include "protocol/SocialIds.h"
 #include "server/Crypto.h"
 #include "server/rooms/LobbyFilter.h"
@@ -56,27 +58,53 @@ RoomDirectory::Choice RoomDirectory::Choose(const Identity& user, const JoinRand
                                             std::unique_lock<std::mutex>& directoryGuard) {
     const auto filter = LobbyFilter::Parse(request.filter);
     if (!filter) return RefusalCode::NotAllowed;
-    const LobbyKey key(request.lobby, request.limit);
-    const auto lobby = lobbies.find(key);
-    if (lobby == lobbies.end()) return RefusalCode::NoMatch;
+    const std::shared_ptr<const Sightings> seen = SightingsOf(request);
+    if (!seen) return RefusalCode::NoMatch;
+    directoryGuard.unlock();
+    const std::vector<bool> verdicts = Judge(*seen, *filter);
+    directoryGuard.lock();
+    return Pick(user, request, *filter, *seen, verdicts, directoryGuard);
+}
+
+std::shared_ptr<const RoomDirectory::Sightings> RoomDirectory::SightingsOf(const JoinRandom& request) {
+    const auto lobby = lobbies.find({request.lobby, request.limit});
+    if (lobby == lobbies.end()) return nullptr;
     auto& sightings = lobby->second.sightings;
     if (!sightings) sightings = Sight(lobby->second);
-    const std::shared_ptr<const Sightings> seen = sightings;
-    directoryGuard.unlock();
+    return sightings;
+}
 
-    enum class Verdict : std::uint8_t { Unknown, Accepted, Refused };
-    std::vector<Verdict> verdicts(seen->looks.size(), Verdict::Unknown);
-    for (const auto [serial, look] : seen->rooms) {
-        Verdict& verdict = verdicts[look];
-        if (verdict == Verdict::Unknown) {
-            verdict = filter->Accepts(seen->looks[look]) ? Verdict::Accepted : Verdict::Refused;
+std::vector<bool> RoomDirectory::Judge(const Sightings& seen, const LobbyFilter& filter) {
+    // Looks that differ only where the filter does not read are alike to it.
+    const std::uint8_t read = filter.ColumnsRead();
+    std::unordered_map<LobbyColumns, bool, LobbyColumnsHash> answers;
+    std::vector<bool> verdicts;
+    verdicts.reserve(seen.looks.size());
+    for (const LobbyColumns& look : seen.looks) {
+        LobbyColumns shown;
+        shown.present = look.present & read;
+        for (size_t index = 0; index < shown.values.size(); ++index) {
+            if ((shown.present >> index & 1U) != 0) shown.values[index] = look.values[index];
         }
-        if (verdict == Verdict::Refused) continue;
-        directoryGuard.lock();
-        if (Room* room = Confirm(user, *filter, key, serial)) return room;
+        const auto [answer, isNew] = answers.try_emplace(shown, false);
+        if (isNew) answer->second = filter.Accepts(shown);
+        verdicts.push_back(answer->second);
+    }
+    return verdicts;
+}
+
+RoomDirectory::Choice RoomDirectory::Pick(const Identity& user, const JoinRandom& request, const LobbyFilter& filter,
+                                          const Sightings& seen, const std::vector<bool>& verdicts,
+                                          std::unique_lock<std::mutex>& directoryGuard) {
+    const LobbyKey key(request.lobby, request.limit);
+    for (size_t index = 0; index < seen.rooms.size(); ++index) {
+        const auto [serial, look] = seen.rooms[index];
+        if (!verdicts[look]) continue;
+        if (!directoryGuard.owns_lock()) directoryGuard.lock();
+        if (Room* room = Confirm(user, filter, key, serial)) return room;
         directoryGuard.unlock();
     }
-    directoryGuard.lock();
+    if (!directoryGuard.owns_lock()) directoryGuard.lock();
     return RefusalCode::NoMatch;
 }
 

@@ -59,7 +59,8 @@ void ServeSockets(const Context& context) {
     context.router.WebSocket(
         protocol::rooms::kPath,
         HandlerOf(
-            std::make_shared<RoomService>(IdentifyIn(context.database), context.options.roomMembers),
+            std::make_shared<RoomService>(IdentifyIn(context.database), context.options.roomMembers,
+                                          RoomService::Searching::OnThreadOfTheirOwn),
             [&threads = context.connectionThreads]() -> auto& { return threads.Next(); }));
     context.router.WebSocket(
         protocol::socketio::kPath,

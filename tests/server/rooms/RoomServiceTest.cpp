@@ -1,4 +1,6 @@
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 
 #include <gmock/gmock.h>
 
@@ -217,6 +219,99 @@ TEST_F(Rooms, DropsAHostileMemberAndNobodyElse) {
     Client& searcher = Connect("searcher");
     for (int i = 0; i < 100; ++i) searcher.Tell(JoinRandom{.lobby = "empty"});
     EXPECT_TRUE(searcher.IsClosed());
+}
+
+TEST_F(Rooms, ASearchRefusedForItsAddressStillCountsForItsConnection) {
+    // The clients here share one address, which may search 60 times at once; each connection 20 times.
+    for (int connection = 0; connection < 3; ++connection) {
+        Client& searcher = Connect("searcher");
+        for (int i = 0; i < 20; ++i) ASSERT_EQ(searcher.Fail(JoinRandom{.lobby = "empty"}), RefusalCode::NoMatch);
+    }
+    Client& spinner = Connect("spinner");
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(spinner.Fail(JoinRandom{.lobby = "empty"}), RefusalCode::NotAllowed);
+    EXPECT_FALSE(spinner.IsClosed());
+    spinner.Tell(JoinRandom{.lobby = "empty"});
+    EXPECT_TRUE(spinner.IsClosed()) << "past its own allowance, as any connection";
+}
+
+/// A client whose answers from other threads wait until the test hands them over.
+class Waiting : public Client {
+public:
+    using Client::Client;
+
+    Dispatcher Home() override {
+        return [this](std::function<void()> task) {
+            const std::scoped_lock guard(lock);
+            tasks.push_back(std::move(task));
+            arrived.notify_one();
+        };
+    }
+
+    void RunNext() {
+        std::unique_lock guard(lock);
+        ASSERT_TRUE(arrived.wait_for(guard, std::chrono::seconds(10), [this] { return !tasks.empty(); }));
+        const std::function<void()> task = std::move(tasks.front());
+        tasks.pop_front();
+        guard.unlock();
+        task();
+    }
+
+private:
+    std::mutex lock;
+    std::condition_variable arrived;
+    std::deque<std::function<void()>> tasks;
+};
+
+TEST(SearchesApart, AnswerOnTheConnectionsThreadAndWhatCameMeanwhileIsHeardAfterInOrder) {
+    RoomService service{IdentifyByName, RoomService::kMembers, RoomService::Searching::OnThreadOfTheirOwn};
+    Client host(service);
+    host.Tell(Hello{"host"});
+    host.Tell(Create{.lobby = "main", .limit = 2, .properties = {{"C0", 1}}});
+    Waiting guest(service);
+    guest.Tell(Hello{"guest"});
+    guest.RunNext();
+    ASSERT_THAT(guest.Heard(), ElementsAre(Is(Welcome{})));
+
+    guest.Tell(JoinRandom{.lobby = "main", .limit = 2, .filter = "C0 = 0 OR C0 = 1"});
+    guest.Tell(Ping{});
+    guest.Tell(Leave{});
+    EXPECT_THAT(guest.Heard(), IsEmpty()) << "the search is read on a thread of its own";
+    guest.RunNext();
+    const std::vector<std::string> heard = guest.Heard();
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_TRUE(heard[0].starts_with(R"(["joined")")) << heard[0];
+    EXPECT_THAT(std::vector(heard.begin() + 1, heard.end()), ElementsAre(Is(Pong{}), Is(Left{})));
+    EXPECT_EQ(service.RoomCount(), 1u);
+
+    // A room that stops passing while the search is under way is not entered.
+    guest.Tell(JoinRandom{.lobby = "main", .limit = 2, .filter = "C0 = 1"});
+    host.Tell(RoomUpdate{{{"C0", 2}}});
+    guest.RunNext();
+    EXPECT_THAT(guest.Heard(), ElementsAre(Is(Refused{RefusalCode::NoMatch})));
+}
+
+TEST(SearchesApart, PastItsAddresssAllowanceASearchIsRefusedOnlyWhenTheAddressMaySearchAgain) {
+    RoomService service{IdentifyByName, RoomService::kMembers, RoomService::Searching::OnThreadOfTheirOwn};
+    std::deque<Client> searchers;
+    for (int connection = 0; connection < 3; ++connection) {
+        Client& searcher = searchers.emplace_back(service);
+        searcher.Tell(Hello{"searcher"});
+        searcher.Heard();
+        for (int i = 0; i < 20; ++i) ASSERT_EQ(searcher.Fail(JoinRandom{.lobby = "empty"}), RefusalCode::NoMatch);
+    }
+    Waiting spinner(service);
+    spinner.Tell(Hello{"spinner"});
+    spinner.RunNext();
+    spinner.Heard();
+
+    const auto asked = std::chrono::steady_clock::now();
+    spinner.Tell(JoinRandom{.lobby = "empty"});
+    spinner.Tell(Ping{});
+    EXPECT_THAT(spinner.Heard(), IsEmpty());
+    spinner.RunNext();
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(190));
+    EXPECT_THAT(spinner.Heard(), ElementsAre(Is(Refused{RefusalCode::NotAllowed}), Is(Pong{})));
+    EXPECT_FALSE(spinner.IsClosed());
 }
 
 TEST_F(Rooms, ServesNobodyWithoutALogin) {
