@@ -178,5 +178,25 @@ TEST_P(TwoDevices, TheInventoryOfTheRecordTakenUpIsShownAndSavedOn) {
     EXPECT_TRUE(b.Reads("9/12"));
 }
 
+// The inventory that a device keeps of its own gives way at its next start to one that another device saved since.
+TEST_P(TwoDevices, ADeviceThatStartsAgainShowsTheInventoryThatAnotherDeviceSaved) {
+    {
+        server::Sql sql(DatabaseLocation());
+        auto record = base::FromJson<std::map<std::string, base::RawJson>>(
+            sql.Value<std::string>("SELECT attachment FROM player_data").value());
+        auto inventory = base::FromJson<std::string>(record.at("inventoryData").text);
+        const auto cards = inventory.find('$') + 1;
+        inventory.replace(cards, inventory.find('$', cards) - cards, "17");
+        record["inventoryData"].text = base::ToJson(inventory);
+        record["deviceId"].text = base::ToJson(std::string("another device"));
+        sql.Execute("UPDATE player_data SET attachment = ?", base::ToJson(record));
+    }
+    b.Do("restart");
+    party.WaitUntil([&] { return b.Status().isIdleInMenu; }, "the login");
+    party.TapWhenReady(b, "tabEquipment");
+    b.Do("wait 1");
+    EXPECT_TRUE(b.Reads("9/12"));
+}
+
 }  // namespace
 }  // namespace support

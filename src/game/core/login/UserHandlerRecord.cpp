@@ -64,8 +64,11 @@ void UserHandler::RequestRecord() {
 
 void UserHandler::OnGetPlayerDataAttachmentSuccess(const std::string& attachment) {
     auto stored = base::TryFromJson<ZaridePlayerData>(attachment);
-    // The inventory kept on this device went into the save that was refused; the record's own is the newer.
-    if (stored && isTakingUpNewerRecord) DataManager::Instance->InventoryString = "";
+    // The inventory kept on this device may hold a change that the record lacks only if this device saved the record
+    // last. One that another device saved is newer, its inventory with it, as is one whose save here was refused.
+    if (stored && (isTakingUpNewerRecord || stored->deviceId != Utility::GetDeviceUniqueIdentifier())) {
+        DataManager::Instance->InventoryString = "";
+    }
     if (!stored || !AdoptRecord(std::move(*stored))) return OnErrorOccured("The stored record is unreadable");
     if (!isTakingUpNewerRecord) AppsFlyerManager::LogLoginEvent();
 
