@@ -137,5 +137,66 @@ TEST_P(TwoDevices, GoodsBoughtOnEitherDeviceArriveOnceOnTheNewerRecord) {
     EXPECT_FALSE(b.Reads("Purchase Success"));
 }
 
+// The record taken up is the whole of it, the inventory included, and a view that is open shows it.
+TEST_P(TwoDevices, TheInventoryOfTheRecordTakenUpIsShownAndSavedOn) {
+    const auto storedInventory = [&] {
+        server::Sql sql(DatabaseLocation());
+        const auto record = base::FromJson<std::map<std::string, base::RawJson>>(
+            sql.Value<std::string>("SELECT attachment FROM player_data").value());
+        return base::FromJson<std::string>(record.at("inventoryData").text);
+    };
+    b.Do("await-tap tabEquipment");
+    b.Do("wait 1");
+    a.Do("spend 1");
+    AwaitStoredCoins(start.coins - 1);
+    {
+        // Meanwhile the other device has found 17 cards of the first striker.
+        server::Sql sql(DatabaseLocation());
+        auto record = base::FromJson<std::map<std::string, base::RawJson>>(
+            sql.Value<std::string>("SELECT attachment FROM player_data").value());
+        std::string inventory = storedInventory();
+        const auto cards = inventory.find('$') + 1;
+        inventory.replace(cards, inventory.find('$', cards) - cards, "17");
+        record["inventoryData"].text = base::ToJson(inventory);
+        sql.Execute("UPDATE player_data SET attachment = ?", base::ToJson(record));
+    }
+    ASSERT_TRUE(b.Reads("0/12"));
+    b.Do("spend 1");
+    party.WaitUntil([&] { return b.Reads(kNotice); }, "the notice", 5);
+    // Eight of them went into its first level.
+    EXPECT_TRUE(b.Reads("9/12"));
+    const std::string inventory = storedInventory();
+    b.Do("await-tap buttonOK");
+    b.Do("spend 1");
+    AwaitStoredCoins(start.coins - 2);
+    EXPECT_EQ(storedInventory(), inventory);
+    // What this device keeps of the inventory is the record's now, and the next start does not undo it.
+    b.Do("restart");
+    party.WaitUntil([&] { return b.Status().isIdleInMenu; }, "the login");
+    party.TapWhenReady(b, "tabEquipment");
+    b.Do("wait 1");
+    EXPECT_TRUE(b.Reads("9/12"));
+}
+
+// The inventory that a device keeps of its own gives way at its next start to one that another device saved since.
+TEST_P(TwoDevices, ADeviceThatStartsAgainShowsTheInventoryThatAnotherDeviceSaved) {
+    {
+        server::Sql sql(DatabaseLocation());
+        auto record = base::FromJson<std::map<std::string, base::RawJson>>(
+            sql.Value<std::string>("SELECT attachment FROM player_data").value());
+        auto inventory = base::FromJson<std::string>(record.at("inventoryData").text);
+        const auto cards = inventory.find('$') + 1;
+        inventory.replace(cards, inventory.find('$', cards) - cards, "17");
+        record["inventoryData"].text = base::ToJson(inventory);
+        record["deviceId"].text = base::ToJson(std::string("another device"));
+        sql.Execute("UPDATE player_data SET attachment = ?", base::ToJson(record));
+    }
+    b.Do("restart");
+    party.WaitUntil([&] { return b.Status().isIdleInMenu; }, "the login");
+    party.TapWhenReady(b, "tabEquipment");
+    b.Do("wait 1");
+    EXPECT_TRUE(b.Reads("9/12"));
+}
+
 }  // namespace
 }  // namespace support

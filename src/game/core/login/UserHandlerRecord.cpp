@@ -64,6 +64,11 @@ void UserHandler::RequestRecord() {
 
 void UserHandler::OnGetPlayerDataAttachmentSuccess(const std::string& attachment) {
     auto stored = base::TryFromJson<ZaridePlayerData>(attachment);
+    // The inventory kept on this device may hold a change that the record lacks only if this device saved the record
+    // last. One that another device saved is newer, its inventory with it, as is one whose save here was refused.
+    if (stored && (isTakingUpNewerRecord || stored->deviceId != Utility::GetDeviceUniqueIdentifier())) {
+        DataManager::Instance->InventoryString = "";
+    }
     if (!stored || !AdoptRecord(std::move(*stored))) return OnErrorOccured("The stored record is unreadable");
     if (!isTakingUpNewerRecord) AppsFlyerManager::LogLoginEvent();
 
@@ -141,7 +146,11 @@ void UserHandler::OnRecordReady() {
         OnZarideLoginComplete();
         return ShowMessage("Progress From Another Device", "Your progress was saved on another device");
     }
+    // Mid-session the views stay as they are, and each that shows the record is told: the purse, and the strikers and
+    // pucks owned. The chests follow the inventory by themselves.
     EventManager::RaiseOnUpdatePlayerData();
+    EventManager::RaiseOnStrikerPanelUpdate();
+    EventManager::RaiseOnPucksPanelUpdate();
     // The purchases whose goods were in the refused save are granted again on this record once the player has read
     // this, since each grant says so in the same box. Should another message take its place, the next login grants
     // them.
