@@ -2,12 +2,14 @@
 // players coming and going all the time, friends on the friends socket challenging each other, guests logging in and
 // saving, and reports. It samples the server's memory, open files and threads, its database, write-ahead log and log,
 // and the latencies of a probe's login, save and relay, then tells how each grew in an hour and what it comes to in a
-// week. `./bench week [--minutes N] [--interval SECONDS]`
+// week. `./bench week [--minutes N] [--interval SECONDS] [--report-megabytes N]`; the last is the server's bound on
+// the reports it keeps, its own default when not given, so that a short run can show the database level off.
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <thread>
@@ -108,11 +110,19 @@ int main(int argc, char** argv) try {
     CLI::App options("One server under a day's mixed load, sampled as it goes");
     options.add_option("--minutes", minutes, "How long the load runs")->check(CLI::Range(0.5, 7.0 * 24 * 60));
     options.add_option("--interval", interval, "Seconds between samples")->check(CLI::Range(5.0, 3600.0));
+    std::optional<std::uint64_t> reportMegabytes;
+    options
+        .add_option(
+            "--report-megabytes", reportMegabytes,
+            "The server's bound on the reports it keeps, in its unit of 2^20 bytes; 0 for none, its own if not given")
+        ->check(CLI::Range(std::uint64_t{0}, std::uint64_t{1} << 30));
     CLI11_PARSE(options, argc, argv);
+    std::vector<std::string> serverOptions;
+    if (reportMegabytes) serverOptions.push_back(fmt::format("--report-megabytes={}", *reportMegabytes));
 
     // On the disk that holds the build, as a server's database would be; the temporary folder may be in memory.
     const test::ScratchFolder folder(std::filesystem::read_symlink("/proc/self/exe").parent_path());
-    const test::ChildProcess server = test::StartServerProgram(folder.Path());
+    const test::ChildProcess server = test::StartServerProgram(folder.Path(), serverOptions);
     week::Ports ports;
     std::istringstream(server.AwaitLine(", ports ")) >> ports.game >> ports.reports;
 
