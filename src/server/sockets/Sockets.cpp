@@ -37,18 +37,13 @@ Identify IdentifyIn(Database& database) {
     };
 }
 
-/// `home` gives each new connection its thread.
-template <class Service>
-Router::UpgradeHandler HandlerOf(std::shared_ptr<Service> service, std::function<boost::asio::io_context&()> home) {
-    return [service = std::move(service), home](Upgrade&& upgrade) {
-        const auto open = [service, address = upgrade.request.peerAddress](Peer& peer) {
-            // The rooms hold searches to an allowance for each address.
-            if constexpr (requires { service->Open(peer, address); })
-                return service->Open(peer, address);
-            else
-                return service->Open(peer);
-        };
-        AcceptWebSocket(std::move(upgrade), Service::kLimits, open, home());
+/// `home` gives each new connection its thread; `open` starts its conversation, knowing where the client connects from.
+Router::UpgradeHandler HandlerOf(const SocketLimits& limits, std::function<boost::asio::io_context&()> home,
+                                 std::function<std::shared_ptr<Conversation>(Peer&, const std::string&)> open) {
+    return [&limits, home = std::move(home), open = std::move(open)](Upgrade&& upgrade) {
+        AcceptWebSocket(
+            std::move(upgrade), limits,
+            [open, address = upgrade.request.peerAddress](Peer& peer) { return open(peer, address); }, home());
     };
 }
 
@@ -56,18 +51,19 @@ Router::UpgradeHandler HandlerOf(std::shared_ptr<Service> service, std::function
 
 void ServeSockets(const Context& context) {
     // The friends service is light and lives on the network thread; the rooms carry the crowd.
+    const auto rooms = std::make_shared<RoomService>(IdentifyIn(context.database), context.options.roomMembers,
+                                                     RoomService::Searching::OnThreadOfTheirOwn);
+    // The rooms hold searches to an allowance for each address.
     context.router.WebSocket(
         protocol::rooms::kPath,
         HandlerOf(
-            std::make_shared<RoomService>(IdentifyIn(context.database), context.options.roomMembers,
-                                          RoomService::Searching::OnThreadOfTheirOwn),
-            [&threads = context.connectionThreads]() -> auto& { return threads.Next(); }));
-    context.router.WebSocket(
-        protocol::socketio::kPath,
-        HandlerOf(
-            std::make_shared<FriendsService>(IdentifyIn(context.database)), [&io = context.io]() -> auto& {
-                return io;
-            }));
+            RoomService::kLimits, [&threads = context.connectionThreads]() -> auto& { return threads.Next(); },
+            [rooms](Peer& peer, const std::string& address) { return rooms->Open(peer, address); }));
+    const auto friends = std::make_shared<FriendsService>(IdentifyIn(context.database));
+    context.router.WebSocket(protocol::socketio::kPath,
+                             HandlerOf(
+                                 FriendsService::kLimits, [&io = context.io]() -> auto& { return io; },
+                                 [friends](Peer& peer, const std::string&) { return friends->Open(peer); }));
 }
 
 }  // namespace server
