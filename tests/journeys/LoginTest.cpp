@@ -243,27 +243,117 @@ TEST_F(Login, ALossRightAfterARetryIsSeenToo) {
     player.Until("NoInternetConnectionView", options.pollSeconds * 2);
 }
 
-TEST_F(Login, APurchaseThatCannotReachTheServerIsShownAndRedeemedAtTheNextLogin) {
+TEST_F(Login, APurchaseMadeWhileTheServerIsAwayIsKeptAndArrivesSoonAfterItIsBack) {
     using services::IAPManager;
-    // A new run has a new manager.
+    // Polls far apart, so that the game does not count the server as lost while it is away.
+    options.pollSeconds = 30;
+    server.reset();
+    StartServer();
+    Relaunch(player);
+    // What the start of a run shows behind the loading screen.
+    player.UntilGone("ProcessView");
     const auto kept = [] { return IAPManager::Instance->gameObject.Get<services::PurchaseDelivery>()->Kept(); };
     const std::string guest = Data().playerData._id;
+    const int gems = Record().gems;
+    const int index = IAPManager::kFirstGemsIndex + 1;
+    const int value = IAPManager::Instance->products[index].value;
+    const auto isClosed = [&] {
+        return sql.Value<int64_t>("SELECT count(*) FROM receipts WHERE is_granted = 1").value_or(0) == 1;
+    };
+
+    server.reset();
+    player.App().store.autoAnswer = true;
+    IAPManager::Instance->OnItemPurchase(index);
+    player.Until("PopupSingleButton");
+    EXPECT_EQ(player.TextOf("PopupSingleButton/textTitle"), "Purchase Kept");
+    EXPECT_EQ(player.TextOf("PopupSingleButton/textMessage"),
+              "The server cannot be reached just now. Your purchase is safe and will arrive as soon as the connection "
+              "is back.");
+    EXPECT_FALSE(player.Sees("ProcessView"));
+    player.TapWhenReady("buttonOK");
+    player.UntilGone("PopupSingleButton");
+    ASSERT_EQ(kept().size(), 1);
+    EXPECT_EQ(kept()[0].account, guest);
+    EXPECT_FALSE(kept()[0].isGranted);
+    // Tried again while the server is away, without a word more to the player.
+    player.Wait(8);
+    EXPECT_FALSE(player.Sees("PopupSingleButton"));
+    EXPECT_EQ(Record().gems, gems);
+
+    StartServer();
+    player.WaitUntil(
+        [&] {
+            return player.Reads("Purchase Success") && kept().empty() && isClosed() &&
+                   StoredRecord().gems == gems + value;
+        },
+        "the grant, its save and its reports", 15);
+    player.TapWhenReady("buttonOK");
+    player.Wait(4);
+    EXPECT_EQ(Record().gems, gems + value);
+    EXPECT_EQ(StoredRecord().gems, gems + value);
+    EXPECT_FALSE(player.Sees("PopupSingleButton"));
+}
+
+TEST_F(Login, APurchaseKeptWhileTheServerIsLostArrivesWithTheLoginOfTheRetry) {
+    using services::IAPManager;
     const int coins = Record().coins;
     const int index = IAPManager::kFirstCoinsIndex;
     server.reset();
     player.App().store.autoAnswer = true;
     IAPManager::Instance->OnItemPurchase(index);
-    player.Until("PopupSingleButton");
-    EXPECT_EQ(player.TextOf("PopupSingleButton/textTitle"), "Server Error");
-    EXPECT_FALSE(player.Sees("ProcessView"));
-    ASSERT_EQ(kept().size(), 1);
-    EXPECT_EQ(kept()[0].account, guest);
+    player.WaitUntil([&] { return player.Reads("Purchase Kept"); }, "the purchase kept");
+    player.TapWhenReady("buttonOK");
+    player.Until("NoInternetConnectionView");
 
     StartServer();
-    Relaunch(player);
-    player.WaitUntil([&] { return player.Reads("Purchase Success"); }, "the delivery");
-    player.WaitUntil([&] { return kept().empty(); }, "the save and the reports");
+    player.TapWhenReady("buttonRetry");
+    player.WaitUntil([&] { return player.Reads("Purchase Success"); }, "the delivery", 15);
+    player.TapWhenReady("buttonOK");
+    player.WaitUntil([&] { return StoredRecord().coins == coins + IAPManager::Instance->products[index].value; },
+                     "the save", 15);
     EXPECT_EQ(Record().coins, coins + IAPManager::Instance->products[index].value);
+}
+
+// Another device saves while this one's purchase waits: the save that holds the goods is refused, and they come again
+// on the newer record, once.
+TEST_F(Login, APurchaseKeptWhileAnotherDeviceSavedArrivesOnceOnTheNewerRecord) {
+    using services::IAPManager;
+    options.pollSeconds = 30;
+    server.reset();
+    StartServer();
+    Relaunch(player);
+    const auto kept = [] { return IAPManager::Instance->gameObject.Get<services::PurchaseDelivery>()->Kept(); };
+    const int index = IAPManager::kFirstGemsIndex;
+    const int value = IAPManager::Instance->products[index].value;
+    server.reset();
+    player.App().store.autoAnswer = true;
+    IAPManager::Instance->OnItemPurchase(index);
+    player.WaitUntil([&] { return player.Reads("Purchase Kept"); }, "the purchase kept");
+    player.TapWhenReady("buttonOK");
+
+    auto record = base::FromJson<std::map<std::string, base::RawJson>>(Stored());
+    const int coins = base::FromJson<int>(record.at("coins").text) - 30;
+    const int gems = base::FromJson<int>(record.at("gems").text) + 7;
+    record["coins"].text = base::ToJson(coins);
+    record["gems"].text = base::ToJson(gems);
+    Store(base::ToJson(record));
+    sql.Execute("UPDATE player_data SET login_id = 'another-device', sequence = 1");
+
+    StartServer();
+    const auto isDelivered = [&] {
+        return kept().empty() && StoredRecord().gems == gems + value && Record().gems == gems + value;
+    };
+    // Whatever the device shows on the way, the newer record and the goods on it.
+    player.WaitUntil(
+        [&] {
+            if (player.CanTap("buttonOK")) player.Tap("buttonOK");
+            return isDelivered();
+        },
+        "the goods on the newer record", 30);
+    player.Wait(4);
+    EXPECT_TRUE(isDelivered()) << "granted once";
+    EXPECT_EQ(StoredRecord().coins, coins);
+    EXPECT_EQ(sql.Value<int64_t>("SELECT count(*) FROM receipts WHERE is_granted = 1"), 1);
 }
 
 TEST_F(Login, AFailedLoginOrReadLeavesTheRecordAlone) {

@@ -269,6 +269,14 @@ void IAPManager::OnPurchaseRefused(const std::string& productId) {
     core::ShowMessage("Server Error", "Something went wrong");
 }
 
+// Not a failure: the purchase is granted, and counted a success, once the server has it.
+void IAPManager::OnPurchaseKept() const {
+    HideBusy();
+    core::ShowMessage("Purchase Kept",
+                      "The server cannot be reached just now. Your purchase is safe and will arrive as soon as the "
+                      "connection is back.");
+}
+
 void IAPManager::OnPurchaseComplete() {
     HideBusy();
     core::UserHandler& user = *core::UserHandler::Instance;

@@ -43,6 +43,8 @@ public:
     void SendReports(const std::string& paid, const std::string& productId);
     /// Tells the player that the server did not take the payment for the product; nothing is granted.
     void OnPurchaseRefused(const std::string& productId);
+    /// Tells the player that the server could not be reached, and that the purchase is kept and will arrive.
+    void OnPurchaseKept() const;
 
     /// Null when there is none.
     const ProductData* GetProductData(std::string_view productId) const;

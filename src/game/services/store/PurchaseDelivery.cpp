@@ -1,6 +1,7 @@
 #include "game/services/store/PurchaseDelivery.h"
 
 #include "game/core/data/DataManager.h"
+#include "game/core/match/GameManager.h"
 #include "game/core/views/CommonUIManager.h"
 #include "game/core/views/ProcessView.h"
 #include "game/services/backend/VavaduZozududManager.h"
@@ -16,9 +17,19 @@ BOOST_DESCRIBE_STRUCT(Receipt, (), (TransactionID))
 
 using KeptReceipts = std::vector<KeptReceipt>;
 
+/// How often a redemption that got no answer is tried again. With the usual patience of a request, the goods arrive
+/// well within a quarter of a minute of the server being back.
+constexpr double kRetrySeconds = 3;
+
 /// The signed-in account; empty while nobody is.
 const std::string& Account() {
     return core::DataManager::Instance->playerData._id;
+}
+
+/// The game is neither told to play offline nor has it found its server gone; when it has, the next login delivers.
+bool IsOnline() {
+    const core::GameManager* game = core::GameManager::Instance;
+    return game && game->isConnectedToInternet && !game->isOfflineGame;
 }
 
 bool IsOwedNothing(const KeptReceipt& purchase) {
@@ -145,7 +156,21 @@ Routine PurchaseDelivery::DeliverInTurn() {
     }
 }
 
+Routine PurchaseDelivery::RedeemUnanswered() {
+    while (!unanswered.empty()) {
+        co_await RealSeconds(kRetrySeconds);
+        if (!IsOnline()) continue;
+        // Those let go meanwhile, and those of an account that has signed out, which wait for its next login.
+        std::erase_if(unanswered, [this](const std::string& receipt) {
+            const std::optional<KeptReceipt> purchase = Find(receipt);
+            return !purchase || (!purchase->account.empty() && purchase->account != Account());
+        });
+        for (const std::string& receipt : unanswered) Queue(receipt);
+    }
+}
+
 void PurchaseDelivery::OnRedeemed(const std::string& receipt, const std::string& account) {
+    unanswered.erase(receipt);
     const std::optional<KeptReceipt> purchase = Find(receipt);
     if (purchase) Grant(*purchase, account);
     inHand.clear();
@@ -189,8 +214,20 @@ void PurchaseDelivery::OnGrantSaved(const std::string& transactionId) {
 
 void PurchaseDelivery::OnRedeemFailed(const std::string& receipt, const std::string& account, int errorCode) {
     inHand.clear();
-    if (core::CommonUIManager::Instance) core::CommonUIManager::Instance->processView->HideView();
     const std::optional<KeptReceipt> purchase = Find(receipt);
+    if (purchase && errorCode == BackendError::kNoAnswer) {
+        // The server was not reached, or its answer was lost on the way; it gives the transaction to this account again
+        // until a save closes it, so the receipt is simply redeemed again soon. The player hears of it once, and a
+        // retry that fails again leaves alone whatever the player is doing meanwhile.
+        if (!unanswered.insert(receipt).second) return;
+        Log::Warning("The purchase of {} waits for the server", purchase->productId);
+        if (core::CommonUIManager::Instance) core::CommonUIManager::Instance->processView->HideView();
+        if (account == Account()) iapManager->OnPurchaseKept();
+        if (!retrying.IsRunning()) retrying = StartCoroutine(RedeemUnanswered());
+        return;
+    }
+    unanswered.erase(receipt);
+    if (core::CommonUIManager::Instance) core::CommonUIManager::Instance->processView->HideView();
     if (!purchase) return;
     switch (errorCode) {
         case BackendError::kReceiptAlreadyGranted:
@@ -218,7 +255,7 @@ void PurchaseDelivery::OnRedeemFailed(const std::string& receipt, const std::str
             Forget(receipt);
             break;
         default:
-            // Kept for this account's next login, when the server may be back.
+            // The server refused it for now: kept for this account's next login.
             Log::Error("The purchase of {} could not be redeemed ({})", purchase->productId, errorCode);
             break;
     }

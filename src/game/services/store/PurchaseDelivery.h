@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "game/Game.h"
 #include "game/core/data/Preference.h"
 
@@ -29,7 +31,8 @@ BOOST_DESCRIBE_STRUCT(KeptReceipt, (),
 /// Turns a payment into goods exactly once, and reports it exactly once. The store forgets a purchase as soon as it
 /// has reported it, so every receipt is kept on the device until the save that holds its goods is on the server and
 /// its reports are out; a run that ends before then leaves it to its account's next login, when the server's answer
-/// to the redemption tells whether the goods are still owed.
+/// to the redemption tells whether the goods are still owed. A redemption that the server never answered is tried
+/// again every few seconds while the game counts as online, so that the goods arrive soon after the server is back.
 class PurchaseDelivery : public Component {
 public:
     PurchaseDelivery(GameObject& object, IAPManager& iapManager);
@@ -58,6 +61,8 @@ private:
     /// Grants a receipt that the server has just given to `account`, unless that account is no longer signed in.
     void Grant(const KeptReceipt& purchase, const std::string& account);
     void OnRedeemFailed(const std::string& receipt, const std::string& account, int errorCode);
+    /// Keeps redeeming the receipts that the server did not answer, one at a time, until none is left.
+    Routine RedeemUnanswered();
     void OnGrantSaved(const std::string& transactionId);
     /// Applies `change` to the receipt's entry and lets it go once nothing is owed on it any more.
     void Change(const std::string& receipt, const std::function<void(KeptReceipt&)>& change);
@@ -72,6 +77,9 @@ private:
     /// The receipt being redeemed, until its redemption has been answered and its grant made.
     std::string inHand;
     RoutineHandle delivering;
+    /// The receipts whose last redemption in this run got no answer from the server. Each is told of once.
+    std::set<std::string> unanswered;
+    RoutineHandle retrying;
 };
 
 }  // namespace game::services
