@@ -67,7 +67,7 @@ CLI::Validator MoreThanZero() {
                 if (CLI::detail::lexical_cast(text, value) && std::isfinite(value) && value > 0) return "";
                 return fmt::format("{} must be a number more than 0", text);
             },
-            "NUMBER > 0"};
+            "POSITIVE"};
 }
 
 template <class Number>
@@ -77,7 +77,7 @@ CLI::Validator Between(Number least, Number most) {
                 if (CLI::detail::lexical_cast(text, value) && value >= least && value <= most) return "";
                 return fmt::format("{} must be a number from {} to {}", text, least, most);
             },
-            fmt::format("{} to {}", least, most)};
+            fmt::format("in [{} - {}]", least, most)};
 }
 
 /// The listener takes an address as it stands, and a host name or an IPv6 address in brackets stopped the server with
@@ -128,7 +128,7 @@ void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
 
     app.option_defaults()->always_capture_default();
     app.add_option("--listen", options.address,
-                   "The numeric address to listen on; 0.0.0.0 (or :: for IPv6 too) lets other machines in")
+                   "The numeric address to listen on; 0.0.0.0 lets other machines in, and IPv6 is written as ::1")
         ->check(NumericAddress);
     app.add_option("--port", options.ports.game, "The backend, push tokens, rooms and friends; 0 takes a free port");
     app.add_option("--report-port", options.ports.reports, "Reports");
