@@ -210,7 +210,7 @@ TEST_F(Program, NamesTheFileAndWhatIsWrongWithItWhereSqliteCannotOpenOrWriteIt) 
     chmod(closed.c_str(), 0555);
     const std::string shut = place / "shut";
     std::filesystem::create_directory(shut);
-    chmod(shut.c_str(), 0700);
+    chmod(shut.c_str(), 0);
 
     const std::pair<std::string, std::string> cases[] = {
         {place / "gone/server.sqlite", "cannot be made: there is no folder " + place / "gone"},
@@ -226,6 +226,7 @@ TEST_F(Program, NamesTheFileAndWhatIsWrongWithItWhereSqliteCannotOpenOrWriteIt) 
         EXPECT_THAT(server.Output(), HasSubstr("The database " + database + " " + complaint)) << database;
     }
     chmod(closed.c_str(), 0755);
+    chmod(shut.c_str(), 0755);
     EXPECT_FALSE(std::filesystem::exists(closed + "/new.sqlite"));
     EXPECT_FALSE(std::filesystem::exists(closed + "/server.sqlite-wal"));
 }
