@@ -12,6 +12,7 @@
 
 #include "server/Server.h"
 #include "server/storage/Sql.h"
+#include "server_support/DiskScratch.h"
 #include "server_support/HttpClient.h"
 #include "server_support/ScratchFolder.h"
 
@@ -108,8 +109,8 @@ int main(int argc, char** argv) try {
         fmt::print(stderr, "usage: bench-backend [--busy-week]\n");
         return 2;
     }
-    // The temporary folder may be in memory, where nothing is durable.
-    const test::ScratchFolder folder(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    const test::ScratchFolder folder(test::DiskTemporaryFolder());
+    test::RemoveWhenStopped(folder.Path());
     const std::string database = folder / "bench.sqlite";
     if (isBusyWeek) FillWithABusyWeek(database);
     const server::Server server({.ports = {0, 0, 0}, .database = database});

@@ -1,7 +1,10 @@
 // ./bench physics [SHOTS]   plays seeded shots on the game's own board
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "engine/queries/Collider2D.h"
 #include "game/physics/PhysicsManager.h"
@@ -120,9 +123,24 @@ void TimeSteps(TestBoard& board) {
     fmt::print("step_us {:.2f}\nstep_allocations {}\n", spent.count() / double(steps), stepAllocations);
 }
 
+/// The number of shots asked for, or none for a word that is not one.
+std::optional<int> ShotsAsked(int argc, char** argv) {
+    if (argc == 1) return kDefaultShots;
+    int shots = 0;
+    const std::string_view word = argv[1];
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), shots);
+    if (argc > 2 || error != std::errc() || end != word.data() + word.size() || shots < 0) return std::nullopt;
+    return shots;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::optional<int> shots = ShotsAsked(argc, argv);
+    if (!shots) {
+        fmt::print(stderr, "usage: bench-physics [SHOTS]\n");
+        return 2;
+    }
     fmt::print("hash {}\n", support::HashOfShots(60));
 
     Silence silence;
@@ -133,5 +151,5 @@ int main(int argc, char** argv) {
 
     MeasureRuns(board);
     TimeSteps(board);
-    PlayShots(board, argc > 1 ? std::atoi(argv[1]) : kDefaultShots);
+    PlayShots(board, *shots);
 }

@@ -20,6 +20,7 @@
 #include "Load.h"
 #include "base/Files.h"
 #include "server_support/ChildProcess.h"
+#include "server_support/DiskScratch.h"
 #include "server_support/ScratchFolder.h"
 
 namespace {
@@ -120,9 +121,10 @@ int main(int argc, char** argv) try {
     std::vector<std::string> serverOptions;
     if (reportMegabytes) serverOptions.push_back(fmt::format("--report-megabytes={}", *reportMegabytes));
 
-    // On the disk that holds the build, as a server's database would be; the temporary folder may be in memory.
-    const test::ScratchFolder folder(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    // On a disk, as a server's database would be.
+    const test::ScratchFolder folder(test::DiskTemporaryFolder());
     const test::ChildProcess server = test::StartServerProgram(folder.Path(), serverOptions);
+    test::RemoveWhenStopped(folder.Path());
     week::Ports ports;
     std::istringstream(server.AwaitLine(", ports ")) >> ports.game >> ports.reports;
 

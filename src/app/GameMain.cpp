@@ -11,8 +11,25 @@
 #include "platform/device/SystemClock.h"
 #include "platform/items/Sprites.h"
 
+namespace {
+
+/// Without one, Qt's own words end in "Reinstalling the application may fix this problem". A platform that is chosen
+/// by name, such as offscreen, needs none.
+bool HasADisplay() {
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) try {
     const app::Options options = app::ParseOptions(argc, argv);
+    if (!HasADisplay()) {
+        fmt::print(stderr,
+                   "Tovenmark cannot start: no display was found, as neither DISPLAY nor WAYLAND_DISPLAY is set. Start "
+                   "it from a desktop session, or with ssh -X.\n");
+        return 1;
+    }
     int qtArgc = 1;
     const QGuiApplication qt(qtArgc, argv);
     QGuiApplication::setApplicationName(base::kProductName.data());

@@ -1,10 +1,14 @@
 #include "app/Options.h"
 
 #include <QStandardPaths>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <optional>
 #include <regex>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "base/Product.h"
 
@@ -18,8 +22,30 @@ std::string Options::ProfileFolder() const {
     return fs::absolute(folder);
 }
 
+namespace {
+
+constexpr int kLeastSide = 180;
+constexpr int kMostSide = 4320;
+
+/// A width and a height, as WIDTHxHEIGHT, each within the sides that a window may have.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    std::smatch parts;
+    if (!std::regex_match(text, parts, std::regex(R"((\d{1,5})x(\d{1,5}))"))) return std::nullopt;
+    const std::pair size{std::stoi(parts[1]), std::stoi(parts[2])};
+    const auto fits = [](int side) { return side >= kLeastSide && side <= kMostSide; };
+    if (!fits(size.first) || !fits(size.second)) return std::nullopt;
+    return size;
+}
+
+}  // namespace
+
 void AddOptions(CLI::App& commandLine, Options& options) {
-    commandLine.add_option("--server", options.server, "Play on this server (HOST or URL) instead of the built-in one");
+    // An empty one would quietly mean the built-in server, as from --server "$UNSET".
+    commandLine.add_option("--server", options.server, "Play on this server (HOST or URL) instead of the built-in one")
+        ->check([](const std::string& server) {
+            const bool isBlank = std::ranges::all_of(server, [](unsigned char c) { return std::isspace(c) != 0; });
+            return isBlank ? "A server may not be empty; without --server the game plays on the one built into it" : "";
+        });
     commandLine.add_option("--profile", options.profile, "Keep a separate player under this name")
         ->check([](const std::string& name) {
             return std::regex_match(name, std::regex(R"([\w-]{1,40})")) ? "" : "use letters, digits, - and _";
@@ -31,11 +57,16 @@ void AddOptions(CLI::App& commandLine, Options& options) {
                     "Make a stand-in fail: the store never starts, it declines payments, or no advertisement is found")
         ->check(CLI::IsMember({"store", "payments", "ads"}));
     commandLine
-        .add_option_function<std::pair<int, int>>(
-            "--size", [&options](std::pair<int, int> size) { std::tie(options.width, options.height) = size; },
+        .add_option_function<std::string>(
+            "--size",
+            [&options](const std::string& size) { std::tie(options.width, options.height) = *ParseSize(size); },
             "The window's size, as WIDTHxHEIGHT")
-        ->delimiter('x')
-        ->check(CLI::Range(180, 4320));
+        ->check([](const std::string& size) {
+            return ParseSize(size)
+                       ? ""
+                       : fmt::format("{} is no size: give WIDTHxHEIGHT, such as 540x960, each from {} to {}", size,
+                                     kLeastSide, kMostSide);
+        });
 }
 
 Options ParseOptions(int argc, char** argv) {

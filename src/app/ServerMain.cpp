@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <span>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include <CLI/CLI.hpp>
+#include <boost/asio/ip/address.hpp>
 #include <sys/resource.h>
 
 #include "base/Product.h"
@@ -19,6 +21,11 @@ namespace {
 
 constexpr const char* kGameTokenVariable = "TOVENMARK_GAME_TOKEN";
 constexpr const char* kBlankGameToken = "A game token may not be empty";
+constexpr const char* kDatabaseVariable = "TOVENMARK_DATABASE";
+// SQLite takes an empty name for a database of its own that is deleted when it closes, and a name of blanks for a
+// file that nobody would look for.
+constexpr const char* kBlankDatabase =
+    "The database may not be empty or blank: give an SQLite file or a postgresql:// URL";
 
 /// A header's value arrives without the spaces and tabs around it, and so a token is taken without them too.
 std::string TrimmedAsAHeader(std::string_view token) {
@@ -44,6 +51,56 @@ void RefuseEmptyValues(std::span<char*> arguments) {
     }
 }
 
+/// The parser would count an empty variable as none and open tovenmark.sqlite wherever the server was started: the
+/// variable is read here, after it, and refused when blank.
+void TakeTheDatabaseVariable(const CLI::App& app, server::ServerOptions& options) {
+    const char* variable = std::getenv(kDatabaseVariable);
+    if (variable == nullptr || app.count("--database") > 0) return;
+    if (IsBlank(variable)) throw CLI::ValidationError(kDatabaseVariable, kBlankDatabase);
+    options.database = variable;
+}
+
+/// A number of the option's kind, told in the fewest digits.
+CLI::Validator MoreThanZero() {
+    return {[](const std::string& text) -> std::string {
+                double value = 0;
+                if (CLI::detail::lexical_cast(text, value) && std::isfinite(value) && value > 0) return "";
+                return fmt::format("{} must be a number more than 0", text);
+            },
+            "POSITIVE"};
+}
+
+template <class Number>
+CLI::Validator Between(Number least, Number most) {
+    return {[least, most](const std::string& text) -> std::string {
+                Number value{};
+                if (CLI::detail::lexical_cast(text, value) && value >= least && value <= most) return "";
+                return fmt::format("{} must be a number from {} to {}", text, least, most);
+            },
+            fmt::format("in [{} - {}]", least, most)};
+}
+
+/// The listener takes an address as it stands, and a host name or an IPv6 address in brackets stopped the server with
+/// "Invalid argument".
+std::string NumericAddress(const std::string& address) {
+    boost::system::error_code error;
+    boost::asio::ip::make_address(address, error);
+    if (!error) return "";
+    return fmt::format(
+        "{} is no numeric address: give one such as 127.0.0.1 or 0.0.0.0, or for IPv6 ::1 or :: "
+        "(without brackets)",
+        address);
+}
+
+/// An empty value would quietly stand for the option's default, or for no value at all.
+void RefuseEmptyValuesOfEveryOption(CLI::App& app) {
+    for (CLI::Option* option :
+         app.get_options([](const CLI::Option* option) { return option->get_expected_min() > 0; })) {
+        option->check(
+            [](const std::string& value) { return value.empty() ? "An option's value may not be empty" : ""; });
+    }
+}
+
 /// The parser would count an empty variable as none and leave the game's tokens, and a blank one would stand in the
 /// way of --help and --version: the variable is read here, after it, and refused when blank.
 void TakeTheTokenVariable(server::ServerOptions& options) {
@@ -56,8 +113,9 @@ void TakeTheTokenVariable(server::ServerOptions& options) {
 
 void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
     app.set_version_flag("--version", std::string(base::ProductVersion()));
-    app.add_option("--database", options.database, "An SQLite file (tovenmark.sqlite) or a postgresql:// URL")
-        ->envname("TOVENMARK_DATABASE");
+    app.add_option("--database", options.database,
+                   fmt::format("An SQLite file (tovenmark.sqlite) or a postgresql:// URL, or {}", kDatabaseVariable))
+        ->check([](const std::string& database) { return IsBlank(database) ? kBlankDatabase : ""; });
     app.add_option("--configuration", options.configurationFile, "A configuration document in place of the game's")
         ->check(CLI::ExistingFile);
     // An empty token would match a request that names none, and so open every door that asks for one; a token of
@@ -69,19 +127,21 @@ void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
     app.add_option("--store-version", options.storeVersion, "Games that do not accept this version must update");
 
     app.option_defaults()->always_capture_default();
-    app.add_option("--listen", options.address, "The address to listen on; 0.0.0.0 lets other machines in");
+    app.add_option("--listen", options.address,
+                   "The numeric address to listen on; 0.0.0.0 lets other machines in, and IPv6 is written as ::1")
+        ->check(NumericAddress);
     app.add_option("--port", options.ports.game, "The backend, push tokens, rooms and friends; 0 takes a free port");
     app.add_option("--report-port", options.ports.reports, "Reports");
     app.add_option("--time-port", options.ports.time, "The clock and the connectivity probe");
     app.add_option("--report-rate", options.reportsPerSecond, "Reports a second that each address may send")
-        ->check(CLI::PositiveNumber);
+        ->check(MoreThanZero());
     app.add_option("--report-burst", options.reportBurst, "Reports that each address may send at once")
-        ->check(CLI::Range(1.0, 1e9));
+        ->check(Between(1.0, 1e9));
     app.add_option("--report-total-rate", options.allReportsPerSecond, "Reports a second that all addresses may send")
-        ->check(CLI::PositiveNumber);
+        ->check(MoreThanZero());
     // A fifth of it is kept for quiet addresses, and the rest must still let a busy one through.
     app.add_option("--report-total-burst", options.allReportsBurst, "Reports that all addresses may send at once")
-        ->check(CLI::Range(5.0, 1e9));
+        ->check(Between(5.0, 1e9));
     app.add_option_function<unsigned>(
            "--report-days", [&options](unsigned days) { options.reportsKeptFor = std::chrono::days(days); },
            "Days for which reports are kept; 0 for no bound")
@@ -93,17 +153,18 @@ void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
            },
            "Megabytes of reports that are kept, the oldest dropped first; 0 for no bound")
         ->default_str(std::to_string(options.reportBytesKept >> 20))
-        ->check(CLI::Range(std::uint64_t{0}, std::uint64_t{1} << 30));
+        ->check(Between(std::uint64_t{0}, std::uint64_t{1} << 30));
     app.add_option("--poll-seconds", options.pollSeconds, "How often games check their connection")
-        ->check(CLI::PositiveNumber);
+        ->check(MoreThanZero());
     app.add_option("--push-version", options.pushVersion, "Change it to have every push token registered again");
     app.add_option("--room-threads", options.roomThreads,
                    "Threads for the rooms' players; 0 for one a core, at most 8, and any other number as it stands");
     app.add_option("--room-members", options.roomMembers,
                    "The most members that a room holds; a room asked for with no limit holds this many")
-        ->check(CLI::Range(1, protocol::rooms::kMaxMemberNumber));
+        ->check(Between(1, protocol::rooms::kMaxMemberNumber));
     app.add_option("--connections-per-address", options.connectionsPerAddress,
                    "Connections that one address may hold open on each port; 0 for no cap");
+    RefuseEmptyValuesOfEveryOption(app);
 }
 
 /// The usual soft limit would turn players away at about a thousand.
@@ -136,6 +197,7 @@ void ServeUntilSignalled(const server::ServerOptions& options) {
     const sigset_t handledSignals = BlockHandledSignals();
     const server::Server server(options);
     const protocol::Ports ports = server.Ports();
+    server::Log().info("Database: {}", server.DatabaseName());
     server::Log().info("Listening on {}, ports {} {} {}", options.address, ports.game, ports.reports, ports.time);
     for (int received = SIGUSR1; received == SIGUSR1;) {
         sigwait(&handledSignals, &received);
@@ -151,6 +213,7 @@ int Serve(int argc, char** argv) {
         RefuseEmptyValues({argv, static_cast<size_t>(argc)});
         app.parse(argc, argv);
         TakeTheTokenVariable(options);
+        TakeTheDatabaseVariable(app, options);
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     }

@@ -46,6 +46,7 @@ public:
         ServeSocial(context);
         ServeSockets(context);
 
+        databaseName = NameOfDatabase();
         ports = {listener.Listen(options.ports.game), listener.Listen(options.ports.reports),
                  listener.Listen(options.ports.time)};
         thread = std::jthread([this] { Run(); });
@@ -66,8 +67,12 @@ public:
     }
 
     protocol::Ports Ports() const { return ports; }
+    const std::string& DatabaseName() const { return databaseName; }
 
 private:
+    /// Asked of a connection, which alone knows where a relative path or an address that names no database has led.
+    std::string NameOfDatabase() const { return Sql(options.database).Describe(); }
+
     void Run() {
         const auto keepRunning = boost::asio::make_work_guard(io);
         while (!io.stopped()) {
@@ -89,6 +94,7 @@ private:
     const Context context{options, io, router, database, api, connectionThreads};
     Listener listener{context};
 
+    std::string databaseName;
     protocol::Ports ports;
     std::jthread thread;
 };
@@ -99,6 +105,10 @@ Server::~Server() = default;
 
 protocol::Ports Server::Ports() const {
     return instance->Ports();
+}
+
+const std::string& Server::DatabaseName() const {
+    return instance->DatabaseName();
 }
 
 }  // namespace server

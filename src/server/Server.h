@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "server/ServerOptions.h"
 
@@ -15,6 +16,8 @@ public:
     ~Server();
 
     protocol::Ports Ports() const;
+    /// The database in use, for the log: an SQLite file's absolute path, or a PostgreSQL URL without its password.
+    const std::string& DatabaseName() const;
 
 private:
     class Instance;

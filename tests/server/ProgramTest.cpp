@@ -4,7 +4,10 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/Files.h"
 #include "server/storage/Sql.h"
@@ -25,12 +28,13 @@ using testing::Not;
 class Program : public testing::Test {
 protected:
     /// With no `database`, the server takes it from the environment.
-    ChildProcess Start(const std::string& database, const std::vector<std::string>& extra = {}) {
+    ChildProcess Start(const std::string& database, const std::vector<std::string>& extra = {},
+                       std::optional<test::User> user = std::nullopt) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tovenmark-server");
         std::vector<std::string> command{program, "--port=0", "--report-port=0", "--time-port=0"};
         if (!database.empty()) command.insert(command.end(), {"--database", database});
         command.insert(command.end(), extra.begin(), extra.end());
-        return {command, folder / "server.log"};
+        return {command, folder / "server.log", user};
     }
 
     static std::uint16_t PortOf(const ChildProcess& server) { return std::stoi(server.AwaitLine(", ports ")); }
@@ -136,13 +140,119 @@ TEST_F(Program, RefusesToStartOnABadTokenDocumentOrDatabase) {
         {"postgresql://me:hunter2@localhost/db?colour=blue", "cannot be read: invalid URI query parameter: \"colour\""},
         {"postgresql://me:hunter2@localhost:99999/db", "invalid port number"},
         {"mysql://me:hunter2@localhost/db", "The database URL must begin with postgresql:// or postgres://"},
+        // SQLite would make a file "me:hunter2@localhost/db" in a folder "postgresql:", or "db" in "file:".
+        {"postgresql:/me:hunter2@localhost/db", "The database URL must begin with postgresql:// or postgres://"},
+        {"Postgres:me:hunter2@localhost/db", "The database URL must begin with postgresql:// or postgres://"},
+        {"file:db?password=hunter2", "The database URL must begin with postgresql:// or postgres://"},
     };
     for (const auto& [url, complaint] : badUrls) {
         ChildProcess badDatabase = Start(url);
-        EXPECT_EQ(badDatabase.Wait(), 1) << url;
+        EXPECT_EQ(StatusOfRefusal(badDatabase), 1) << url;
         EXPECT_THAT(badDatabase.Output(), HasSubstr(complaint)) << url;
         EXPECT_THAT(badDatabase.Output(), Not(HasSubstr("hunter2"))) << url;
     }
+}
+
+TEST_F(Program, RefusesAnEmptyOrBlankDatabaseInEitherForm) {
+    // SQLite takes an empty name for a database that is deleted when it closes, with every account in it.
+    for (const char* database : {"", " ", "\t "}) {
+        ChildProcess server = Start("", {"--database", database});
+        EXPECT_NE(StatusOfRefusal(server), 0) << '"' << database << '"';
+        EXPECT_THAT(server.Output(), HasSubstr("--database: The database may not be empty or blank"));
+
+        // Set but empty, the variable would count as unset, and tovenmark.sqlite would be made wherever this started.
+        setenv("TOVENMARK_DATABASE", database, 1);
+        ChildProcess fromVariable = Start("");
+        unsetenv("TOVENMARK_DATABASE");
+        EXPECT_NE(StatusOfRefusal(fromVariable), 0) << '"' << database << '"';
+        EXPECT_THAT(fromVariable.Output(), HasSubstr("TOVENMARK_DATABASE: The database may not be empty or blank"));
+    }
+}
+
+TEST_F(Program, RefusesAnOptionsValueThatWouldTakeEffectUnseen) {
+    const std::pair<std::vector<std::string>, std::string> refusals[] = {
+        {{"--store-version", ""}, "--store-version: An option's value may not be empty"},
+        {{"--report-days", ""}, "--report-days: An option's value may not be empty"},
+        {{"--connections-per-address", ""}, "--connections-per-address: An option's value may not be empty"},
+        {{"--report-rate", "0"}, "--report-rate: 0 must be a number more than 0"},
+        {{"--poll-seconds", "0"}, "--poll-seconds: 0 must be a number more than 0"},
+        {{"--poll-seconds", "inf"}, "--poll-seconds: inf must be a number more than 0"},
+        {{"--report-burst", "0.5"}, "--report-burst: 0.5 must be a number from 1 to 1000000000"},
+        // The listener takes an address as it stands.
+        {{"--listen", "localhost"}, "--listen: localhost is no numeric address: give one such as 127.0.0.1"},
+        {{"--listen", "[::1]"},
+         "--listen: [::1] is no numeric address: give one such as 127.0.0.1 or 0.0.0.0, or "
+         "for IPv6 ::1 or :: (without brackets)"},
+    };
+    for (const auto& [arguments, complaint] : refusals) {
+        ChildProcess server = Start(sqlite, arguments);
+        EXPECT_NE(StatusOfRefusal(server), 0) << arguments.front();
+        EXPECT_THAT(server.Output(), HasSubstr(complaint));
+        EXPECT_THAT(server.Output(), Not(HasSubstr("179769")));
+    }
+}
+
+/// The server run as an ordinary user, for whom a folder's permissions hold.
+std::optional<test::User> OrdinaryUser() {
+    const passwd* nobody = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+    if (!nobody) return std::nullopt;
+    return test::User{nobody->pw_uid, nobody->pw_gid};
+}
+
+TEST_F(Program, NamesTheFileAndWhatIsWrongWithItWhereSqliteCannotOpenOrWriteIt) {
+    // Where an ordinary user may reach it.
+    const test::ScratchFolder place("/tmp");
+    chmod(place.Path().c_str(), 0777);
+    const std::string closed = place / "closed";
+    std::filesystem::create_directory(closed);
+    std::ofstream(closed + "/server.sqlite");
+    chmod((closed + "/server.sqlite").c_str(), 0666);
+    chmod(closed.c_str(), 0555);
+    const std::string shut = place / "shut";
+    std::filesystem::create_directory(shut);
+    chmod(shut.c_str(), 0);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {place / "gone/server.sqlite", "cannot be made: there is no folder " + place / "gone"},
+        {closed + "/new.sqlite", "cannot be made: its folder " + closed + " may not be written"},
+        {closed + "/server.sqlite", "cannot be written: its folder " + closed +
+                                        " may not be written, and the database "
+                                        "keeps its log (the -wal and -shm files) beside it"},
+        {shut + "/server.sqlite", "cannot be opened: its folder " + shut + " may not be entered"},
+    };
+    for (const auto& [database, complaint] : cases) {
+        ChildProcess server = Start(database, {}, OrdinaryUser());
+        EXPECT_EQ(server.Wait(), 1) << database;
+        EXPECT_THAT(server.Output(), HasSubstr("The database " + database + " " + complaint)) << database;
+    }
+    chmod(closed.c_str(), 0755);
+    chmod(shut.c_str(), 0755);
+    EXPECT_FALSE(std::filesystem::exists(closed + "/new.sqlite"));
+    EXPECT_FALSE(std::filesystem::exists(closed + "/server.sqlite-wal"));
+}
+
+TEST_F(Program, NamesTheDatabaseThatItRunsOn) {
+    // A relative path is told as the file that it led to.
+    const std::string relative = std::filesystem::relative(sqlite).string();
+    ASSERT_FALSE(relative.starts_with('/'));
+    ChildProcess onSqlite = Start(relative);
+    EXPECT_EQ(onSqlite.AwaitLine("Database: "), "the SQLite file " + sqlite);
+    EXPECT_EQ(onSqlite.Stop(SIGTERM), 0);
+
+    const test::ScratchDatabase cluster(test::Engine::Postgres, test::Reach::Loopback);
+    const std::string port = std::to_string(cluster.Port());
+    ChildProcess onPostgres = Start("postgresql://test:hunter2@127.0.0.1:" + port + "/postgres");
+    EXPECT_EQ(onPostgres.AwaitLine("Database: "), "postgresql://test:…@127.0.0.1:" + port + "/postgres");
+    EXPECT_EQ(onPostgres.Stop(SIGTERM), 0);
+    EXPECT_THAT(onPostgres.Output(), Not(HasSubstr("hunter2")));
+
+    // An address that names no database reaches PostgreSQL's default, which PGDATABASE sets, and the log tells it.
+    setenv("PGDATABASE", "postgres", 1);
+    ChildProcess onDefault = Start("postgresql:///?host=" + cluster.SocketFolder() + "&port=" + port + "&user=test");
+    unsetenv("PGDATABASE");
+    EXPECT_THAT(onDefault.AwaitLine("Database: "),
+                testing::MatchesRegex("postgresql://test@/postgres\\?host=%2Ftmp%2Ftovenmark-[^&]+&port=" + port));
+    EXPECT_EQ(onDefault.Stop(SIGTERM), 0);
 }
 
 TEST_F(Program, StartsAndServesOnEveryFormOfAPostgresAddressThatTheDocsShow) {
@@ -178,6 +288,29 @@ TEST_F(Program, StartsAndServesOnEveryFormOfAPostgresAddressThatTheDocsShow) {
         }
     }
     unsetenv("PGPORT");
+}
+
+TEST_F(Program, LeavesADamagedDatabaseThatItRefusesWithoutALogBesideIt) {
+    {
+        server::Sql database(sqlite);
+        database.Execute("CREATE TABLE schema_versions (component TEXT PRIMARY KEY, version BIGINT NOT NULL)");
+        database.Execute("CREATE TABLE notes (body TEXT)");
+        for (int i = 0; i < 500; ++i) database.Execute("INSERT INTO notes VALUES (?)", std::string(200, 'n'));
+    }
+    ASSERT_FALSE(std::filesystem::exists(sqlite + "-wal"));
+    {
+        // A page of the table, torn.
+        std::fstream file(sqlite, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(3 * 4096);
+        file << std::string(3000, 'U');
+    }
+    const auto damaged = base::ReadFile(sqlite);
+    ChildProcess server = Start(sqlite);
+    EXPECT_EQ(server.Wait(), 1);
+    EXPECT_THAT(server.Output(), HasSubstr("The database " + sqlite + " is damaged"));
+    EXPECT_TRUE(base::ReadFile(sqlite) == damaged);
+    EXPECT_FALSE(std::filesystem::exists(sqlite + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(sqlite + "-shm"));
 }
 
 TEST_F(Program, RefusesToStartOnALinkThatLeadsToNoDatabaseAndLeavesIt) {

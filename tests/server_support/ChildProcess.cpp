@@ -23,6 +23,10 @@ constexpr int kCouldNotStart = 127;
 constexpr int kSignalled = 128;
 
 [[noreturn]] void Become(char* const* arguments, int log, std::optional<User> user) {
+    // The signals that the starting thread has blocked, to take them itself, are the program's to handle.
+    sigset_t none;
+    sigemptyset(&none);
+    pthread_sigmask(SIG_SETMASK, &none, nullptr);
     dup2(log, STDOUT_FILENO);
     dup2(log, STDERR_FILENO);
     if (user && (setgid(user->gid) != 0 || setuid(user->uid) != 0 || chdir("/") != 0)) _exit(kCouldNotStart);
@@ -71,11 +75,17 @@ std::string ChildProcess::Output() const {
 
 std::string ChildProcess::AwaitLine(std::string_view text) const {
     const auto deadline = std::chrono::steady_clock::now() + 60s;
-    for (; std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(5ms)) {
+    for (bool hasEnded = false; !hasEnded && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(5ms)) {
+        // Looked at before the output, so that what it wrote before it ended is read.
+        siginfo_t ended{};
+        hasEnded = pid > 0 && waitid(P_PID, pid, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid != 0;
         const std::string output = Output();
         const size_t start = output.find(text);
         const size_t end = output.find('\n', start);
-        if (end != std::string::npos) return output.substr(start + text.size(), end - start - text.size());
+        if (start != std::string::npos && end != std::string::npos) {
+            return output.substr(start + text.size(), end - start - text.size());
+        }
     }
     throw std::runtime_error("No \"" + std::string(text) + "\" in:\n" + Output());
 }

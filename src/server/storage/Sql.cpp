@@ -153,6 +153,88 @@ bool IsDanglingLink(const std::string& file) {
            (target == std::filesystem::file_type::none && error != std::errc::too_many_symbolic_link_levels);
 }
 
+/// SQLite's own words for a file that it cannot open or write name neither the file nor what stands in the way. The
+/// folder matters as much as the file: the log is kept beside it, and a new file is made there.
+std::string WhyNotOpened(const std::string& file, const std::string& message) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path path = fs::absolute(file, error).lexically_normal();
+    const fs::path folder = path.parent_path();
+    const fs::file_status folderStatus = fs::status(folder, error);
+    if (error == std::errc::permission_denied ||
+        (fs::is_directory(folderStatus) && access(folder.c_str(), X_OK) != 0)) {
+        return fmt::format("The database {} cannot be opened: its folder {} may not be entered", path.string(),
+                           folder.string());
+    }
+    if (!fs::exists(folderStatus)) {
+        return fmt::format("The database {} cannot be made: there is no folder {}", path.string(), folder.string());
+    }
+    if (!fs::is_directory(folderStatus)) {
+        return fmt::format("The database {} cannot be made: {} is no folder", path.string(), folder.string());
+    }
+    const bool exists = fs::exists(fs::symlink_status(path, error));
+    if (access(folder.c_str(), W_OK) != 0) {
+        return exists ? fmt::format(
+                            "The database {} cannot be written: its folder {} may not be written, and the "
+                            "database keeps its log (the -wal and -shm files) beside it",
+                            path.string(), folder.string())
+                      : fmt::format("The database {} cannot be made: its folder {} may not be written", path.string(),
+                                    folder.string());
+    }
+    if (exists && access(path.c_str(), R_OK | W_OK) != 0) {
+        return fmt::format("The database {} may not be read and written: {}", path.string(), std::strerror(errno));
+    }
+    return fmt::format("The database {} cannot be opened: {}", path.string(), message);
+}
+
+/// Schemes that an SQLite path would never begin with: the value is a database URL mistyped, such as
+/// "postgresql:/db", which SQLite would take for a file "db" in a folder "postgresql:".
+bool LooksLikeAUrl(std::string_view location) {
+    const size_t colon = location.find(':');
+    if (colon == std::string_view::npos) return false;
+    std::string scheme(location.substr(0, colon));
+    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    return scheme == "postgresql" || scheme == "postgres" || scheme == "sqlite" || scheme == "sqlite3" ||
+           scheme == "file";
+}
+
+/// The files that SQLite keeps beside a database in WAL mode, which even reading it makes where they are missing.
+std::vector<std::string> MissingLogFiles(const std::string& file) {
+    std::vector<std::string> missing;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(file + suffix, error))) {
+            missing.push_back(file + suffix);
+        }
+    }
+    return missing;
+}
+
+/// Removes the log files that a look at a refused database made, so that it is left exactly as it came. A log that
+/// holds anything is not ours.
+void RemoveLogFilesMade(const std::vector<std::string>& made) {
+    for (const std::string& file : made) {
+        std::error_code error;
+        if (file.ends_with("-wal") && std::filesystem::file_size(file, error) != 0 && !error) continue;
+        std::filesystem::remove(file, error);
+    }
+}
+
+std::string PostgresDescription(PGconn* connection) {
+    const std::string host = PQhost(connection);
+    const std::string user = PercentEncoded(PQuser(connection));
+    const std::string password = *PQpass(connection) != '\0' ? ":…" : "";
+    const std::string database = PercentEncoded(PQdb(connection));
+    const std::string port = PQport(connection);
+    // A socket's folder goes in the query, which is the only place a URL can hold a path.
+    if (host.starts_with('/')) {
+        return fmt::format("postgresql://{}{}@/{}?host={}&port={}", user, password, database, PercentEncoded(host),
+                           port);
+    }
+    const std::string server = host.find(':') != std::string::npos ? "[" + host + "]" : host;
+    return fmt::format("postgresql://{}{}@{}:{}/{}", user, password, server, port, database);
+}
+
 }  // namespace
 
 struct Sql::Connection {
@@ -168,6 +250,9 @@ struct Sql::Connection {
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
             throw DamagedDatabase(fmt::format("The database {} is damaged: {}", file, error.get_error_message()));
         }
+        if (code == SQLITE_CANTOPEN || code == SQLITE_READONLY || code == SQLITE_PERM) {
+            throw std::runtime_error(WhyNotOpened(file, error.get_error_message()));
+        }
         if (code == SQLITE_ERROR) throw SchemaConflict("Database: " + error.get_error_message());
         if (IsConflict(error)) throw TransactionConflict("Database: " + error.get_error_message());
         throw std::runtime_error("Database: " + error.get_error_message());
@@ -175,10 +260,15 @@ struct Sql::Connection {
 };
 
 Sql::Sql(const std::string& location) : connection(std::make_unique<Connection>()) {
+    // SQLite would open a database of its own that is deleted when it closes, or a file that nobody would look for.
+    if (std::ranges::all_of(location, [](unsigned char c) { return std::isspace(c) != 0; })) {
+        throw std::runtime_error("The database may not be empty or blank");
+    }
     connection->isPostgres = IsPostgres(location);
     // SQLite would take it for the path of a file to make.
-    if (!connection->isPostgres && location.find("://") != std::string::npos) {
-        throw std::runtime_error("The database URL must begin with postgresql:// or postgres://");
+    if (!connection->isPostgres && (location.find("://") != std::string::npos || LooksLikeAUrl(location))) {
+        throw std::runtime_error(
+            "The database URL must begin with postgresql:// or postgres://; an SQLite file is named by its path alone");
     }
     if (!connection->isPostgres) connection->file = location;
     try {
@@ -223,6 +313,16 @@ void Sql::CheckFile(const std::string& location) {
     }
     const std::uintmax_t size = std::filesystem::file_size(location, error);
     if (size == 0) return;
+    const std::vector<std::string> missingLogFiles = MissingLogFiles(location);
+    try {
+        CheckContents(location, size);
+    } catch (...) {
+        RemoveLogFilesMade(missingLogFiles);
+        throw;
+    }
+}
+
+void Sql::CheckContents(const std::string& location, std::uintmax_t size) {
     Connection connection{.file = location};
     std::string verdict = "ok";
     int tables = 0;
@@ -247,6 +347,15 @@ void Sql::CheckFile(const std::string& location) {
     if (tables > 0 && versionTables == 0) {
         throw DamagedDatabase(fmt::format("The database {} holds tables of another kind", location));
     }
+}
+
+std::string Sql::Describe() const {
+    if (connection->isPostgres) {
+        return PostgresDescription(
+            static_cast<soci::postgresql_session_backend*>(connection->session.get_backend())->conn_);
+    }
+    const char* path = sqlite_api::sqlite3_db_filename(SqliteHandle(connection->session), "main");
+    return fmt::format("the SQLite file {}", path != nullptr && *path != '\0' ? path : connection->file);
 }
 
 bool Sql::IsPostgres(const std::string& location) {

@@ -92,6 +92,10 @@ public:
     /// Closes an SQLite file without folding its log into it, so that both stay exactly as they were.
     void LeaveLogAsItIs();
 
+    /// Names the database for the log: an SQLite file by its absolute path, and PostgreSQL by a URL of where the
+    /// connection went and the database it reached, its password blanked.
+    std::string Describe() const;
+
     static bool IsPostgres(const std::string& location);
     bool IsPostgres() const;
 
@@ -115,6 +119,7 @@ private:
     }
 
     Result Run(Statement statement, std::vector<std::string> arguments, size_t columnCount);
+    static void CheckContents(const std::string& location, std::uintmax_t size);
 
     std::unique_ptr<Connection> connection;
 };

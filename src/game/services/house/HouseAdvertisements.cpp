@@ -45,9 +45,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Advertisement> HouseAdvertisements::Create(Advertisement::Kind kind, std::string placementId,
+std::unique_ptr<Advertisement> HouseAdvertisements::Create(Advertisement::Kind kind, std::string /*placementId*/,
                                                            Advertisement::Listener listener) {
-    Log::Info("House advertisements for {}", placementId);
     return std::make_unique<HouseAd>(*this, kind, std::move(listener));
 }
 
