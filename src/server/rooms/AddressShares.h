@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <string>
-#include <unordered_map>
 
 namespace server {
 
@@ -62,7 +62,8 @@ private:
 
     double perSecond;
     double burst;
-    std::unordered_map<std::string, Share> shares;
+    /// Few in a room, and each stays where it is while others come and go.
+    std::map<std::string, Share, std::less<>> shares;
     size_t sweepAtSize = 0;
 };
 

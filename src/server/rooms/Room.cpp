@@ -12,9 +12,12 @@ namespace {
 constexpr size_t kMaxProperties = 32;
 constexpr size_t kMaxPropertyBytes = 32 * 1024;
 constexpr size_t kMaxTemplateName = 64;
-/// What a member's leaving costs for each other member that hears it: its message is never longer than this.
-const size_t kLeavingPoints =
-    AddressShares::PointsFor(EncodeForClient(MemberLeft{kMaxMemberNumber, kMaxMemberNumber}).size());
+/// What a member's leaving costs for each other member that hears it: its message is never longer than this one.
+size_t LeavingPoints() {
+    static const size_t points =
+        AddressShares::PointsFor(EncodeForClient(MemberLeft{kMaxMemberNumber, kMaxMemberNumber}).size());
+    return points;
+}
 
 /// All or nothing.
 bool TryMerge(Properties& properties, const Properties& changes) {
@@ -61,7 +64,7 @@ std::optional<int> Room::Admit(const std::string& userId, std::string nickname, 
     // Its address pays for its coming, and for its leaving too, which is never refused.
     const Peer::Clock::time_point now = peer.ReadAt();
     AddressShares::Share& share = shares.Hold(address, now);
-    const auto points = static_cast<double>(others * (AddressShares::PointsFor(entered.size()) + kLeavingPoints));
+    const auto points = static_cast<double>(others * (AddressShares::PointsFor(entered.size()) + LeavingPoints()));
     if (!shares.MayPay(share, points, now)) {
         AddressShares::LetGo(share);
         return std::nullopt;
@@ -85,6 +88,7 @@ std::optional<int> Room::Admit(const std::string& userId, std::string nickname, 
 
 void Room::Remove(int number) {
     const auto seat = seats.find(number);
+    if (seat == seats.end()) return;
     AddressShares::Share& share = *seat->second.share;
     const size_t paidFor = seat->second.leavingPaidFor;
     seats.erase(seat);
@@ -93,7 +97,7 @@ void Room::Remove(int number) {
         if (master == number) master = seats.begin()->first;
         // Those who came in after it hear of its leaving too, and its address owes for them.
         if (seats.size() > paidFor) {
-            shares.Pay(share, static_cast<double>((seats.size() - paidFor) * kLeavingPoints), Peer::Clock::now());
+            shares.Pay(share, static_cast<double>((seats.size() - paidFor) * LeavingPoints()), Peer::Clock::now());
         }
         Broadcast(MemberLeft{number, master});
     }
