@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,7 +124,10 @@ private:
     void Admit(const server::Identity& user, server::Room& room) {
         {
             const std::scoped_lock guard(room.Lock());
-            seats.push_back({&room, room.Admit(user.playerId, {}, peer)});
+            // Each user from an address of its own, whose allowance the fuzzer does not reach.
+            if (const std::optional<int> number = room.Admit(user.playerId, {}, user.playerId, peer)) {
+                seats.push_back({&room, *number});
+            }
         }
         directory.Refresh(room);
     }

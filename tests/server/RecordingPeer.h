@@ -12,7 +12,8 @@ namespace server {
 /// A client of a service with no socket in between. Destroying it is the end of its connection.
 class RecordingPeer : public Peer {
 public:
-    explicit RecordingPeer(auto& service) : conversation(service.Open(*this)) {}
+    /// `opening` is what the service's Open takes besides the peer, such as where the client connects from.
+    explicit RecordingPeer(auto& service, const auto&... opening) : conversation(service.Open(*this, opening...)) {}
 
     void Send(std::string text) override { received.push_back(std::move(text)); }
     void Close() override { isClosed = true; }

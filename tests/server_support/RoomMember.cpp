@@ -25,12 +25,13 @@ RoomMember::Refusal::Refusal(RefusalCode code)
     : std::runtime_error("refused with " + std::to_string(static_cast<int>(code))), code(code) {}
 
 RoomMember::RoomMember(std::uint16_t port, const ClientMessage& entry, const std::vector<ClientMessage>& atOnce,
-                       int receiveBufferBytes) {
+                       int receiveBufferBytes, const std::string& from) {
     static int guests = 0;
-    HttpClient http(port);
+    HttpClient http(port, from);
     http.LogIn("guest " + std::to_string(++guests));
     auto& connection = socket.next_layer();
     connection.open(asio::ip::tcp::v4());
+    if (!from.empty()) connection.bind({asio::ip::make_address(from), 0});
     if (receiveBufferBytes > 0) {
         connection.set_option(asio::socket_base::receive_buffer_size(receiveBufferBytes));
         // Small segments, as on a mobile network: the server's kernel then sizes its send buffer by them, and holds

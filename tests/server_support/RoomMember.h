@@ -25,9 +25,11 @@ public:
 
     /// `atOnce` follows the entry in one write, without waiting for its answer. `receiveBufferBytes`, if not 0, is
     /// what the kernel may hold for it unread, as for a phone whose player's train is in a tunnel; its segments are
-    /// then small too, so that the server's kernel holds little more for it than its own queue does.
+    /// then small too, so that the server's kernel holds little more for it than its own queue does. It comes from
+    /// `from` where that is given, any address of 127.0.0.0/8, as a client on another network would.
     RoomMember(std::uint16_t port, const protocol::rooms::ClientMessage& entry,
-               const std::vector<protocol::rooms::ClientMessage>& atOnce = {}, int receiveBufferBytes = 0);
+               const std::vector<protocol::rooms::ClientMessage>& atOnce = {}, int receiveBufferBytes = 0,
+               const std::string& from = {});
 
     void Send(const protocol::rooms::ClientMessage& message) { Say(protocol::rooms::EncodeForServer(message)); }
     /// Any text, as a client may send it. A member that the server has dropped already says nothing.

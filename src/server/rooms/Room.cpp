@@ -1,6 +1,7 @@
 #include "server/rooms/Room.h"
 
 #include <algorithm>
+#include <bitset>
 
 namespace server {
 
@@ -11,6 +12,12 @@ namespace {
 constexpr size_t kMaxProperties = 32;
 constexpr size_t kMaxPropertyBytes = 32 * 1024;
 constexpr size_t kMaxTemplateName = 64;
+/// What a member's leaving costs for each other member that hears it: its message is never longer than this one.
+size_t LeavingPoints() {
+    static const size_t points =
+        AddressShares::PointsFor(EncodeForClient(MemberLeft{kMaxMemberNumber, kMaxMemberNumber}).size());
+    return points;
+}
 
 /// All or nothing.
 bool TryMerge(Properties& properties, const Properties& changes) {
@@ -36,22 +43,39 @@ Room::Room(Create options) : options(std::move(options)) {}
 
 std::optional<RefusalCode> Room::RefusalFor(const std::string& userId) const {
     const bool isNewcomerAfterStart = startingUsers && !startingUsers->contains(userId);
-    if (!options.isOpen || isNewcomerAfterStart || lastNumber == kMaxMemberNumber) return RefusalCode::Closed;
+    if (!options.isOpen || isNewcomerAfterStart) return RefusalCode::Closed;
     if (std::ranges::any_of(seats, [&](const auto& seat) { return seat.second.userId == userId; })) {
         return RefusalCode::StillMember;
     }
     if (IsFull()) return RefusalCode::Full;
+    // Only where the members and their objects take every number, which members who come and go never do.
+    if (!FreeNumber()) return RefusalCode::Closed;
     return std::nullopt;
 }
 
-int Room::Admit(const std::string& userId, std::string nickname, Peer& peer) {
-    const int number = ++lastNumber;
-    if (seats.empty()) master = number;
+std::optional<int> Room::Admit(const std::string& userId, std::string nickname, const std::string& address,
+                               Peer& peer) {
+    const std::optional<int> free = FreeNumber();
+    if (!free) return std::nullopt;
+    const int number = *free;
     const Member member{.number = number, .nickname = std::move(nickname)};
     const std::string entered = EncodeForClient(MemberEntered{member});
-    for (const auto& [each, seat] : seats) seat.peer->Send(entered);
     const size_t others = seats.size();
-    seats.emplace(number, Seat{member, userId, &peer});
+    // Its address pays for its coming, and for its leaving too, which is never refused.
+    const Peer::Clock::time_point now = peer.ReadAt();
+    AddressShares::Share& share = shares.Hold(address, now);
+    const auto points = static_cast<double>(others * (AddressShares::PointsFor(entered.size()) + LeavingPoints()));
+    if (!shares.MayPay(share, points, now)) {
+        AddressShares::LetGo(share);
+        return std::nullopt;
+    }
+    shares.Pay(share, points, now);
+
+    lastNumber = number;
+    if (seats.empty()) master = number;
+    for (const auto& [each, seat] : seats) seat.peer->Send(entered);
+    seats.emplace(number, Seat{member, userId, &peer, &share, others});
+    if (const auto kept = keptNumbers.find(userId); kept != keptNumbers.end()) kept->second = {number, kept->second[0]};
     ShutToNewcomersOnceStarted();
     std::string state = EncodeForClient(StateFor(number));
     // The newcomer pays for its card as the others get it, and for the room as it gets it: a join that cannot pay
@@ -63,11 +87,21 @@ int Room::Admit(const std::string& userId, std::string nickname, Peer& peer) {
 }
 
 void Room::Remove(int number) {
-    seats.erase(number);
+    const auto seat = seats.find(number);
+    if (seat == seats.end()) return;
+    AddressShares::Share& share = *seat->second.share;
+    const size_t paidFor = seat->second.leavingPaidFor;
+    seats.erase(seat);
     std::erase_if(objects, [&](const Object& object) { return object.owner == number; });
-    if (seats.empty()) return;
-    if (master == number) master = seats.begin()->first;
-    Broadcast(MemberLeft{number, master});
+    if (!seats.empty()) {
+        if (master == number) master = seats.begin()->first;
+        // Those who came in after it hear of its leaving too, and its address owes for them.
+        if (seats.size() > paidFor) {
+            shares.Pay(share, static_cast<double>((seats.size() - paidFor) * LeavingPoints()), Peer::Clock::now());
+        }
+        Broadcast(MemberLeft{number, master});
+    }
+    AddressShares::LetGo(share);
 }
 
 bool Room::Apply(int sender, MemberUpdate update) {
@@ -160,10 +194,30 @@ bool Room::IsFull() const {
     return most != 0 && std::ssize(seats) >= most;
 }
 
+std::optional<int> Room::FreeNumber() const {
+    std::bitset<kMaxMemberNumber + 1> taken;
+    for (const auto& [number, seat] : seats) taken.set(static_cast<size_t>(number));
+    // A room's object stays when the member that made it leaves, and a newcomer with that member's number would
+    // number its own objects as that one did.
+    for (const Object& object : objects) taken.set(static_cast<size_t>(object.id / kIdsPerMember));
+    for (const auto& [userId, numbers] : keptNumbers) {
+        for (const int number : numbers) taken.set(static_cast<size_t>(number));
+    }
+    // In turn, so that a number comes back only after every other has been given since.
+    for (int step = 1; step <= kMaxMemberNumber; ++step) {
+        const int number = (lastNumber + step - 1) % kMaxMemberNumber + 1;
+        if (!taken.test(static_cast<size_t>(number))) return number;
+    }
+    return std::nullopt;
+}
+
 void Room::ShutToNewcomersOnceStarted() {
     if (startingUsers || !options.properties.contains(kRoomActionKey)) return;
     startingUsers.emplace();
-    for (const auto& [number, seat] : seats) startingUsers->insert(seat.userId);
+    for (const auto& [number, seat] : seats) {
+        startingUsers->insert(seat.userId);
+        keptNumbers[seat.userId] = {number, 0};
+    }
 }
 
 Joined Room::StateFor(int number) const {
@@ -185,16 +239,22 @@ void Room::Broadcast(const ServerMessage& message) const {
 }
 
 bool Room::MayPass(int sender, const std::string& text, bool isEchoed) const {
-    Peer& origin = *seats.at(sender).peer;
+    const Seat& from = seats.at(sender);
+    Peer& origin = *from.peer;
     const size_t copies = seats.size() - (isEchoed ? 0 : 1);
+    // The copies for the others are paid for by the sender's address as well.
+    const auto points = static_cast<double>((seats.size() - 1) * AddressShares::PointsFor(text.size()));
+    const Peer::Clock::time_point now = origin.ReadAt();
     // Every member's queue is checked before any hears it, so that all hear the same; and under the room's lock,
     // through which alone the sender adds to its share of them.
-    return std::ranges::all_of(seats,
-                               [&](const auto& seat) {
-                                   return (seat.first == sender && !isEchoed) ||
-                                          seat.second.peer->MayPass(text.size(), origin);
-                               }) &&
-           origin.ChargeCopies(text.size(), copies);
+    const bool mayPass = std::ranges::all_of(seats,
+                                             [&](const auto& seat) {
+                                                 return (seat.first == sender && !isEchoed) ||
+                                                        seat.second.peer->MayPass(text.size(), origin);
+                                             }) &&
+                         shares.MayPay(*from.share, points, now) && origin.ChargeCopies(text.size(), copies);
+    if (mayPass) shares.Pay(*from.share, points, now);
+    return mayPass;
 }
 
 void Room::Pass(int sender, const std::string& text, bool isEchoed,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "protocol/RoomMessages.h"
+#include "server/rooms/AddressShares.h"
 #include "server/sockets/Conversation.h"
 
 namespace server {
@@ -20,6 +22,10 @@ public:
     using Properties = protocol::rooms::Properties;
 
     static constexpr size_t kMaxObjectsPerOwner = 16;
+    /// What the members from one address may have the room write for the others, together and whether they stay or
+    /// come and go: as much as one member's connection may send.
+    static constexpr double kAddressPointsPerSecond = 200;
+    static constexpr double kAddressBurstPoints = 2000;
 
     /// Whether one member or one room may hold this much.
     static bool IsWithinBounds(const Properties& properties);
@@ -40,8 +46,9 @@ public:
     bool IsListed() const { return options.isOpen && options.isVisible && !IsFull(); }
 
     std::optional<protocol::rooms::RefusalCode> RefusalFor(const std::string& userId) const;
-    /// Returns the new member's number. `peer` must stay valid until Remove.
-    int Admit(const std::string& userId, std::string nickname, Peer& peer);
+    /// Returns the new member's number, after RefusalFor has found none; or nothing, and nobody hears of it, where the
+    /// members from its `address` cannot pay for its coming and its leaving. `peer` must stay valid until Remove.
+    std::optional<int> Admit(const std::string& userId, std::string nickname, const std::string& address, Peer& peer);
     void Remove(int number);
 
     /// Any member but `number`, or null.
@@ -63,9 +70,15 @@ private:
         protocol::rooms::Member member;
         std::string userId;
         Peer* peer;
+        AddressShares::Share* share;
+        /// How many others its leaving was paid for when it came.
+        size_t leavingPaidFor;
     };
 
     bool IsFull() const;
+    /// The number that a newcomer would get: the next after the last one given that no present member holds, that
+    /// numbers no living object, and that is not kept for a member who may come back. None where every one is taken.
+    std::optional<int> FreeNumber() const;
     void ShutToNewcomersOnceStarted();
     protocol::rooms::Joined StateFor(int number) const;
     void Broadcast(const protocol::rooms::ServerMessage& message) const;
@@ -82,6 +95,10 @@ private:
     std::vector<protocol::rooms::Object> objects;
     /// Once the match has started: those who may come back.
     std::optional<std::set<std::string>> startingUsers;
+    /// Once the match has started, the last two numbers of each who may come back, the last first: the others' seats
+    /// know a member by the number it had until its new one reaches them.
+    std::map<std::string, std::array<int, 2>> keptNumbers;
+    mutable AddressShares shares{kAddressPointsPerSecond, kAddressBurstPoints};
     int lastNumber = 0;
     /// 0 for no more than the limit says.
     int mostMembers = 0;

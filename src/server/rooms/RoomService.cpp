@@ -54,8 +54,10 @@ const SocketLimits RoomService::kLimits{.silence = kSilenceLimit,
                                         .queuedBytes = 1024 * 1024,
                                         // So that no other member fills it alone, and three need not.
                                         .queuedBytesPerSender = 256 * 1024,
-                                        .pointsPerSecond = 200,
-                                        .burstPoints = 2000};
+                                        // As much as the members from one address may have a room write for
+                                        // the others, whether they stay or come and go.
+                                        .pointsPerSecond = Room::kAddressPointsPerSecond,
+                                        .burstPoints = Room::kAddressBurstPoints};
 
 /// Reads lobbies for searches, one at a time, so that the threads of the rooms never spend their time on a lobby.
 class SearchThread {
@@ -289,6 +291,7 @@ private:
         constexpr bool kIsSearch = std::is_same_v<Request, JoinRandom>;
         if (const auto* refusal = std::get_if<RefusalCode>(&choice)) return Send(Refused{*refusal});
         Room& chosen = *std::get<Room*>(choice);
+        std::optional<int> admitted;
         {
             // What members do inside the room may have changed its answer since the choice. A new room takes its
             // creator whatever its flags say.
@@ -299,10 +302,17 @@ private:
             const bool isStillFound = !kIsSearch || (chosen.IsListed() && filter->Accepts(chosen.RoomProperties()));
             if (refusal || !isStillFound) return Send(Refused{kIsSearch ? RefusalCode::NoMatch : *refusal});
             if constexpr (kIsNew) chosen.HoldAtMost(service->mostMembers);
-            number = chosen.Admit(user->playerId, std::move(request.nickname), peer);
+            admitted = chosen.Admit(user->playerId, std::move(request.nickname), address, peer);
             // A room is cheapest when its members share a thread.
-            if (Peer* neighbour = chosen.AnotherMember(number)) peer.MoveBeside(*neighbour);
+            if (Peer* neighbour = admitted ? chosen.AnotherMember(*admitted) : nullptr) peer.MoveBeside(*neighbour);
         }
+        if (!admitted) {
+            // Its address has had the room write all that it may for the others for now. A room that nobody holds
+            // goes.
+            service->directory.Refresh(chosen);
+            return Send(Refused{kIsSearch ? RefusalCode::NoMatch : RefusalCode::NotAllowed});
+        }
+        number = *admitted;
         room = &chosen;
         service->directory.Refresh(chosen);
     }

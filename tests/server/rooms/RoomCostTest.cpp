@@ -305,11 +305,15 @@ TEST_F(RoomCosts, ALargeRoomDoesNotMultiplyItsSendersAllowances) {
     const std::string call = CallOf(16'000, "7");
     const std::string end = EncodeForServer(Call{kRoomChannelId, "End", {}});
 
+    // Each from an address of its own, so that each sends with an allowance of its own.
+    const auto from = [](int member) { return "127.0.3." + std::to_string(member + 1); };
     std::vector<std::unique_ptr<Member>> members;
-    members.push_back(std::make_unique<Member>(port, Create{.name = "crowd"}));
+    members.push_back(
+        std::make_unique<Member>(port, Create{.name = "crowd"}, std::vector<ClientMessage>{}, 0, from(0)));
     for (int i = 1; i < kCrowd; ++i) {
         try {
-            members.push_back(std::make_unique<Member>(port, Join{.name = "crowd"}));
+            members.push_back(
+                std::make_unique<Member>(port, Join{.name = "crowd"}, std::vector<ClientMessage>{}, 0, from(i)));
         } catch (const Member::Refusal& refusal) {
             EXPECT_EQ(refusal.code, RefusalCode::Full);
         }
