@@ -12,6 +12,8 @@ namespace support {
 namespace {
 
 constexpr const char* kNotice = "Progress From Another Device";
+/// So far apart that a device learns of the other's save only when its own is refused.
+constexpr float kRarePolls = 600;
 
 struct Purse {
     int coins = 0;
@@ -37,9 +39,10 @@ protected:
     RemotePlayer& AddSecond() {
         if (GetParam() == Servers::One) return party.Add();
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tovenmark-server");
-        other.emplace(std::vector<std::string>{program, "--port=0", "--report-port=0", "--time-port=0", "--database",
-                                               DatabaseLocation()},
-                      party.folder / "other-server.log");
+        other.emplace(
+            std::vector<std::string>{program, "--port=0", "--report-port=0", "--time-port=0",
+                                     fmt::format("--poll-seconds={}", kRarePolls), "--database", DatabaseLocation()},
+            party.folder / "other-server.log");
         return party.Add({"--server", fmt::format("127.0.0.1:{}", test::AwaitGamePort(*other))});
     }
 
@@ -88,7 +91,7 @@ protected:
 
     std::optional<test::ScratchDatabase> database =
         GetParam() == Servers::One ? std::nullopt : std::optional<test::ScratchDatabase>(test::Engine::Postgres);
-    Party party{database ? database->Location() : std::string()};
+    Party party{database ? database->Location() : std::string(), kRarePolls};
     std::optional<test::ChildProcess> other;
     RemotePlayer& a = party.Add();
     RemotePlayer& b = AddSecond();

@@ -66,9 +66,11 @@ void BecomeRegular(Player& player) {
     CloseStartOfRunOffer(player);
 }
 
-void Spend(const std::string& coins) {
-    const int amount = base::ParseNumber<int>(coins).value();
-    core::UserHandler::Instance->UpdateCoinsAndGemsData(-amount, 0, true);
+void Spend(const std::string& amounts) {
+    const std::vector<std::string> words = base::Split(amounts, ' ');
+    const int coins = base::ParseNumber<int>(words.at(0)).value();
+    const int gems = words.size() > 1 ? base::ParseNumber<int>(words[1]).value() : 0;
+    core::UserHandler::Instance->UpdateCoinsAndGemsData(-coins, -gems, true);
 }
 
 void Search(Player& player, std::string_view modeButton) {

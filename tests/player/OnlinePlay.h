@@ -11,7 +11,8 @@ namespace support {
 /// games that are always against the computer, and so within each other's rank window.
 void BecomeRegular(Player& player);
 /// Takes coins from the player's purse, as a purchase would, and saves.
-void Spend(const std::string& coins);
+/// "COINS [GEMS]", saved at once.
+void Spend(const std::string& amounts);
 
 /// From anywhere in the menu, searches the first tier of the mode that this button of the home screen opens. Returns
 /// once the player is in a room, so that the next one to search finds it.

@@ -7,8 +7,10 @@
 
 namespace support {
 
-Party::Party(std::string database)
-    : server({.ports = {0, 0, 0}, .database = database.empty() ? folder / "server.sqlite" : std::move(database)}) {}
+Party::Party(std::string database, float pollSeconds)
+    : server({.ports = {0, 0, 0},
+              .database = database.empty() ? folder / "server.sqlite" : std::move(database),
+              .pollSeconds = pollSeconds}) {}
 
 RemotePlayer& Party::Add(std::vector<std::string> options) {
     const auto preset = [&](const std::string& option, const std::string& value) {

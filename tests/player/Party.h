@@ -18,8 +18,9 @@ class Party {
 public:
     static constexpr double kStepSeconds = 0.2;
 
-    /// With a database of its own, or on the one that `--database` would be given.
-    explicit Party(std::string database = {});
+    /// With a database of its own, or on the one that `--database` would be given. The games poll the server every
+    /// `pollSeconds`.
+    explicit Party(std::string database = {}, float pollSeconds = server::ServerOptions{}.pollSeconds);
 
     /// A new device, at its first start. `options` are the driver's; a "--server" among them replaces the party's.
     RemotePlayer& Add(std::vector<std::string> options = {});

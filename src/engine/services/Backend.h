@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -92,6 +93,11 @@ public:
     virtual void GetCatalogueMetadata(std::string key, Answer<Documents> answer) = 0;
 
     virtual void GetAttachment(std::string key, Answer<std::string> answer) = 0;
+    /// Reads as `GetAttachment` does, but the saves that follow go on naming the version read before: what it finds
+    /// is only a sign that the key has changed. A backend that keeps no versions reads it as `GetAttachment` does.
+    virtual void PeekAttachment(std::string key, Answer<std::string> answer) {
+        GetAttachment(std::move(key), std::move(answer));
+    }
     /// Success means that it is on the server's disk. Saves still under way are sent before the application ends.
     virtual void SetPlayerData(Save save, Answer<> answer) = 0;
     virtual void RedeemReceipt(std::string receipt, Answer<> answer) = 0;

@@ -132,6 +132,10 @@ void BackendClient::GetAttachment(std::string key, Answer<std::string> answer) {
     Enqueue({OperationRequest(link, protocol::GetAttachment{std::move(key)}), {listener}});
 }
 
+void BackendClient::PeekAttachment(std::string key, Answer<std::string> answer) {
+    Request(protocol::GetAttachment{std::move(key)}, std::move(answer), ToAttachment);
+}
+
 // A save holds the whole record, so it takes the place of one that is still waiting and answers for both. A slow
 // connection thus never builds up a backlog.
 void BackendClient::SetPlayerData(Save save, Answer<> answer) {

@@ -33,6 +33,7 @@ public:
     void QueryCollection(std::string name, Answer<Documents> answer) override;
     void GetCatalogueMetadata(std::string key, Answer<Documents> answer) override;
     void GetAttachment(std::string key, Answer<std::string> answer) override;
+    void PeekAttachment(std::string key, Answer<std::string> answer) override;
     void SetPlayerData(Save save, Answer<> answer) override;
     void RedeemReceipt(std::string receipt, Answer<> answer) override;
     void ListFriends(Answer<std::vector<Friend>> answer) override;

@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "game/core/Enums.h"
 #include "game/friends/FriendRecords.h"
+#include "game/services/backend/VavaduZozududManager.h"
 #include "game/services/backend/ZarideFacebookFriend.h"
 
 namespace game::friends {
@@ -43,10 +44,22 @@ public:
     void OnConnectionInturrptionInUI();
     void ShowNoInternetConnectionPopup();
     static bool IsUIScene();
+    /// A forced probe, then a read of the stored record, before the player stakes anything on this one. A newer record
+    /// is taken up, with the notice, and the callback hears `Behind`; one that cannot be read, or an unreachable
+    /// server, is `Unread`.
+    void CheckBeforeStake(std::function<void(services::VavaduZozududManager::RecordCheck)> callback);
 
     // UserHandlerResults.cpp
     /// Negative amounts spend; the caller checks the balance.
     void UpdateCoinsAndGemsData(int coins, int gems, bool save);
+    /// Spends and saves what starts something that goes on, such as a match, when the record can pay it. Should the
+    /// save be refused, the record taken up pays it once more, or `onUnpaid` calls the thing off.
+    bool TakeStake(int coins, int gems, Action onUnpaid);
+    /// Shows the notice of a record taken up while a match was being started or played, and that of a match called off,
+    /// now that the player can read them.
+    void ShowHeldNotice();
+    /// The match whose fee the record cannot pay has been left; the player hears of it in the menu.
+    void OnMatchCalledOff();
     void SaveZarideData();
     /// Notes the current match's result on the device, for the next login to book should this run end first.
     void NoteResult(bool isWin);
@@ -142,8 +155,17 @@ private:
     void TakeUpNewerRecord();
     /// The record read is in hand, and saved if it had to be.
     void OnRecordReady();
+    /// Charges the record taken up with what the refused saves had paid; gives whether it paid any.
+    bool ChargeAgain();
+    void ShowProgressNotice();
     /// The record being read replaces one whose save was refused, and the player is to be told.
     bool isTakingUpNewerRecord = false;
+    /// The things that the record taken up could not pay for.
+    std::vector<Action> unpaid;
+    /// The notice waits for the match being started or played.
+    bool isNoticeHeld = false;
+    /// Once the notice has been read, the player hears that coins were short.
+    bool isShortOfCoins = false;
 
     // UserHandlerConnection.cpp
     void RetryCheckConnectionComplete(bool isConnected);

@@ -48,6 +48,14 @@ void UserHandler::OnConnectionCheck(std::function<void(bool)> callback) {
     ConnectionChecker::Instance->CheckConnection(std::move(callback), true);
 }
 
+void UserHandler::CheckBeforeStake(std::function<void(services::VavaduZozududManager::RecordCheck)> callback) {
+    using Check = services::VavaduZozududManager::RecordCheck;
+    OnConnectionCheck([callback = std::move(callback)](bool isConnected) {
+        if (!isConnected) return Call(callback, Check::Unread);
+        services::VavaduZozududManager::Instance->CheckRecord(callback);
+    });
+}
+
 void UserHandler::RetryCheckConnectionComplete(bool isConnected) {
     const bool isChallenge = IsScene(Constants::kChallengeSceneIndex);
     if (isChallenge || !isConnected) LoadingPercentage::Shared().Finish();
@@ -64,6 +72,11 @@ void UserHandler::Update() {
     if (Time::Scaled() - lastConnectionCheckedTime <= connectionCheckTime) return;
     lastConnectionCheckedTime = Time::Scaled();
     ConnectionChecker::Instance->CheckConnection(Bind(this, &UserHandler::OnConnectionCheckComplete), false);
+    // Another device of the account may have saved since. A device in the menu, where stakes are taken, hears of it
+    // within a poll or two, with one read of the record on the same connection as every other backend call.
+    if (IsUIScene() && !DataManager::Instance->playerData._id.empty()) {
+        services::VavaduZozududManager::Instance->CheckRecord();
+    }
 }
 
 void UserHandler::OnConnectionCheckComplete(bool isConnected) {

@@ -1,17 +1,23 @@
 #include "game/ai/matches/RankCalculator.h"
 #include "game/challenge/luckyshot/SkillShotManager.h"
+#include "game/core/Constants.h"
 #include "game/core/EventManager.h"
 #include "game/core/Utility.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/login/NotedResult.h"
 #include "game/core/login/UserHandler.h"
+#include "game/core/match/GameManager.h"
+#include "game/core/views/LoadingPercentage.h"
 #include "game/core/views/PopupManager.h"
+#include "game/core/views/UIManager.h"
 #include "game/economy/free/FreeRewardManager.h"
 #include "game/economy/inventory/InventoryDataConverter.h"
+#include "game/screens/matchmaking/OpponentSearchView.h"
 #include "game/services/backend/APIManager.h"
 #include "game/services/backend/VavaduZozududManager.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/telemetry/AppsFlyerManager.h"
+#include "game/shop/unlocks/NewCardAddAnimation.h"
 
 namespace game::core {
 namespace {
@@ -45,6 +51,18 @@ bool CountNewDays(ZaridePlayerData& record) {
     return true;
 }
 
+/// A notice shown now would be drawn behind the loading board, or over the match.
+bool IsMatchUnderWay() {
+    return Scenes::Active().buildIndex == Constants::kGameplaySceneIndex ||
+           GameManager::Instance->gameState != GameState::NONE || LoadingPercentage::Shared().gameObject.IsActive();
+}
+
+/// A search that the player may still leave is left, so that the stake is chosen again on the record taken up.
+void LeaveSearch() {
+    if (!UIManager::Instance || GameManager::Instance->gameState != GameState::MATCHMAKING) return;
+    UIManager::Instance->OpponentFindingPanel().LeaveSearch();
+}
+
 }  // namespace
 
 void UserHandler::Awake() {
@@ -74,7 +92,8 @@ void UserHandler::OnGetPlayerDataAttachmentSuccess(const std::string& attachment
 
     const auto booked = BookNotedResult();
     const bool isNewDay = CountNewDays(DataManager::Instance->zaridePlayerData);
-    if (!booked && !isNewDay) return OnRecordReady();
+    const bool isCharged = isTakingUpNewerRecord && ChargeAgain();
+    if (!booked && !isNewDay && !isCharged) return OnRecordReady();
     SaveAndCompleteLogin([booked] {
         if (booked) booked->Clear();
     });
@@ -96,6 +115,24 @@ void UserHandler::OnGetPlayerDataAttachmentFail(const BackendError& error) {
     AppsFlyerManager::LogRegisterEvent();
     AppsFlyerManager::LogLevelUpEvent(1);
     SaveAndCompleteLogin({});
+}
+
+// The refused saves held what the player had paid for a match still being started or played, and the record that
+// replaces them has not paid it.
+bool UserHandler::ChargeAgain() {
+    ZaridePlayerData& record = DataManager::Instance->zaridePlayerData;
+    bool isCharged = false;
+    for (VavaduZozududManager::Charge& charge : VavaduZozududManager::Instance->TakeUnsavedCharges()) {
+        if (record.coins < charge.coins || record.gems < charge.gems) {
+            unpaid.push_back(std::move(charge.onUnpaid));
+            continue;
+        }
+        record.coins -= charge.coins;
+        record.gems -= charge.gems;
+        VavaduZozududManager::Instance->NoteCharge(std::move(charge));
+        isCharged = true;
+    }
+    return isCharged;
 }
 
 bool UserHandler::AdoptRecord(ZaridePlayerData record) {
@@ -151,11 +188,38 @@ void UserHandler::OnRecordReady() {
     EventManager::RaiseOnUpdatePlayerData();
     EventManager::RaiseOnStrikerPanelUpdate();
     EventManager::RaiseOnPucksPanelUpdate();
-    // The purchases whose goods were in the refused save are granted again on this record once the player has read
-    // this, since each grant says so in the same box. Should another message take its place, the next login grants
-    // them.
-    ShowMessage("Progress From Another Device", "Your progress was saved on another device",
-                [] { services::IAPManager::Instance->OnLoginComplete(); });
+    // A card that this device bought on the refused record is no longer the player's.
+    if (UIManager::Instance && UIManager::Instance->panelNewCardAddAnimation) {
+        UIManager::Instance->panelNewCardAddAnimation->Cancel();
+    }
+    for (const Action& callOff : std::exchange(unpaid, {})) Call(callOff);
+    LeaveSearch();
+    if (IsMatchUnderWay()) {
+        isNoticeHeld = true;
+        return;
+    }
+    ShowProgressNotice();
+}
+
+void UserHandler::ShowHeldNotice() {
+    if (std::exchange(isNoticeHeld, false)) return ShowProgressNotice();
+    if (std::exchange(isShortOfCoins, false))
+        ShowMessage("Not Enough Coins", "The match did not start for lack of coins");
+}
+
+void UserHandler::OnMatchCalledOff() {
+    isShortOfCoins = true;
+}
+
+// The purchases whose goods were in the refused save are granted again on this record once the player has read this,
+// since each grant says so in the same box. Should another message take its place, the next login grants them.
+void UserHandler::ShowProgressNotice() {
+    isNoticeHeld = false;
+    ShowMessage("Progress From Another Device", "Your progress was saved on another device", [this] {
+        if (!std::exchange(isShortOfCoins, false)) return services::IAPManager::Instance->OnLoginComplete();
+        ShowMessage("Not Enough Coins", "The match did not start for lack of coins",
+                    [] { services::IAPManager::Instance->OnLoginComplete(); });
+    });
 }
 
 }  // namespace game::core

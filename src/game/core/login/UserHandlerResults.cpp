@@ -36,6 +36,14 @@ void AddRecent(std::vector<Value>& recent, Value value) {
 
 }  // namespace
 
+bool UserHandler::TakeStake(int coins, int gems, Action onUnpaid) {
+    if (Record().coins < coins || Record().gems < gems) return false;
+    // Noted first, so that the save below carries it.
+    services::VavaduZozududManager::Instance->NoteCharge({coins, gems, std::move(onUnpaid)});
+    UpdateCoinsAndGemsData(-coins, -gems, true);
+    return true;
+}
+
 void UserHandler::UpdateCoinsAndGemsData(int coins, int gems, bool save) {
     Record().coins += coins;
     Record().gems += gems;

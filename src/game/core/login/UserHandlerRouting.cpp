@@ -57,6 +57,7 @@ void UserHandler::OnGetRoomDataResult() {
             StartMatchMakingWithEasyBot();
         } else {
             OpenMenu();
+            ShowHeldNotice();
         }
     }
     isSessionStart = false;

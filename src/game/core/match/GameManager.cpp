@@ -13,6 +13,7 @@
 #include "game/core/views/LoadingPercentage.h"
 #include "game/core/views/UIManager.h"
 #include "game/online/room/NetworkManager.h"
+#include "game/online/room/PunNetwork.h"
 #include "game/online/views/ReconnectingView.h"
 #include "game/rules/modes/OfflineGameMode.h"
 #include "game/rules/modes/OnlineGameMode.h"
@@ -223,14 +224,14 @@ void GameManager::StartOfflineAIGameAfterSceneLoaded() {
     if (offlineAIGameMode->IsFakeOnline() && !currentSelectedRoom) return;
     currentGameMode = offlineAIGameMode;
     ReportGameMode();
-    if (IsOnlineGame()) TakeEntryFee("AI");
+    if (IsOnlineGame() && !TakeEntryFee("AI")) return;
     if (isFromTutorialScene) services::FlurryManager::LogEvent("First_Match_Start");
     currentGameMode->StartGame();
 }
 
 void GameManager::StartGame() {
     ReportGameMode();
-    TakeEntryFee("REAL_PLAYER");
+    if (!TakeEntryFee("REAL_PLAYER")) return;
     Overlay().SetProgress(100);
     ResetVotes();
     currentGameMode->StartGame();
@@ -245,13 +246,37 @@ void GameManager::ReportGameMode() const {
     services::FlurryManager::LogEvent("Game_Mode", {{"game_mode", IsOnlineGame() ? GetGameModeEvent() : "OFFLINE"}});
 }
 
-void GameManager::TakeEntryFee(std::string_view opponentType) const {
-    UserHandler::Instance->UpdateCoinsAndGemsData(-currentSelectedRoom->GetEntryCoins(gameType), 0, true);
+bool GameManager::TakeEntryFee(std::string_view opponentType) {
+    const int fee = currentSelectedRoom->GetEntryCoins(gameType);
+    const auto callOff = [this, match = ++matchesStarted] {
+        if (match == matchesStarted) CallOffUnpaidMatch();
+    };
+    // The record may have been taken up from another device since the room was chosen.
+    if (!UserHandler::Instance->TakeStake(fee, 0, callOff)) {
+        CallOffUnpaidMatch();
+        return false;
+    }
     services::FlurryManager::LogEvent(
         "Game_Started", {{"room_name", currentSelectedRoom->roomName},
                          {"game_mode", GetGameModeEvent()},
                          {"player_game_no", std::to_string(DataManager::Instance->zaridePlayerData.totalGames)},
                          {"opponent_type", matchMode == MatchMode::FRIENDLY_MATCH ? "FRIENDLY" : opponentType}});
+    return true;
+}
+
+// Nothing of it is booked or rejoined, and the player hears why in the menu.
+void GameManager::CallOffUnpaidMatch() {
+    UserHandler::Instance->OnMatchCalledOff();
+    const Ref<rules::BaseGameMode> mode = currentGameMode;
+    if (!mode || Scenes::Active().buildIndex != Constants::kGameplaySceneIndex) return;
+    if (IsPureOnlineGame()) {
+        online::PunNetwork::ClearRejoinRecord();
+        online::NetworkManager::Instance->punNetwork->Disconnect();
+    } else {
+        DataManager::Instance->OnlineAIGameData = "";
+        mode->HomeFromGamePauseView();
+    }
+    if (mode) mode->ResetData();
 }
 
 bool GameManager::RestoreMatch(rules::BaseGameMode& controller, const rules::GameData& snapshot) {

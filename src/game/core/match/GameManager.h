@@ -118,8 +118,13 @@ private:
     void StartOfflineGameAfterSceneLoaded();
     void StartOfflineAIGameAfterSceneLoaded();
     void ReportGameMode() const;
-    /// `opponentType` is for analytics, unless the opponent is a friend.
-    void TakeEntryFee(std::string_view opponentType) const;
+    /// `opponentType` is for analytics, unless the opponent is a friend. Gives whether the record could pay it; a
+    /// match that it cannot pay is called off.
+    bool TakeEntryFee(std::string_view opponentType);
+    /// Leaves the match whose fee the record cannot pay.
+    void CallOffUnpaidMatch();
+    /// Tells the fee of one match from the next.
+    int matchesStarted = 0;
 
     Routine LoadWithOverlay(std::string sceneName, Action onLoaded, OverlayLoad steps);
     Routine LoadWithDelay(Action onLoaded, bool completes, float waitTime);

@@ -51,6 +51,7 @@ void GameOverView::ShowView(const rules::PlayerTeam* winnerTeam) {
     }
     // Only now does the panel wake, so that its wallet reads the balance after the booking.
     ShowView();
+    core::UserHandler::Instance->ShowHeldNotice();
 }
 
 void GameOverView::BookResult(bool isWin) {

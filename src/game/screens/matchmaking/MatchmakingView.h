@@ -15,6 +15,11 @@ public:
     /// While it cannot be pressed, the back key does nothing either.
     Button buttonBack{Find("buttonCancelSearch")};
 
+    /// Leaves the search as the back button does, while it may be left.
+    void LeaveSearch() {
+        if (gameObject.IsActive() && buttonBack.IsInteractable()) OnBack();
+    }
+
 protected:
     // Seats in turn order. One against one has only the first two.
     static constexpr int kMySeat = 0;

@@ -91,15 +91,17 @@ void RoomItemView::OnPlay() {
     isPlayWanted = true;
     CommonUIManager::Instance->panelOnlineProcessView->ShowView();
     // The overlay outlives the menu, so it is hidden even when this card is gone.
-    core::UserHandler::Instance->OnConnectionCheck([card = Ref<RoomItemView>(this)](bool isSuccess) {
+    core::UserHandler::Instance->CheckBeforeStake([card = Ref<RoomItemView>(this)](RecordCheck check) {
         CommonUIManager::Instance->panelOnlineProcessView->HideView();
-        if (card && std::exchange(card->isPlayWanted, false)) card->OnCheckComplete(isSuccess);
+        if (card && std::exchange(card->isPlayWanted, false)) card->OnCheckComplete(check);
     });
 }
 
-void RoomItemView::OnCheckComplete(bool isSuccess) {
+void RoomItemView::OnCheckComplete(RecordCheck check) {
+    // The record that another device saved is being taken up, with its notice, and the player stakes on that one.
+    if (check == RecordCheck::Behind) return;
     const int coins = core::DataManager::Instance->zaridePlayerData.coins;
-    if (!isSuccess) {
+    if (check == RecordCheck::Unread) {
         core::UserHandler::Instance->OnConnectionInturrptionInUI();
     } else if (coins < roomData->GetEntryCoins()) {
         RefuseForLackOfCoins(coins);

@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/core/Enums.h"
+#include "game/services/backend/VavaduZozududManager.h"
 
 namespace game::core {
 struct RoomModel;
@@ -25,7 +26,8 @@ private:
     void RefreshPlayersOnline();
     void OnShowInfo();
     void OnPlay();
-    void OnCheckComplete(bool isSuccess);
+    using RecordCheck = services::VavaduZozududManager::RecordCheck;
+    void OnCheckComplete(RecordCheck check);
     void ChallengeFriend();
     void StartMatchmaking();
 

@@ -13,6 +13,8 @@ using core::DataManager;
 
 constexpr const char* kPlatform = "ANDROID";
 constexpr const char* kConfigurationKey = "SERVERDATA";
+/// Saves that were never answered are few; older ones than these count as lost.
+constexpr size_t kMostOwnRecords = 16;
 
 struct BackendSettings {
     bool isTest = false;
@@ -53,8 +55,11 @@ Backend& VavaduZozududManager::CountCall() {
 
 void VavaduZozududManager::BeginLogin() {
     canSave = false;
-    // The record is about to be read afresh, without the goods that were never saved.
+    ++logins;
+    // The record is about to be read afresh, without the goods that were never saved, or the charges.
     unsavedGrants.clear();
+    unsavedCharges.clear();
+    ownRecords.clear();
 }
 
 void VavaduZozududManager::LoginWithDeviceId(Success<Backend::Login> success, Failure failure) {
@@ -92,7 +97,11 @@ void VavaduZozududManager::GetUserData(Success<Backend::Documents> success, Fail
 }
 
 void VavaduZozududManager::GetPlayerDataAttachment(Success<std::string> success, Failure failure) {
-    CountCall().GetAttachment(Constants::USER_DATA_KEY, {success, failure});
+    const auto read = Guard([this, success](const std::string& attachment) {
+        ownRecords.assign({{++ownSaves, attachment}});
+        Call(success, attachment);
+    });
+    CountCall().GetAttachment(Constants::USER_DATA_KEY, {read, failure});
 }
 
 void VavaduZozududManager::AllowSaves() {
@@ -108,16 +117,61 @@ void VavaduZozududManager::SetPlayerData(Action success, Failure failure) {
     }
     Backend::Save save = StampRecord();
     save.grantedTransactions = unsavedGrants;
-    const auto onSaved = Guard([this, success, saved = unsavedGrants] {
-        for (const std::string& transactionId : saved) std::erase(unsavedGrants, transactionId);
-        for (const std::string& transactionId : saved) OnGrantSaved.Raise(transactionId);
-        Call(success);
-    });
+    ownRecords.emplace_back(++ownSaves, save.attachment);
+    if (ownRecords.size() > kMostOwnRecords) ownRecords.erase(ownRecords.begin());
+    const auto onSaved =
+        Guard([this, success, saved = unsavedGrants, charged = chargesNoted, number = ownSaves, login = logins] {
+            for (const std::string& transactionId : saved) std::erase(unsavedGrants, transactionId);
+            if (login == logins) {
+                std::erase_if(unsavedCharges, [charged](const auto& charge) { return charge.first <= charged; });
+                std::erase_if(ownRecords, [number](const auto& record) { return record.first < number; });
+            }
+            for (const std::string& transactionId : saved) OnGrantSaved.Raise(transactionId);
+            Call(success);
+        });
     const auto onFailed = Guard([this, failure](const BackendError& error) {
         if (error.code == BackendError::kRecordChanged) OnOvertaken();
         Call(failure, error);
     });
     CountCall().SetPlayerData(std::move(save), {onSaved, onFailed});
+}
+
+void VavaduZozududManager::CheckRecord(std::function<void(RecordCheck)> done) {
+    // A refused save, or a login, reads the record already.
+    if (!canSave) {
+        Invoke(0, [done] { Call(done, RecordCheck::Behind); });
+        return;
+    }
+    // The read under way answers for both.
+    recordCheckWaiters.push_back(std::move(done));
+    if (recordCheckWaiters.size() > 1) return;
+    const auto answer = [this](RecordCheck check) {
+        for (const auto& waiter : std::exchange(recordCheckWaiters, {})) Call(waiter, check);
+    };
+    const auto read = Guard([this, answer, login = logins](const std::string& stored) {
+        if (login != logins || !canSave) return answer(RecordCheck::Behind);
+        if (IsOwnRecord(stored)) return answer(RecordCheck::Current);
+        OnOvertaken();
+        answer(RecordCheck::Behind);
+    });
+    const auto failed = Guard([answer](const BackendError&) { answer(RecordCheck::Unread); });
+    // Only a save may make the versions that saves name agree with another device's record, and only once this one
+    // has been read and taken up.
+    CountCall().PeekAttachment(Constants::USER_DATA_KEY, {read, failed});
+}
+
+bool VavaduZozududManager::IsOwnRecord(const std::string& attachment) const {
+    return std::ranges::any_of(ownRecords, [&](const auto& record) { return record.second == attachment; });
+}
+
+void VavaduZozududManager::NoteCharge(Charge charge) {
+    unsavedCharges.emplace_back(++chargesNoted, std::move(charge));
+}
+
+std::vector<VavaduZozududManager::Charge> VavaduZozududManager::TakeUnsavedCharges() {
+    std::vector<Charge> charges;
+    for (auto& charge : std::exchange(unsavedCharges, {})) charges.push_back(std::move(charge.second));
+    return charges;
 }
 
 // Until the newer record has been read and taken up, nothing more is saved. Saves that were already on their way

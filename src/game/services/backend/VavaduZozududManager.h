@@ -46,6 +46,29 @@ public:
     void AllowSaves();
     /// Saves the record in `DataManager`, stamped with today's date.
     void SetPlayerData(Action success = {}, Failure failure = {});
+    enum class RecordCheck {
+        /// The stored record is the one that this device read or saved last.
+        Current,
+        /// Another device has saved since; it is being read and taken up as after a refused save.
+        Behind,
+        /// The read failed.
+        Unread,
+    };
+    /// Reads the stored record, and when another device has saved it since this one last read or saved it, goes on
+    /// as a refused save does. Costs one read of the record.
+    void CheckRecord(std::function<void(RecordCheck)> done = {});
+
+    /// What the record has just paid for something that goes on after a newer record is taken up, such as a match.
+    struct Charge {
+        int coins = 0;
+        int gems = 0;
+        /// Called off when the newer record cannot pay it.
+        Action onUnpaid;
+    };
+    /// Holds the charge until a save that carries it succeeds.
+    void NoteCharge(Charge charge);
+    /// The charges that the record saved by another device lacks, which are no longer held.
+    std::vector<Charge> TakeUnsavedCharges();
 
     /// Claims a store receipt for this player. It succeeds again and again until its grant has been saved.
     void RedeemReceipt(std::string receipt, Action success, Failure failure);
@@ -63,9 +86,21 @@ private:
     void BeginLogin();
     void OnOvertaken();
 
+    /// Whether this device read or saved the stored record `attachment` last.
+    bool IsOwnRecord(const std::string& attachment) const;
+
     int apiCalls = 0;
     bool canSave = false;
+    int logins = 0;
+    std::int64_t ownSaves = 0;
+    std::vector<std::function<void(RecordCheck)>> recordCheckWaiters;
     std::vector<std::string> unsavedGrants;
+    /// Each with the number of the charges noted by then.
+    std::vector<std::pair<std::int64_t, Charge>> unsavedCharges;
+    std::int64_t chargesNoted = 0;
+    /// The record as last read, then as each save made since sent it, oldest first. Any of them may be the stored one:
+    /// a save that was not answered may still have been stored.
+    std::vector<std::pair<std::int64_t, std::string>> ownRecords;
 };
 
 }  // namespace game::services

@@ -41,6 +41,12 @@ Routine NewCardAddAnimation::CardAnimation(CanvasGroup card, Vec2 startPosition)
     card.SetActive(false);
 }
 
+void NewCardAddAnimation::Cancel() {
+    StopAllCoroutines();
+    for (const CanvasGroup& card : cards) card.SetActive(false);
+    equipmentButtonAnimation.Stop();
+}
+
 void NewCardAddAnimation::OnAnimatonOver() {
     equipmentButtonAnimation->SetPosition(equipmentButton->Position());
     equipmentButtonAnimation.Play();

@@ -12,6 +12,8 @@ public:
     NewCardAddAnimation(GameObject& object, GameObject& equipmentButton);
 
     void PlayAnimation(const Sprite& cardImage, Vec2 position);
+    /// Takes every card out of the air: what they showed has been undone.
+    void Cancel();
 
 private:
     /// With the whole pool in the air, the first card has to serve twice.
