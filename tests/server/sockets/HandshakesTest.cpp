@@ -1,7 +1,9 @@
 #include <chrono>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "server/http/Message.h"
