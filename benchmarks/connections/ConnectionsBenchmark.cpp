@@ -193,7 +193,7 @@ int main(int argc, char** argv) try {
     options.add_option("--open-files", openFiles, "The server's open-file limit, if lower than this process's");
     int floodSeconds = 10;
     CLI::App* handshakes = options.add_subcommand("handshakes", "Honest saves beside a flood of room sockets");
-    handshakes->add_option("--seconds", floodSeconds, "How long each stretch, quiet and flooded, lasts")
+    handshakes->add_option("--seconds", floodSeconds, "How long the saves count, quiet and flooded each")
         ->check(CLI::Range(2, 600));
     unsigned flooders = 16;
     handshakes->add_option("--flooders", flooders, "How many sockets the flood opens at once")

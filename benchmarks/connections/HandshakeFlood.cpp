@@ -1,6 +1,7 @@
-// Honest players save on the real server program from one address, first alone and then while another address opens
+// Honest players save on the real server program from one address, by turns alone and while another address opens
 // room WebSockets as fast as it can, 16 at once by default, each saying hello with a login token that nobody was
-// given; the figures compare the saves a second of the two stretches.
+// given; the figures compare the saves a second of the two kinds of stretch. They take turns every two seconds, so
+// that both see the same load of the machine.
 // `./bench connections handshakes [--seconds N] [--flooders N]`
 
 #include "HandshakeFlood.h"
@@ -41,14 +42,17 @@ constexpr const char* kFloodAddress = "127.0.0.2";
 constexpr unsigned kSavers = 16;
 constexpr unsigned kFloodThreads = 16;
 constexpr size_t kRecordBytes = 4096;
-/// Between the flood's start and the saves that count, so that its first burst is in the figures.
-constexpr auto kFloodSettle = 1s;
+constexpr auto kStretch = 2s;
+/// After each turn, before the saves count again, so that neither stretch counts what the other left behind.
+constexpr auto kSettle = 1s;
+constexpr auto kQuietPoll = 50ms;
 constexpr auto kFlooderPatience = 10s;
 
 enum Stretch { Quiet, Flooded, Done };
 
 struct Figures {
     std::atomic<int> stretch = Quiet;
+    std::atomic<bool> isCounting = false;
     std::atomic<size_t> saves[2] = {0, 0};
     std::atomic<size_t> savesFailed = 0;
     std::atomic<size_t> opened = 0;
@@ -89,7 +93,13 @@ std::string UnknownToken(std::mt19937_64& random) {
 awaitable<void> Flood(tcp::endpoint server, Figures& figures, std::uint64_t seed) {
     const auto executor = co_await asio::this_coro::executor;
     std::mt19937_64 random(seed);
-    while (figures.stretch == Flooded) {
+    asio::steady_timer pause(executor);
+    while (figures.stretch != Done) {
+        if (figures.stretch == Quiet) {
+            pause.expires_after(kQuietPoll);
+            co_await pause.async_wait(use_awaitable);
+            continue;
+        }
         beast::websocket::stream<beast::tcp_stream> socket(executor);
         beast::get_lowest_layer(socket).expires_after(kFlooderPatience);
         boost::system::error_code error;
@@ -138,13 +148,6 @@ int RunHandshakeFlood(int seconds, unsigned flooders) {
     for (unsigned saver = 0; saver < kSavers; ++saver) {
         savers.emplace_back([&, saver] { Save(ports.game, saver, figures); });
     }
-    const auto stretch = std::chrono::seconds(seconds);
-    std::this_thread::sleep_for(kFloodSettle);
-    figures.saves[Quiet] = 0;
-    std::this_thread::sleep_for(stretch);
-
-    figures.stretch = Flooded;
-    const Clock::time_point floodFrom = Clock::now();
     // On as many threads as the flood has at once up to 16, each with its share of it.
     std::vector<std::jthread> flooding;
     const unsigned threads = std::min(flooders, kFloodThreads);
@@ -158,18 +161,32 @@ int RunHandshakeFlood(int seconds, unsigned flooders) {
             io.run();
         });
     }
-    std::this_thread::sleep_for(kFloodSettle);
-    figures.saves[Flooded] = 0;
-    std::this_thread::sleep_for(stretch);
-    const double floodSeconds = std::chrono::duration<double>(Clock::now() - floodFrom).count();
+    // The time that each kind of stretch counted, and the whole time of the flood.
+    Clock::duration counted[2]{};
+    Clock::duration floodTime{};
+    while (counted[Flooded] < std::chrono::seconds(seconds)) {
+        for (const Stretch stretch : {Quiet, Flooded}) {
+            figures.stretch = stretch;
+            const Clock::time_point from = Clock::now();
+            std::this_thread::sleep_for(kSettle);
+            const Clock::time_point countedFrom = Clock::now();
+            figures.isCounting = true;
+            std::this_thread::sleep_for(kStretch);
+            figures.isCounting = false;
+            counted[stretch] += Clock::now() - countedFrom;
+            if (stretch == Flooded) floodTime += Clock::now() - from;
+        }
+    }
+    const double floodSeconds = std::chrono::duration<double>(floodTime).count();
     const size_t quiet = figures.saves[Quiet];
     const size_t flooded = figures.saves[Flooded];
     figures.stretch = Done;
     flooding.clear();
     savers.clear();
 
-    const double quietPerSecond = static_cast<double>(quiet) / seconds;
-    const double floodedPerSecond = static_cast<double>(flooded) / seconds;
+    const double quietPerSecond = static_cast<double>(quiet) / std::chrono::duration<double>(counted[Quiet]).count();
+    const double floodedPerSecond =
+        static_cast<double>(flooded) / std::chrono::duration<double>(counted[Flooded]).count();
     fmt::print("quiet_saves_per_s {:.0f}\n", quietPerSecond);
     fmt::print("flooded_saves_per_s {:.0f}\n", floodedPerSecond);
     fmt::print("flooded_saves_percent {:.0f}\n", quietPerSecond > 0 ? 100 * floodedPerSecond / quietPerSecond : 0);
