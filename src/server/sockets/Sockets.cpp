@@ -19,7 +19,7 @@
 namespace server {
 namespace {
 
-constexpr size_t kUnknownTokensKept = 100'000;
+constexpr size_t kUnknownTokensKept = 10'000;
 constexpr std::chrono::minutes kUnknownTokensKeptFor{1};
 constexpr std::chrono::seconds kHandshakeRefill{30};
 constexpr std::chrono::seconds kHandshakeRefusalDelay{1};
