@@ -75,11 +75,12 @@ void Save(std::uint16_t port, unsigned saver, Figures& figures) {
     for (std::int64_t sequence = 1;; ++sequence) {
         const int stretch = figures.stretch;
         if (stretch == Done) return;
+        const bool isCounted = figures.isCounting;
         const test::HttpReply reply =
             client.Try(protocol::SetPlayerData{"LastLogin", 1, Record(saver, sequence), sequence});
         if (reply.status != 200) {
             ++figures.savesFailed;
-        } else if (stretch == figures.stretch) {
+        } else if (isCounted && figures.isCounting && stretch == figures.stretch) {
             ++figures.saves[stretch];
         }
     }
