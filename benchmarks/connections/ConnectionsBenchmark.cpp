@@ -1,6 +1,9 @@
 // One address holds as many slow connections as the real server program lets it, on every port, sending its headers
 // a byte a second; meanwhile honest players on another address ask the server what they usually ask, and the
 // benchmark times their answers. `./bench connections [--seconds N] [--slow N] [--per-address N] [--open-files N]`
+//
+// `./bench connections handshakes [--seconds N] [--flooders N]` floods the room sockets instead: see
+// HandshakeFlood.cpp.
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +21,7 @@
 #include <netinet/in.h>
 #include <sys/resource.h>
 
+#include "HandshakeFlood.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "protocol/Endpoints.h"
@@ -187,7 +191,15 @@ int main(int argc, char** argv) try {
     const auto* slowOption = options.add_option(
         "--slow", slow, "Slow connections to try to hold on each port; by default 100 past the cap, 0 for none");
     options.add_option("--open-files", openFiles, "The server's open-file limit, if lower than this process's");
+    int floodSeconds = 10;
+    CLI::App* handshakes = options.add_subcommand("handshakes", "Honest saves beside a flood of room sockets");
+    handshakes->add_option("--seconds", floodSeconds, "How long the saves count, quiet and flooded each")
+        ->check(CLI::Range(2, 600));
+    unsigned flooders = 16;
+    handshakes->add_option("--flooders", flooders, "How many sockets the flood opens at once")
+        ->check(CLI::Range(1, 2000));
     CLI11_PARSE(options, argc, argv);
+    if (handshakes->parsed()) return RunHandshakeFlood(floodSeconds, flooders);
     if (slowOption->count() == 0) slow = perAddress > 0 ? perAddress + kSlowBeyondTheCap : kSlowWithoutACap;
 
     rlimit limit{};

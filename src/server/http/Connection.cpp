@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
@@ -202,14 +203,26 @@ private:
     void Dispatch(http::request<http::string_body> message) {
         HttpRequest request = Decode(message);
         if (beast::websocket::is_upgrade(message)) {
-            const auto& takeOver = router.FindWebSocket(request.path);
+            const Router::UpgradeRoute& route = router.FindWebSocket(request.path);
+            // A client turned away may have sent its first frames behind the handshake: nothing after it is read.
+            keepAlive = false;
+            if (auto turned = route.admit ? route.admit(request) : std::nullopt) return TurnAway(std::move(*turned));
             // A client may send its first frames in the same write as the handshake, without waiting for the answer.
             std::string early(static_cast<const char*>(buffer.data().data()), buffer.size());
-            return takeOver(
+            return route.handler(
                 {stream.release_socket(), std::move(message), std::move(request), std::move(slot), std::move(early)});
         }
         const auto& handle = router.Find(message.method_string(), request.path);
         handle(request, [self = shared_from_this()](HttpResponse reply) { self->Write(std::move(reply)); });
+    }
+
+    /// The connection keeps its place in its address's count while it waits.
+    void TurnAway(Router::TurnedAway turned) {
+        if (turned.delay.count() <= 0) return Write(std::move(turned.reply));
+        pause.emplace(stream.get_executor(), turned.delay);
+        pause->async_wait([self = shared_from_this(), reply = std::move(turned.reply)](beast::error_code) mutable {
+            self->Write(std::move(reply));
+        });
     }
 
     HttpRequest Decode(http::request<http::string_body>& message) const {
@@ -278,6 +291,8 @@ private:
     size_t unreadAllowance = 0;
     http::response<http::string_body> response;
     bool keepAlive = false;
+    /// Before a refusal that waits.
+    std::optional<boost::asio::steady_timer> pause;
 };
 
 }  // namespace

@@ -26,16 +26,16 @@ void Router::Post(std::string_view path, Handler handler) {
     handlers.emplace(Route("POST", path), std::move(handler));
 }
 
-void Router::WebSocket(std::string_view path, UpgradeHandler handler) {
-    upgradeHandlers.emplace(Route("GET", path), std::move(handler));
+void Router::WebSocket(std::string_view path, UpgradeHandler handler, Admission admit) {
+    upgradeRoutes.emplace(Route("GET", path), UpgradeRoute{std::move(handler), std::move(admit)});
 }
 
 const Router::Handler& Router::Find(std::string_view method, std::string_view path) const {
     return Lookup(handlers, Route(method, path));
 }
 
-const Router::UpgradeHandler& Router::FindWebSocket(std::string_view path) const {
-    return Lookup(upgradeHandlers, Route("GET", path));
+const Router::UpgradeRoute& Router::FindWebSocket(std::string_view path) const {
+    return Lookup(upgradeRoutes, Route("GET", path));
 }
 
 }  // namespace server

@@ -16,7 +16,8 @@ struct Identity {
     std::set<std::string> friendIds;
 };
 
-/// Looks up a backend session token and answers once, on the network thread; with nothing for an unknown token.
+/// Looks up a backend session token and answers once, with nothing for an unknown token: at once on the caller's
+/// thread where that needs no database, or later on the network thread.
 using Identify = std::function<void(const std::string& token, std::function<void(std::optional<Identity>)> answer)>;
 
 }  // namespace server
