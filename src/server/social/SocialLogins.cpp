@@ -52,6 +52,12 @@ std::string WithoutDeviceId(const std::string& record) {
     return base::ToJson(*fields);
 }
 
+/// The account's player, whose logins its login may end.
+std::vector<std::string> LinkedPlayer(Sql& sql, const protocol::LoginWithSocialToken& request) {
+    auto playerId = FindLinkedPlayer(sql, RequireAccount(sql, request.accessToken).id);
+    return playerId ? std::vector{std::move(*playerId)} : std::vector<std::string>{};
+}
+
 protocol::Login LogIn(Sql& sql, const protocol::LoginWithSocialToken& request) {
     const SocialAccount account = RequireAccount(sql, request.accessToken);
     const std::string playerId = FindOrCreatePlayer(sql, account.id);
@@ -103,11 +109,11 @@ protocol::Attachment GetAttachment(Sql& sql, const Caller& caller, const protoco
 }  // namespace
 
 void ServeSocialLogins(const Context& context) {
-    context.api.Open<protocol::LoginWithSocialToken>(LogIn);
+    context.api.Open<protocol::LoginWithSocialToken>(LogIn, LinkedPlayer);
     context.api.SignedIn<protocol::LinkSocialAccount>(Link);
-    context.api.SignedIn<protocol::ListFriends>(ListFriends);
-    context.api.SignedIn<protocol::ListFriendEntries>(ListEntries);
-    context.api.SignedIn<protocol::GetFriendAttachment>(GetAttachment);
+    context.api.Reads<protocol::ListFriends>(ListFriends);
+    context.api.Reads<protocol::ListFriendEntries>(ListEntries);
+    context.api.Reads<protocol::GetFriendAttachment>(GetAttachment);
 }
 
 }  // namespace server

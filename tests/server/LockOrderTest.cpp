@@ -1,0 +1,163 @@
+// Which save holds when two servers share a database, or two logins of one player save close together.
+
+#include <atomic>
+#include <deque>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "server/Server.h"
+#include "server_support/HttpClient.h"
+#include "server_support/ScratchDatabase.h"
+
+namespace {
+
+using namespace protocol;
+using Clock = std::chrono::steady_clock;
+using test::Engine;
+using test::HttpClient;
+using test::HttpReply;
+using testing::HasSubstr;
+using testing::Not;
+
+const GetAttachment kRead{"LastLogin"};
+
+SetPlayerData Save(std::int64_t sequence, std::string text, std::optional<std::string> version = std::nullopt) {
+    return {"LastLogin", 1, std::move(text), sequence, {}, std::move(version)};
+}
+
+/// The request that `client.Try(operation)` would send, to be sent while another is on its way.
+template <class Operation>
+std::string Request(const HttpClient& client, const Operation& operation) {
+    const std::string body = base::ToJson(operation);
+    return fmt::format(
+        "POST {} HTTP/1.1\r\nHost: localhost\r\n{}: {}\r\nAuthorization: {}{}\r\nContent-Length: {}\r\n\r\n{}",
+        Operation::kPath, kGameTokenHeader, client.gameToken, kBearerPrefix, client.loginToken, body.size(), body);
+}
+
+class TwoServers : public testing::Test {
+protected:
+    server::ServerOptions Options() const { return {.ports = {0, 0, 0}, .database = database.Location()}; }
+
+    /// Every save of `kHonestPlayers` players, half on each server, answered while `seconds` pass, per second.
+    double HonestSavesPerSecond(double seconds) {
+        std::atomic<int> saved = 0;
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        {
+            std::vector<std::jthread> players;
+            for (int player = 0; player < kHonestPlayers; ++player) {
+                players.emplace_back([&, player] {
+                    HttpClient& client = honest[player];
+                    while (Clock::now() < end) {
+                        const HttpReply reply = client.Try(Save(++sequence, std::string(1000, 'a' + player)));
+                        if (reply.status == 200) {
+                            ++saved;
+                        } else {
+                            ADD_FAILURE() << reply.body;
+                        }
+                    }
+                });
+            }
+        }
+        return saved / seconds;
+    }
+
+    std::string PostgresLog() const {
+        std::ifstream file(database.SocketFolder() + "/postgres.log");
+        return (std::stringstream() << file.rdbuf()).str();
+    }
+
+    static constexpr int kHonestPlayers = 16;
+    test::ScratchDatabase database{Engine::Postgres};
+    server::Server first{Options()};
+    server::Server second{Options()};
+    std::deque<HttpClient> honest;
+    std::atomic<std::int64_t> sequence = 0;
+};
+
+// Each server is sent one guest's change and then the other's, in the opposite order on the two. A batch that locked
+// its players as their requests came would hold one guest's row while the other server's held the other's, and each
+// would wait for the other until PostgreSQL broke one off, holding both servers' saves meanwhile.
+TEST_F(TwoServers, GuestsCrossingTheirChangesMeetNoDeadlockAndLeaveHonestSavesTheirPace) {
+    constexpr double kSeconds = 4;
+    constexpr auto kAttackPace = std::chrono::milliseconds(10);
+    for (int player = 0; player < kHonestPlayers; ++player) {
+        honest.emplace_back(player % 2 == 0 ? first.Ports().game : second.Ports().game)
+            .LogIn(fmt::format("p{}", player));
+    }
+    HttpClient login(first.Ports().game);
+    login.LogIn("x");
+    const std::string x = login.loginToken;
+    login.LogIn("y");
+    const std::string y = login.loginToken;
+
+    const double quiet = HonestSavesPerSecond(kSeconds);
+    std::atomic<bool> attacking = true;
+    std::atomic<int> crossed = 0;
+    double underAttack = 0;
+    {
+        std::vector<std::jthread> attackers;
+        for (const auto& [port, firstToken, secondToken] :
+             {std::tuple(first.Ports().game, x, y), std::tuple(second.Ports().game, y, x)}) {
+            attackers.emplace_back([&, port, firstToken, secondToken] {
+                HttpClient one(port);
+                HttpClient other(port);
+                one.loginToken = firstToken;
+                other.loginToken = secondToken;
+                // Saves and name changes lock the same row, so either may cross the other. At a pace that leaves
+                // the machine to the honest players, so that what they lose is what the crossing costs them.
+                auto next = Clock::now();
+                for (int round = 0; attacking; ++round, std::this_thread::sleep_until(next += kAttackPace)) {
+                    for (HttpClient* client : {&one, &other}) {
+                        client->SendRaw(round % 3 == 2 ? Request(*client, SetDisplayName{fmt::format("Name {}", round)})
+                                                       : Request(*client, Save(++sequence, std::string(1000, 'x'))));
+                    }
+                    for (HttpClient* client : {&one, &other}) {
+                        const HttpReply reply = client->Receive();
+                        EXPECT_EQ(reply.status, 200u) << reply.body;
+                    }
+                    ++crossed;
+                }
+            });
+        }
+        underAttack = HonestSavesPerSecond(kSeconds);
+        attacking = false;
+    }
+    fmt::print("Honest saves a second: {:.0f} quiet, {:.0f} while {} pairs of changes crossed\n", quiet, underAttack,
+               crossed.load());
+    EXPECT_GT(crossed, 200);
+    EXPECT_THAT(PostgresLog(), Not(HasSubstr("deadlock detected")));
+    EXPECT_GE(underAttack, 0.8 * quiet);
+}
+
+class OlderGame : public testing::TestWithParam<Engine> {
+protected:
+    test::ScratchDatabase database{GetParam()};
+    server::Server server{{.ports = {0, 0, 0}, .database = database.Location()}};
+    HttpClient older{server.Ports().game};
+    HttpClient newer{server.Ports().game};
+};
+
+INSTANTIATE_TEST_SUITE_P(, OlderGame, testing::Values(Engine::Sqlite, Engine::Postgres));
+
+// A game too old to name the version it read read the record at its login. One that another device saves a moment
+// later, mostly in the same second, it has never seen.
+TEST_P(OlderGame, KeepsOffARecordSavedJustAfterItsLogin) {
+    std::int64_t sequence = 0;
+    newer.LogIn("ann");
+    newer.Call(Save(++sequence, "newer's first"));
+    for (int round = 0; round < 5; ++round) {
+        older.LogIn("ann");
+        const std::string saved = fmt::format("newer's, round {}", round);
+        newer.Call(Save(++sequence, saved, newer.Call(kRead).version));
+        EXPECT_EQ(older.Try(Save(++sequence, "older's")).Code(), ErrorCode::RecordChanged) << "round " << round;
+        EXPECT_EQ(older.Call(kRead).attachment, saved);
+    }
+    older.LogIn("ann");
+    older.Call(Save(++sequence, "older's, from the newest"));
+    EXPECT_EQ(newer.Call(kRead).attachment, "older's, from the newest");
+}
+
+}  // namespace
