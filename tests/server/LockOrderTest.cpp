@@ -3,12 +3,14 @@
 #include <atomic>
 #include <deque>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "server/Server.h"
+#include "server/storage/Database.h"
 #include "server_support/HttpClient.h"
 #include "server_support/ScratchDatabase.h"
 
@@ -16,9 +18,12 @@ namespace {
 
 using namespace protocol;
 using Clock = std::chrono::steady_clock;
+using server::Database;
+using server::Sql;
 using test::Engine;
 using test::HttpClient;
 using test::HttpReply;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -35,6 +40,89 @@ std::string Request(const HttpClient& client, const Operation& operation) {
     return fmt::format(
         "POST {} HTTP/1.1\r\nHost: localhost\r\n{}: {}\r\nAuthorization: {}{}\r\nContent-Length: {}\r\n\r\n{}",
         Operation::kPath, kGameTokenHeader, client.gameToken, kBearerPrefix, client.loginToken, body.size(), body);
+}
+
+class Claims : public testing::TestWithParam<Engine> {
+protected:
+    /// Each job claims the notes of its ids, and adds a note of its id times ten.
+    std::future<bool> Queue(Database::Claim claim, int id) {
+        const auto promise = std::make_shared<std::promise<bool>>();
+        database.Run(
+            std::move(claim), [id](Sql& sql) { sql.Execute("INSERT INTO notes VALUES (?)", id * 10); },
+            [promise](std::exception_ptr failure) { promise->set_value(!failure); });
+        return promise->get_future();
+    }
+
+    static Database::Claim Notes(std::vector<std::string> ids) {
+        return [ids](Sql&) { return ids; };
+    }
+
+    /// Holds the database thread until it is let go, so that what is queued meanwhile shares one batch.
+    std::function<void()> HoldTheThread() {
+        const auto hold = std::make_shared<std::promise<void>>();
+        database.Run([future = hold->get_future().share()](Sql&) { future.wait(); }, [](std::exception_ptr) {});
+        return [hold] { hold->set_value(); };
+    }
+
+    std::vector<std::tuple<int>> StoredNotes() const {
+        return Sql(scratch.Location()).Rows<int>("SELECT id FROM notes ORDER BY id");
+    }
+
+    test::ScratchDatabase scratch{GetParam()};
+    Database database{scratch.Location(), [](const std::function<void()>& task) { task(); }};
+
+    void SetUp() override {
+        database.Migrate("notes",
+                         {{"CREATE TABLE notes (id BIGINT PRIMARY KEY)", "INSERT INTO notes VALUES (1), (2)"}});
+        database.LockClaimsWith(
+            "SELECT id FROM notes WHERE CAST(id AS TEXT) = ANY (string_to_array(?, ',')) ORDER BY id FOR UPDATE");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Claims, testing::Values(Engine::Sqlite, Engine::Postgres));
+
+TEST_P(Claims, AClaimThatFailsFailsOnlyItsOwnJobAndItsWorkIsNotDone) {
+    const auto letGo = HoldTheThread();
+    auto first = Queue(Notes({"1"}), 3);
+    auto badStatement =
+        Queue([](Sql& sql) { return std::vector{*sql.Value<std::string>("SELECT nothing FROM nowhere")}; }, 4);
+    auto refused = Queue([](Sql&) -> std::vector<std::string> { throw std::runtime_error("not signed in"); }, 5);
+    auto last = Queue(Notes({"2", "1"}), 6);
+    letGo();
+    EXPECT_TRUE(first.get());
+    EXPECT_FALSE(badStatement.get());
+    EXPECT_FALSE(refused.get());
+    EXPECT_TRUE(last.get());
+    EXPECT_THAT(StoredNotes(), ElementsAre(std::tuple(1), std::tuple(2), std::tuple(30), std::tuple(60)));
+}
+
+// Another connection holds a row that the batch's second job claims: the first job waits with it, having written
+// nothing, so that no row locked by a write can stand out of the order.
+TEST_P(Claims, ABatchLocksWhatItsJobsClaimBeforeAnyOfThemWrites) {
+    if (GetParam() == Engine::Sqlite) GTEST_SKIP() << "SQLite lets one writer in at a time";
+    Sql other(scratch.Location());
+    other.Begin();
+    other.Value<int>("SELECT id FROM notes WHERE id = 2 FOR UPDATE");
+    std::atomic<bool> hasWritten = false;
+    const auto letGo = HoldTheThread();
+    database.Run(
+        Notes({"1"}),
+        [&](Sql& sql) {
+            hasWritten = true;
+            sql.Execute("INSERT INTO notes VALUES (10)");
+        },
+        [](std::exception_ptr) {});
+    auto second = Queue(Notes({"2"}), 2);
+    letGo();
+    Sql watcher(scratch.Location());
+    while (watcher.Value<int>("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'") == 0) {
+        std::this_thread::yield();
+    }
+    EXPECT_FALSE(hasWritten);
+    other.Rollback();
+    EXPECT_TRUE(second.get());
+    EXPECT_TRUE(hasWritten);
+    EXPECT_THAT(StoredNotes(), ElementsAre(std::tuple(1), std::tuple(2), std::tuple(10), std::tuple(20)));
 }
 
 class TwoServers : public testing::Test {
