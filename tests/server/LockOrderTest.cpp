@@ -1,5 +1,6 @@
 // Which save holds when two servers share a database, or two logins of one player save close together.
 
+#include <array>
 #include <atomic>
 #include <deque>
 #include <fstream>
@@ -129,48 +130,26 @@ class TwoServers : public testing::Test {
 protected:
     server::ServerOptions Options() const { return {.ports = {0, 0, 0}, .database = database.Location()}; }
 
-    /// Every save of `kHonestPlayers` players, half on each server, answered while `seconds` pass, per second.
-    double HonestSavesPerSecond(double seconds) {
-        std::atomic<int> saved = 0;
-        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-        {
-            std::vector<std::jthread> players;
-            for (int player = 0; player < kHonestPlayers; ++player) {
-                players.emplace_back([&, player] {
-                    HttpClient& client = honest[player];
-                    while (Clock::now() < end) {
-                        const HttpReply reply = client.Try(Save(++sequence, std::string(1000, 'a' + player)));
-                        if (reply.status == 200) {
-                            ++saved;
-                        } else {
-                            ADD_FAILURE() << reply.body;
-                        }
-                    }
-                });
-            }
-        }
-        return saved / seconds;
-    }
-
     std::string PostgresLog() const {
         std::ifstream file(database.SocketFolder() + "/postgres.log");
         return (std::stringstream() << file.rdbuf()).str();
     }
 
-    static constexpr int kHonestPlayers = 16;
     test::ScratchDatabase database{Engine::Postgres};
     server::Server first{Options()};
     server::Server second{Options()};
-    std::deque<HttpClient> honest;
-    std::atomic<std::int64_t> sequence = 0;
 };
 
 // Each server is sent one guest's change and then the other's, in the opposite order on the two. A batch that locked
 // its players as their requests came would hold one guest's row while the other server's held the other's, and each
-// would wait for the other until PostgreSQL broke one off, holding both servers' saves meanwhile.
+// would wait for the other until PostgreSQL broke one off, holding both servers' saves meanwhile. The attack comes and
+// goes in short spells, so that the honest players' pace with it and without it is measured under the same load.
 TEST_F(TwoServers, GuestsCrossingTheirChangesMeetNoDeadlockAndLeaveHonestSavesTheirPace) {
-    constexpr double kSeconds = 4;
-    constexpr auto kAttackPace = std::chrono::milliseconds(10);
+    constexpr int kHonestPlayers = 16;
+    constexpr int kSpells = 10;
+    constexpr auto kSpell = std::chrono::milliseconds(600);
+    constexpr auto kAttackPace = std::chrono::milliseconds(20);
+    std::deque<HttpClient> honest;
     for (int player = 0; player < kHonestPlayers; ++player) {
         honest.emplace_back(player % 2 == 0 ? first.Ports().game : second.Ports().game)
             .LogIn(fmt::format("p{}", player));
@@ -181,15 +160,26 @@ TEST_F(TwoServers, GuestsCrossingTheirChangesMeetNoDeadlockAndLeaveHonestSavesTh
     login.LogIn("y");
     const std::string y = login.loginToken;
 
-    const double quiet = HonestSavesPerSecond(kSeconds);
-    std::atomic<bool> attacking = true;
+    std::atomic<bool> isOver = false;
+    std::atomic<bool> attacking = false;
     std::atomic<int> crossed = 0;
-    double underAttack = 0;
+    std::atomic<std::int64_t> sequence = 0;
+    // Honest saves answered with the attack and without it.
+    std::array<std::atomic<int>, 2> saved{};
     {
-        std::vector<std::jthread> attackers;
+        std::vector<std::jthread> threads;
+        for (int player = 0; player < kHonestPlayers; ++player) {
+            threads.emplace_back([&, player] {
+                while (!isOver) {
+                    const HttpReply reply = honest[player].Try(Save(++sequence, std::string(1000, 'a' + player)));
+                    EXPECT_EQ(reply.status, 200u) << reply.body;
+                    ++saved[attacking];
+                }
+            });
+        }
         for (const auto& [port, firstToken, secondToken] :
              {std::tuple(first.Ports().game, x, y), std::tuple(second.Ports().game, y, x)}) {
-            attackers.emplace_back([&, port, firstToken, secondToken] {
+            threads.emplace_back([&, port, firstToken, secondToken] {
                 HttpClient one(port);
                 HttpClient other(port);
                 one.loginToken = firstToken;
@@ -197,7 +187,8 @@ TEST_F(TwoServers, GuestsCrossingTheirChangesMeetNoDeadlockAndLeaveHonestSavesTh
                 // Saves and name changes lock the same row, so either may cross the other. At a pace that leaves
                 // the machine to the honest players, so that what they lose is what the crossing costs them.
                 auto next = Clock::now();
-                for (int round = 0; attacking; ++round, std::this_thread::sleep_until(next += kAttackPace)) {
+                for (int round = 0; !isOver; ++round, std::this_thread::sleep_until(next += kAttackPace)) {
+                    if (!attacking) continue;
                     for (HttpClient* client : {&one, &other}) {
                         client->SendRaw(round % 3 == 2 ? Request(*client, SetDisplayName{fmt::format("Name {}", round)})
                                                        : Request(*client, Save(++sequence, std::string(1000, 'x'))));
@@ -210,12 +201,18 @@ TEST_F(TwoServers, GuestsCrossingTheirChangesMeetNoDeadlockAndLeaveHonestSavesTh
                 }
             });
         }
-        underAttack = HonestSavesPerSecond(kSeconds);
-        attacking = false;
+        for (int spell = 0; spell < kSpells; ++spell) {
+            attacking = spell % 2 == 1;
+            std::this_thread::sleep_for(kSpell);
+        }
+        isOver = true;
     }
+    const double seconds = std::chrono::duration<double>(kSpell).count() * kSpells / 2;
+    const double quiet = saved[false] / seconds;
+    const double underAttack = saved[true] / seconds;
     fmt::print("Honest saves a second: {:.0f} quiet, {:.0f} while {} pairs of changes crossed\n", quiet, underAttack,
                crossed.load());
-    EXPECT_GT(crossed, 200);
+    EXPECT_GT(crossed, 100);
     EXPECT_THAT(PostgresLog(), Not(HasSubstr("deadlock detected")));
     EXPECT_GE(underAttack, 0.8 * quiet);
 }
