@@ -143,12 +143,14 @@ protected:
 // Each server is sent one guest's change and then the other's, in the opposite order on the two. A batch that locked
 // its players as their requests came would hold one guest's row while the other server's held the other's, and each
 // would wait for the other until PostgreSQL broke one off, holding both servers' saves meanwhile. The attack comes and
-// goes in short spells, so that the honest players' pace with it and without it is measured under the same load.
+// goes in short spells, so that the honest players' pace with it and without it is measured under the same load, and
+// then it goes on as fast as the servers answer.
 TEST_F(TwoServers, GuestsCrossingTheirChangesMeetNoDeadlockAndLeaveHonestSavesTheirPace) {
     constexpr int kHonestPlayers = 16;
     constexpr int kSpells = 10;
     constexpr auto kSpell = std::chrono::milliseconds(600);
     constexpr auto kAttackPace = std::chrono::milliseconds(20);
+    constexpr auto kFlatOutTime = std::chrono::seconds(3);
     std::deque<HttpClient> honest;
     for (int player = 0; player < kHonestPlayers; ++player) {
         honest.emplace_back(player % 2 == 0 ? first.Ports().game : second.Ports().game)
@@ -160,20 +162,20 @@ TEST_F(TwoServers, GuestsCrossingTheirChangesMeetNoDeadlockAndLeaveHonestSavesTh
     login.LogIn("y");
     const std::string y = login.loginToken;
 
-    std::atomic<bool> isOver = false;
-    std::atomic<bool> attacking = false;
+    enum Spell { kQuiet, kAttack, kFlatOut, kOver };
+    std::atomic<Spell> spell = kQuiet;
     std::atomic<int> crossed = 0;
     std::atomic<std::int64_t> sequence = 0;
-    // Honest saves answered with the attack and without it.
-    std::array<std::atomic<int>, 2> saved{};
+    // Honest saves answered in each kind of spell.
+    std::array<std::atomic<int>, kOver> saved{};
     {
         std::vector<std::jthread> threads;
         for (int player = 0; player < kHonestPlayers; ++player) {
             threads.emplace_back([&, player] {
-                while (!isOver) {
+                while (spell != kOver) {
                     const HttpReply reply = honest[player].Try(Save(++sequence, std::string(1000, 'a' + player)));
                     EXPECT_EQ(reply.status, 200u) << reply.body;
-                    ++saved[attacking];
+                    ++saved[spell == kOver ? kFlatOut : spell.load()];
                 }
             });
         }
@@ -187,8 +189,9 @@ TEST_F(TwoServers, GuestsCrossingTheirChangesMeetNoDeadlockAndLeaveHonestSavesTh
                 // Saves and name changes lock the same row, so either may cross the other. At a pace that leaves
                 // the machine to the honest players, so that what they lose is what the crossing costs them.
                 auto next = Clock::now();
-                for (int round = 0; !isOver; ++round, std::this_thread::sleep_until(next += kAttackPace)) {
-                    if (!attacking) continue;
+                for (int round = 0; spell != kOver; ++round) {
+                    if (spell != kFlatOut) std::this_thread::sleep_until(next += kAttackPace);
+                    if (spell == kQuiet) continue;
                     for (HttpClient* client : {&one, &other}) {
                         client->SendRaw(round % 3 == 2 ? Request(*client, SetDisplayName{fmt::format("Name {}", round)})
                                                        : Request(*client, Save(++sequence, std::string(1000, 'x'))));
@@ -201,17 +204,19 @@ TEST_F(TwoServers, GuestsCrossingTheirChangesMeetNoDeadlockAndLeaveHonestSavesTh
                 }
             });
         }
-        for (int spell = 0; spell < kSpells; ++spell) {
-            attacking = spell % 2 == 1;
+        for (int each = 0; each < kSpells; ++each) {
+            spell = each % 2 == 0 ? kQuiet : kAttack;
             std::this_thread::sleep_for(kSpell);
         }
-        isOver = true;
+        spell = kFlatOut;
+        std::this_thread::sleep_for(kFlatOutTime);
+        spell = kOver;
     }
     const double seconds = std::chrono::duration<double>(kSpell).count() * kSpells / 2;
-    const double quiet = saved[false] / seconds;
-    const double underAttack = saved[true] / seconds;
-    fmt::print("Honest saves a second: {:.0f} quiet, {:.0f} while {} pairs of changes crossed\n", quiet, underAttack,
-               crossed.load());
+    const double quiet = saved[kQuiet] / seconds;
+    const double underAttack = saved[kAttack] / seconds;
+    fmt::print("Honest saves a second: {:.0f} quiet, {:.0f} while guests crossed their changes ({} pairs in all)\n",
+               quiet, underAttack, crossed.load());
     EXPECT_GT(crossed, 100);
     EXPECT_THAT(PostgresLog(), Not(HasSubstr("deadlock detected")));
     EXPECT_GE(underAttack, 0.8 * quiet);
