@@ -57,8 +57,13 @@ std::optional<std::string> FindDevicePlayer(Sql& sql, const std::string& credent
     return sql.Value<std::string>("SELECT player_id FROM device_logins WHERE credentials_hash = ?", credentialsHash);
 }
 
-std::string FindOrCreateDevicePlayer(Sql& sql, const std::string& credentialsHash) {
-    if (auto known = FindDevicePlayer(sql, credentialsHash)) return *known;
+/// A known device's player, whose logins its login may end.
+std::vector<std::string> DevicePlayer(Sql& sql, const protocol::LoginWithDevice& request) {
+    auto playerId = FindDevicePlayer(sql, HashCredentials(request));
+    return playerId ? std::vector{std::move(*playerId)} : std::vector<std::string>{};
+}
+
+std::string CreateDevicePlayer(Sql& sql, const std::string& credentialsHash) {
     std::string playerId = CreatePlayer(sql);
     if (sql.Execute("INSERT INTO device_logins VALUES (?, ?) ON CONFLICT DO NOTHING", credentialsHash, playerId) > 0) {
         return playerId;
@@ -68,14 +73,9 @@ std::string FindOrCreateDevicePlayer(Sql& sql, const std::string& credentialsHas
     return FindDevicePlayer(sql, credentialsHash).value();
 }
 
-/// A known device's player, whose logins its login may end.
-std::vector<std::string> DevicePlayer(Sql& sql, const protocol::LoginWithDevice& request) {
-    auto playerId = FindDevicePlayer(sql, HashCredentials(request));
-    return playerId ? std::vector{std::move(*playerId)} : std::vector<std::string>{};
-}
-
-protocol::Login LoginWithDevice(Sql& sql, const protocol::LoginWithDevice& request) {
-    const std::string playerId = FindOrCreateDevicePlayer(sql, HashCredentials(request));
+protocol::Login LoginWithDevice(Sql& sql, const protocol::LoginWithDevice& request,
+                                const std::vector<std::string>& known) {
+    const std::string playerId = known.empty() ? CreateDevicePlayer(sql, HashCredentials(request)) : known.front();
     return {.token = IssueLoginToken(sql, playerId), .playerId = playerId};
 }
 

@@ -41,16 +41,22 @@ public:
     }
 
     /// One that needs no login and changes the rows of the players that `claim` names, reading only:
-    /// `std::vector<std::string> claim(Sql&, const Operation&)`.
+    /// `std::vector<std::string> claim(Sql&, const Operation&)`, and then
+    /// `Operation::Reply handler(Sql&, const Operation&, const std::vector<std::string>& claimed)`.
     template <class Operation>
     void Open(auto handler, auto claim) {
         Add(Operation::kPath, [this, handler, claim](const HttpRequest& request, Respond respond) {
-            const auto operation = std::make_shared<const Operation>(base::FromJson<Operation>(request.body));
-            Answer([claim, operation](Sql& sql) { return claim(sql, *operation); },
-                   [handler, operation](Sql& sql) {
-                       return base::ToJson<typename Operation::Reply>(handler(sql, *operation));
-                   },
-                   std::move(respond));
+            struct Claimed {
+                Operation operation;
+                std::vector<std::string> players;
+            };
+            const auto claimed = std::make_shared<Claimed>(base::FromJson<Operation>(request.body));
+            Answer(
+                [claim, claimed](Sql& sql) { return claimed->players = claim(sql, claimed->operation); },
+                [handler, claimed](Sql& sql) {
+                    return base::ToJson<typename Operation::Reply>(handler(sql, claimed->operation, claimed->players));
+                },
+                std::move(respond));
         });
     }
 

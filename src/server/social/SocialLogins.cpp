@@ -58,9 +58,9 @@ std::vector<std::string> LinkedPlayer(Sql& sql, const protocol::LoginWithSocialT
     return playerId ? std::vector{std::move(*playerId)} : std::vector<std::string>{};
 }
 
-protocol::Login LogIn(Sql& sql, const protocol::LoginWithSocialToken& request) {
+protocol::Login LogIn(Sql& sql, const protocol::LoginWithSocialToken& request, const std::vector<std::string>& linked) {
     const SocialAccount account = RequireAccount(sql, request.accessToken);
-    const std::string playerId = FindOrCreatePlayer(sql, account.id);
+    const std::string playerId = linked.empty() ? FindOrCreatePlayer(sql, account.id) : linked.front();
     return {IssueLoginToken(sql, playerId, Hash(request.accessToken)), playerId, account.id, account.name};
 }
 
