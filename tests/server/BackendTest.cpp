@@ -138,7 +138,7 @@ TEST_P(Backend, APlayerOverTheCapsFromBeforeKeepsAndReadsItAllAndMayOnlyShrinkIt
     server::Sql sql(database.Location());
     const std::string stored(60'000, 's');
     for (int i = 0; i < 2 * kMaxKeysPerPlayer; ++i) {
-        sql.Execute("INSERT INTO player_data VALUES (?, ?, 1, 0, 0, 'earlier', 1, ?)", id, fmt::format("k{:02}", i),
+        sql.Execute("INSERT INTO player_data VALUES (?, ?, 1, 0, 0, 'earlier', 1, ?, 0)", id, fmt::format("k{:02}", i),
                     stored);
     }
     for (int i = 0; i < 2 * kMaxKeysPerPlayer; ++i) {
@@ -165,7 +165,7 @@ TEST_P(Backend, AnotherServersSaveThatIsStillToBeCommittedCountsTowardsTheCaps) 
     server::Sql otherServer(database.Location());
     otherServer.Begin();
     otherServer.Value<std::string>("SELECT id FROM players WHERE id = ? FOR NO KEY UPDATE", id);
-    otherServer.Execute("INSERT INTO player_data VALUES (?, 'k00', 1, 0, 0, 'elsewhere', 1, 'x')", id);
+    otherServer.Execute("INSERT INTO player_data VALUES (?, 'k00', 1, 0, 0, 'elsewhere', 1, 'x', 0)", id);
 
     auto extraKey = std::async(std::launch::async, [&] { return ann.Try(SetPlayerData{"k16", 1, "x", 20}); });
     server::Sql watcher(database.Location());
@@ -179,7 +179,7 @@ TEST_P(Backend, AnotherServersSaveThatIsStillToBeCommittedCountsTowardsTheCaps) 
     EXPECT_EQ(watcher.Value<int>("SELECT COUNT(*) FROM player_data WHERE player_id = ?", id), kMaxKeysPerPlayer);
 }
 
-TEST_P(Backend, TwoServersRacingPlayersSavesAndNamesTryAgainWhatMeetsADeadlock) {
+TEST_P(Backend, TwoServersRacingPlayersSavesAndNamesMeetNoDeadlock) {
     if (GetParam() == Engine::Sqlite) GTEST_SKIP() << "SQLite lets one writer in at a time";
     constexpr int kPlayers = 4;
     constexpr int kClientsPerServer = 8;
@@ -190,9 +190,7 @@ TEST_P(Backend, TwoServersRacingPlayersSavesAndNamesTryAgainWhatMeetsADeadlock) 
         ann.LogIn(std::to_string(player));
         tokens.push_back(ann.loginToken);
     }
-    // Each server's batches lock the players' rows in whatever order their requests came, so that two batches may
-    // each hold a row that the other wants.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    // Each server's batches take the players in whatever order their requests came, and lock their rows in one order.
     const auto hasRetried = [&] { return log.Text().find("Tried a transaction again") != std::string::npos; };
     std::atomic<int> sequence = 0;
     std::mutex failuresMutex;
@@ -203,8 +201,7 @@ TEST_P(Backend, TwoServersRacingPlayersSavesAndNamesTryAgainWhatMeetsADeadlock) 
             for (int first = 0; first < kClientsPerServer; ++first) {
                 clients.emplace_back([&, port, first] {
                     HttpClient client(port);
-                    for (int round = 0; round < 100 || (!hasRetried() && std::chrono::steady_clock::now() < deadline);
-                         ++round) {
+                    for (int round = 0; round < 100; ++round) {
                         client.loginToken = tokens[(first + round) % kPlayers];
                         const HttpReply reply = round % 3 == 0
                                                     ? client.Try(SetDisplayName{fmt::format("Name {}", round)})
@@ -217,7 +214,7 @@ TEST_P(Backend, TwoServersRacingPlayersSavesAndNamesTryAgainWhatMeetsADeadlock) 
             }
         }
     }
-    EXPECT_TRUE(hasRetried()) << "no deadlock came about";
+    EXPECT_FALSE(hasRetried());
     EXPECT_THAT(failures, testing::IsEmpty());
 }
 

@@ -141,7 +141,7 @@ TEST_F(BadInput, AKeyStoredBeforeTheRulesOnTextsStillReadsAndIsReplaced) {
     bimal.Befriend(ann);
     server::Sql sql(options.database);
     for (const std::string key : {"Last\x7FLogin", "Last\u0085Login"}) {
-        sql.Execute("INSERT INTO player_data VALUES (?, ?, 1, 0, 0, 'earlier', 1, '{\"stored\":1}')",
+        sql.Execute("INSERT INTO player_data VALUES (?, ?, 1, 0, 0, 'earlier', 1, '{\"stored\":1}', 0)",
                     ann.login.playerId, key);
         EXPECT_EQ(ann.http.Call(GetAttachment{key}).attachment, R"({"stored":1})") << key;
         EXPECT_EQ(bimal.http.Call(GetFriendAttachment{ann.login.playerId, key}).attachment, R"({"stored":1})");

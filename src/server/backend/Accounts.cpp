@@ -57,8 +57,13 @@ std::optional<std::string> FindDevicePlayer(Sql& sql, const std::string& credent
     return sql.Value<std::string>("SELECT player_id FROM device_logins WHERE credentials_hash = ?", credentialsHash);
 }
 
-std::string FindOrCreateDevicePlayer(Sql& sql, const std::string& credentialsHash) {
-    if (auto known = FindDevicePlayer(sql, credentialsHash)) return *known;
+/// A known device's player, whose logins its login may end.
+std::vector<std::string> DevicePlayer(Sql& sql, const protocol::LoginWithDevice& request) {
+    auto playerId = FindDevicePlayer(sql, HashCredentials(request));
+    return playerId ? std::vector{std::move(*playerId)} : std::vector<std::string>{};
+}
+
+std::string CreateDevicePlayer(Sql& sql, const std::string& credentialsHash) {
     std::string playerId = CreatePlayer(sql);
     if (sql.Execute("INSERT INTO device_logins VALUES (?, ?) ON CONFLICT DO NOTHING", credentialsHash, playerId) > 0) {
         return playerId;
@@ -68,8 +73,9 @@ std::string FindOrCreateDevicePlayer(Sql& sql, const std::string& credentialsHas
     return FindDevicePlayer(sql, credentialsHash).value();
 }
 
-protocol::Login LoginWithDevice(Sql& sql, const protocol::LoginWithDevice& request) {
-    const std::string playerId = FindOrCreateDevicePlayer(sql, HashCredentials(request));
+protocol::Login LoginWithDevice(Sql& sql, const protocol::LoginWithDevice& request,
+                                const std::vector<std::string>& known) {
+    const std::string playerId = known.empty() ? CreateDevicePlayer(sql, HashCredentials(request)) : known.front();
     return {.token = IssueLoginToken(sql, playerId), .playerId = playerId};
 }
 
@@ -95,9 +101,12 @@ protocol::PlayerDetails SetDisplayName(Sql& sql, const Caller& caller, const pro
 
 void ServeAccounts(const Context& context) {
     context.database.Migrate("accounts", {kVersion1, kVersion2});
-    context.api.Open<protocol::LoginWithDevice>(LoginWithDevice);
+    // The batch's players' rows, taken in the order of their ids, which every server shares.
+    context.database.LockClaimsWith(
+        "SELECT id FROM players WHERE id = ANY (string_to_array(?, ',')) ORDER BY id FOR NO KEY UPDATE");
+    context.api.Open<protocol::LoginWithDevice>(LoginWithDevice, DevicePlayer);
     context.api.SignedIn<protocol::UnlinkDevice>(UnlinkDevice);
-    context.api.SignedIn<protocol::GetPlayerDetails>(GetDetails);
+    context.api.Reads<protocol::GetPlayerDetails>(GetDetails);
     context.api.SignedIn<protocol::SetDisplayName>(SetDisplayName);
 }
 
@@ -112,9 +121,7 @@ std::string IssueLoginToken(Sql& sql, const std::string& playerId, const std::st
     const std::string tokenHash = Hash(token);
     const std::int64_t now = UnixSeconds();
     const std::int64_t expires = now + kTokenLifetime.count();
-    const std::int64_t issued =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
+    const std::int64_t issued = UnixMicroseconds();
     sql.Execute("DELETE FROM login_tokens WHERE expires <= ?", now);
     if (signInHash.empty()) {
         sql.Execute("INSERT INTO login_tokens (token_hash, player_id, expires, issued) VALUES (?, ?, ?, ?)", tokenHash,
@@ -141,11 +148,11 @@ void EndLoginsOfSignIn(Sql& sql, const std::string& signInHash) {
 Caller RequireCaller(Sql& sql, std::string_view token) {
     std::string tokenHash = Hash(token);
     auto logins = sql.Rows<std::string, std::int64_t>(
-        "SELECT player_id, expires FROM login_tokens WHERE token_hash = ? AND expires > ?", tokenHash, UnixSeconds());
+        "SELECT player_id, issued FROM login_tokens WHERE token_hash = ? AND expires > ?", tokenHash, UnixSeconds());
     if (logins.empty())
         throw Refusal(protocol::ErrorCode::NotSignedIn, "The login token is missing, unknown or expired");
-    auto& [playerId, expires] = logins.front();
-    return {std::move(playerId), std::move(tokenHash), expires - kTokenLifetime.count()};
+    auto& [playerId, issued] = logins.front();
+    return {std::move(playerId), std::move(tokenHash), issued};
 }
 
 }  // namespace server

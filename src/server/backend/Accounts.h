@@ -14,7 +14,8 @@ struct Caller {
     std::string playerId;
     /// Tells one login of the player from another.
     std::string loginId;
-    /// When that login was made, in Unix seconds.
+    /// When that login was made, in microseconds since 1970; for one made before they were kept, the start of its
+    /// second.
     std::int64_t signedIn = 0;
 };
 

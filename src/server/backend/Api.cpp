@@ -6,7 +6,6 @@
 #include "server/Crypto.h"
 #include "server/ServerOptions.h"
 #include "server/http/Router.h"
-#include "server/storage/Database.h"
 
 namespace server {
 namespace {
@@ -30,11 +29,26 @@ Api::Api(const ServerOptions& options, Router& router, Database& database) : rou
 }
 
 void Api::Answer(Work work, Respond respond) {
+    Answer(Database::Claim{}, std::move(work), std::move(respond));
+}
+
+void Api::Answer(Database::Claim claim, Work work, Respond respond) {
     const auto body = std::make_shared<std::string>();
-    database.Run([body, work = std::move(work)](Sql& sql) { *body = work(sql); },
-                 [body, respond = std::move(respond)](std::exception_ptr failure) {
-                     respond(failure ? ErrorResponse(failure) : HttpResponse{std::move(*body)});
-                 });
+    database.Run(
+        std::move(claim), [body, work = std::move(work)](Sql& sql) { *body = work(sql); },
+        [body, respond = std::move(respond)](std::exception_ptr failure) {
+            respond(failure ? ErrorResponse(failure) : HttpResponse{std::move(*body)});
+        });
+}
+
+void Api::AsPlayer(std::string token, PlayerWork work, Respond respond) {
+    const auto caller = std::make_shared<Caller>();
+    Answer(
+        [caller, token = std::move(token)](Sql& sql) {
+            *caller = RequireCaller(sql, token);
+            return std::vector{caller->playerId};
+        },
+        [caller, work = std::move(work)](Sql& sql) { return work(sql, *caller); }, std::move(respond));
 }
 
 void Api::Authenticate(std::string token, std::function<void(std::optional<std::string>)> done) {
@@ -51,10 +65,10 @@ void Api::RequireGameToken(std::string_view token) const {
     }
 }
 
-void Api::Add(std::string_view path, std::function<Work(const HttpRequest&)> prepare) {
-    router.Post(path, [this, prepare = std::move(prepare)](const HttpRequest& request, Respond respond) {
+void Api::Add(std::string_view path, std::function<void(const HttpRequest&, Respond)> answer) {
+    router.Post(path, [this, answer = std::move(answer)](const HttpRequest& request, Respond respond) {
         RequireGameToken(request.gameToken);
-        Answer(prepare(request), std::move(respond));
+        answer(request, std::move(respond));
     });
 }
 

@@ -43,10 +43,10 @@ void ServeCatalogue(const Context& context) {
     const auto versions = OneDocument(base::ToJson(Announce(text, context.options)));
     const auto configuration = OneDocument(text);
 
-    context.api.SignedIn<protocol::QueryCollection>([versions](Sql&, const Caller&, const auto& request) {
+    context.api.Reads<protocol::QueryCollection>([versions](Sql&, const Caller&, const auto& request) {
         return request.name == protocol::kVersionCollection ? *versions : protocol::Documents{};
     });
-    context.api.SignedIn<protocol::GetCatalogueMetadata>([configuration](Sql&, const Caller&, const auto& request) {
+    context.api.Reads<protocol::GetCatalogueMetadata>([configuration](Sql&, const Caller&, const auto& request) {
         return request.key == protocol::kConfigurationKey ? *configuration : protocol::Documents{};
     });
 }

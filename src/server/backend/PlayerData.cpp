@@ -26,6 +26,12 @@ const Database::SchemaVersion kVersion1 = {
     "created BIGINT NOT NULL, modified BIGINT NOT NULL, login_id TEXT NOT NULL, sequence BIGINT NOT NULL, "
     "attachment TEXT NOT NULL, PRIMARY KEY (player_id, key))",
 };
+// When a key was written, in microseconds, as a login's time is kept, so that a record saved in the same second as a
+// login tells whether it came before it. One from before is taken as written at the end of its second.
+const Database::SchemaVersion kVersion2 = {
+    "ALTER TABLE player_data ADD COLUMN written BIGINT NOT NULL DEFAULT 0",
+    "UPDATE player_data SET written = modified * 1000000 + 999999",
+};
 
 /// Each save that changes a key is one login's, with a sequence of its own, so the two tell one stored record from
 /// every other. The version shows the login only as a hash.
@@ -66,11 +72,9 @@ struct Holding {
 
 /// Taken while the player's row is locked, which holds off every other save of this player until this one's
 /// transaction ends, on whichever server: counts that did not see another server's rows still to be committed could
-/// let each server's batch pass a cap. An SQLite transaction holds the file's only writer's lock from its start. The
-/// lock writes nothing: writing the row, even its key as it was, would have SQLite check every table that refers to it.
+/// let each server's batch pass a cap. Its batch has claimed the player, and so locked the row as it started; an SQLite
+/// transaction holds the file's only writer's lock from its start.
 Holding Held(Sql& sql, const Caller& caller, const std::string& key) {
-    if (sql.IsPostgres())
-        sql.Value<std::string>("SELECT id FROM players WHERE id = ? FOR NO KEY UPDATE", caller.playerId);
     const auto [keys, bytes, bytesOfKey] =
         sql.Rows<std::int64_t, std::int64_t, std::int64_t>(
                "SELECT COUNT(*), SUM(octet_length(key) + octet_length(attachment)), SUM(CASE WHEN key = ? "
@@ -98,15 +102,16 @@ std::optional<std::string> OverCap(const Holding& before, const protocol::SetPla
 /// Whether the save may replace what is stored, which `Held` has locked. A key that the saving login wrote last holds
 /// what that login saved before, and its later saves replace it in order. One that another login wrote is replaced only
 /// by a save that started from it: one that names its version, or, from a game too old to name any, one whose login
-/// began no earlier than it was written and so read it at the start.
+/// began after it was written and so read it at the start. Both times are in microseconds: a record written in the
+/// login's second, but after it, is one that the login never read.
 bool StartsFromStored(Sql& sql, const Caller& caller, const protocol::SetPlayerData& save) {
     const auto stored = sql.Rows<std::string, std::int64_t, std::int64_t>(
-        "SELECT login_id, sequence, modified FROM player_data WHERE player_id = ? AND key = ?", caller.playerId,
+        "SELECT login_id, sequence, written FROM player_data WHERE player_id = ? AND key = ?", caller.playerId,
         save.key);
     if (stored.empty()) return true;
-    const auto& [loginId, sequence, modified] = stored.front();
+    const auto& [loginId, sequence, written] = stored.front();
     if (loginId == caller.loginId) return true;
-    return save.version ? *save.version == VersionOf(loginId, sequence) : modified <= caller.signedIn;
+    return save.version ? *save.version == VersionOf(loginId, sequence) : written < caller.signedIn;
 }
 
 // A save that has been overtaken, or is sent twice, changes nothing and still succeeds: what it holds is on disk. One
@@ -119,13 +124,15 @@ protocol::Done Set(Sql& sql, const Caller& caller, const protocol::SetPlayerData
         throw Refusal(ErrorCode::RecordChanged, "Another device has saved a newer record since this one was read");
     }
     const auto overCap = OverCap(before, save);
-    const std::int64_t now = UnixSeconds();
+    const std::int64_t written = UnixMicroseconds();
+    const std::int64_t now = written / 1000000;
     const auto changed = sql.Execute(
-        "INSERT INTO player_data VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (player_id, key) DO UPDATE SET "
+        "INSERT INTO player_data (player_id, key, value, created, modified, login_id, sequence, attachment, written) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (player_id, key) DO UPDATE SET "
         "value = excluded.value, modified = excluded.modified, login_id = excluded.login_id, "
-        "sequence = excluded.sequence, attachment = excluded.attachment "
+        "sequence = excluded.sequence, attachment = excluded.attachment, written = excluded.written "
         "WHERE player_data.login_id <> excluded.login_id OR player_data.sequence < excluded.sequence",
-        caller.playerId, save.key, save.value, now, now, caller.loginId, save.sequence, save.attachment);
+        caller.playerId, save.key, save.value, now, now, caller.loginId, save.sequence, save.attachment, written);
     // Thrown after the write, which it undoes, since only the write tells a save that changes nothing.
     if (changed > 0 && overCap) throw Refusal(ErrorCode::StorageFull, *overCap);
     for (const std::string& transactionId : save.grantedTransactions) CloseReceipt(sql, caller, transactionId);
@@ -135,8 +142,8 @@ protocol::Done Set(Sql& sql, const Caller& caller, const protocol::SetPlayerData
 }  // namespace
 
 void ServePlayerData(const Context& context) {
-    context.database.Migrate("player_data", {kVersion1});
-    context.api.SignedIn<protocol::GetAttachment>(Get);
+    context.database.Migrate("player_data", {kVersion1, kVersion2});
+    context.api.Reads<protocol::GetAttachment>(Get);
     context.api.SignedIn<protocol::SetPlayerData>(Set);
 }
 

@@ -56,10 +56,10 @@ Outcome RemoveToken(Sql& sql, const Caller& caller, Fields form) {
 
 Router::Handler ForPlayer(Api& api, Outcome (*change)(Sql&, const Caller&, Fields)) {
     return [&api, change](const HttpRequest& request, Respond respond) {
-        const auto work = [change, token = request.bearerToken, form = ParseForm(request.body)](Sql& sql) {
-            return base::ToJson(Reply{.response = change(sql, RequireCaller(sql, token), form)});
+        const auto work = [change, form = ParseForm(request.body)](Sql& sql, const Caller& caller) {
+            return base::ToJson(Reply{.response = change(sql, caller, form)});
         };
-        api.Answer(work, std::move(respond));
+        api.AsPlayer(request.bearerToken, work, std::move(respond));
     };
 }
 

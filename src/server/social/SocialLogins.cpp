@@ -52,9 +52,15 @@ std::string WithoutDeviceId(const std::string& record) {
     return base::ToJson(*fields);
 }
 
-protocol::Login LogIn(Sql& sql, const protocol::LoginWithSocialToken& request) {
+/// The account's player, whose logins its login may end.
+std::vector<std::string> LinkedPlayer(Sql& sql, const protocol::LoginWithSocialToken& request) {
+    auto playerId = FindLinkedPlayer(sql, RequireAccount(sql, request.accessToken).id);
+    return playerId ? std::vector{std::move(*playerId)} : std::vector<std::string>{};
+}
+
+protocol::Login LogIn(Sql& sql, const protocol::LoginWithSocialToken& request, const std::vector<std::string>& linked) {
     const SocialAccount account = RequireAccount(sql, request.accessToken);
-    const std::string playerId = FindOrCreatePlayer(sql, account.id);
+    const std::string playerId = linked.empty() ? FindOrCreatePlayer(sql, account.id) : linked.front();
     return {IssueLoginToken(sql, playerId, Hash(request.accessToken)), playerId, account.id, account.name};
 }
 
@@ -103,11 +109,11 @@ protocol::Attachment GetAttachment(Sql& sql, const Caller& caller, const protoco
 }  // namespace
 
 void ServeSocialLogins(const Context& context) {
-    context.api.Open<protocol::LoginWithSocialToken>(LogIn);
+    context.api.Open<protocol::LoginWithSocialToken>(LogIn, LinkedPlayer);
     context.api.SignedIn<protocol::LinkSocialAccount>(Link);
-    context.api.SignedIn<protocol::ListFriends>(ListFriends);
-    context.api.SignedIn<protocol::ListFriendEntries>(ListEntries);
-    context.api.SignedIn<protocol::GetFriendAttachment>(GetAttachment);
+    context.api.Reads<protocol::ListFriends>(ListFriends);
+    context.api.Reads<protocol::ListFriendEntries>(ListEntries);
+    context.api.Reads<protocol::GetFriendAttachment>(GetAttachment);
 }
 
 }  // namespace server

@@ -1,9 +1,11 @@
 #include "server/storage/Database.h"
 
+#include <algorithm>
 #include <random>
 #include <thread>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "server/Log.h"
 
@@ -102,13 +104,22 @@ void Database::Migrate(std::string_view component, const std::vector<SchemaVersi
 }
 
 void Database::Run(Work work, Completion done) {
+    Run(Claim{}, std::move(work), std::move(done));
+}
+
+void Database::Run(Claim claim, Work work, Completion done) {
     {
         const std::scoped_lock lock(queueMutex);
-        queue.push_back({std::move(work), std::move(done)});
+        queue.push_back({std::move(claim), std::move(work), std::move(done)});
         ++unanswered;
     }
     queueFilled.notify_one();
     workQueued.notify_one();
+}
+
+void Database::LockClaimsWith(Statement statement) {
+    const std::scoped_lock lock(queueMutex);
+    lockClaims = statement;
 }
 
 void Database::Close() {
@@ -229,7 +240,10 @@ void Database::Commit(std::vector<Job>& batch) {
 bool Database::TryCommit(std::span<Job> jobs) {
     try {
         BeginTransaction();
-        for (Job& job : jobs) job.failure = RunAtomically(*sql, job.work);
+        LockClaims(jobs);
+        for (Job& job : jobs) {
+            if (!job.failure) job.failure = RunAtomically(*sql, job.work);
+        }
         sql->Execute("COMMIT");
     } catch (const TransactionConflict&) {
         for (Job& job : jobs) job.failure = std::current_exception();
@@ -245,6 +259,30 @@ bool Database::TryCommit(std::span<Job> jobs) {
         sql.reset();
     }
     return true;
+}
+
+void Database::LockClaims(std::span<Job> jobs) {
+    for (Job& job : jobs) job.failure = nullptr;
+    if (std::ranges::none_of(jobs, [](const Job& job) { return bool(job.claim); })) return;
+    std::vector<std::string> keys;
+    sql->Execute("SAVEPOINT claims");
+    for (Job& job : jobs) {
+        if (!job.claim) continue;
+        try {
+            std::ranges::move(job.claim(*sql), std::back_inserter(keys));
+        } catch (const TransactionConflict&) {
+            throw;
+        } catch (...) {
+            job.failure = std::current_exception();
+            // A claim writes nothing, but a statement of it that failed stops PostgreSQL's transaction until this.
+            sql->Execute("ROLLBACK TO SAVEPOINT claims");
+        }
+    }
+    sql->Execute("RELEASE SAVEPOINT claims");
+    if (keys.empty() || !lockClaims || !sql->IsPostgres()) return;
+    std::ranges::sort(keys);
+    keys.erase(std::ranges::unique(keys).begin(), keys.end());
+    sql->Rows<std::string>(*lockClaims, fmt::format("{}", fmt::join(keys, ",")));
 }
 
 void Database::NoteRetry() {

@@ -7,8 +7,11 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <span>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "server/storage/Sql.h"
 
@@ -21,12 +24,18 @@ public:
 };
 
 /// Does all database work on a thread of its own, in the order given. Whatever has queued up meanwhile shares one
-/// transaction, so that a busy server waits for the disk once for many players. When PostgreSQL breaks a transaction
-/// off for a deadlock or a serialization failure with another server's, its jobs are tried again one at a time, each a
-/// few times. Work that waits over a second for its answer is logged, at most once a minute, while it still waits too.
+/// transaction, so that a busy server waits for the disk once for many players. A batch locks the rows that its jobs
+/// claim before any of them writes, all at once and in one order that every server shares, so that two servers' batches
+/// never each hold a row that the other waits for. When PostgreSQL still breaks a transaction off for a deadlock or a
+/// serialization failure with another server's, over rows that nobody claims, its jobs are tried again one at a time,
+/// each a few times. Work that waits over a second for its answer is logged, at most once a minute, while it still
+/// waits too.
 class Database {
 public:
     using Work = std::function<void(Sql&)>;
+    /// Reads, writes nothing, and names the keys of the rows that the work after it locks or changes. Keys hold no
+    /// commas. When it throws, that is the job's failure and its work is not done.
+    using Claim = std::function<std::vector<std::string>(Sql&)>;
     /// `failure` is null when the work is committed and on disk. Otherwise none of it has been applied.
     using Completion = std::function<void(std::exception_ptr failure)>;
     /// Hands a task to the thread on which completions are wanted.
@@ -43,6 +52,13 @@ public:
 
     /// `work` is atomic: when it throws, its changes are undone and nobody else's are.
     void Run(Work work, Completion done);
+    /// `claim` runs as the batch starts, and the rows that it names are locked before any job of the batch writes.
+    void Run(Claim claim, Work work, Completion done);
+
+    /// Gives how claimed rows are locked on PostgreSQL: `statement` takes their keys, sorted and joined by commas, and
+    /// locks their rows in that order. Given once, before any work that claims; SQLite needs none, since a transaction
+    /// there holds the only writer's lock from its start.
+    void LockClaimsWith(Statement statement);
 
     /// Finishes the queued work and ends the thread.
     void Close();
@@ -53,6 +69,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     struct Job {
+        Claim claim;
         Work work;
         Completion done;
         std::exception_ptr failure;
@@ -76,6 +93,8 @@ private:
     void Commit(std::vector<Job>& batch);
     /// False when PostgreSQL broke the transaction off for a conflict with another, which is undone.
     bool TryCommit(std::span<Job> jobs);
+    /// Runs the jobs' claims and locks what they name; a job whose claim fails has its failure.
+    void LockClaims(std::span<Job> jobs);
     void NoteRetry();
     /// A random wait, longer with each attempt.
     void WaitToTryAgain(int attempt);
@@ -87,6 +106,8 @@ private:
     std::mutex queueMutex;
     std::condition_variable_any queueFilled;
     std::deque<Job> queue;
+    /// Read by the database thread once it has taken a batch from the queue.
+    std::optional<Statement> lockClaims;
     /// Work queued and not yet answered, which the watcher looks in on while there is any.
     size_t unanswered = 0;
     std::condition_variable_any workQueued;
