@@ -1,6 +1,8 @@
 #include <QGuiApplication>
 #include <QIcon>
+#include <cstdlib>
 #include <random>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -20,6 +22,28 @@ bool HasADisplay() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+/// The display that Qt would open, as its variable and value.
+std::string DisplayNamed() {
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return "WAYLAND_DISPLAY=" + qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();
+    return "DISPLAY=" + qEnvironmentVariable("DISPLAY").toStdString();
+}
+
+QtMessageHandler qtMessages = nullptr;
+
+/// A display that is named but cannot be reached (one that has gone, or an ssh login without -X that kept the
+/// variable) also ends in Qt's "Reinstalling the application may fix this problem".
+void TellADisplayThatCannotBeOpened(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg && message.contains("platform plugin")) {
+        fmt::print(stderr,
+                   "Tovenmark cannot start: no display was found at {}, which may have closed or be out of reach. "
+                   "Start it from a desktop session, or with ssh -X.\n",
+                   DisplayNamed());
+        std::_Exit(1);
+    }
+    qtMessages(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -31,7 +55,9 @@ int main(int argc, char** argv) try {
         return 1;
     }
     int qtArgc = 1;
+    qtMessages = qInstallMessageHandler(TellADisplayThatCannotBeOpened);
     const QGuiApplication qt(qtArgc, argv);
+    qInstallMessageHandler(qtMessages);
     QGuiApplication::setApplicationName(base::kProductName.data());
     platform::Canvas::ChooseBackend(false);
     engine::Random::Seed(std::random_device()());
