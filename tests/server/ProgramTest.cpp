@@ -174,6 +174,7 @@ TEST_F(Program, RefusesAnOptionsValueThatWouldTakeEffectUnseen) {
         {{"--store-version", ""}, "--store-version: An option's value may not be empty"},
         {{"--report-days", ""}, "--report-days: An option's value may not be empty"},
         {{"--connections-per-address", ""}, "--connections-per-address: An option's value may not be empty"},
+        {{"--listen", ""}, "--listen: An option's value may not be empty"},
         {{"--report-rate", "0"}, "--report-rate: 0 must be a number more than 0"},
         {{"--poll-seconds", "0"}, "--poll-seconds: 0 must be a number more than 0"},
         {{"--poll-seconds", "inf"}, "--poll-seconds: inf must be a number more than 0"},
