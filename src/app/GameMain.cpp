@@ -22,11 +22,16 @@ bool HasADisplay() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-/// The display that Qt would open, as its variable and value.
-std::string DisplayNamed() {
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return "WAYLAND_DISPLAY=" + qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();
-    return "DISPLAY=" + qEnvironmentVariable("DISPLAY").toStdString();
+/// Where Qt looked for the display: the variable that names it, or nothing where none is set and QT_QPA_PLATFORM
+/// chose a platform that needs one.
+std::string WhereTheDisplayWasSought() {
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(variable)) {
+            return fmt::format(" at {}={}, which may have closed or be out of reach", variable,
+                               qEnvironmentVariable(variable).toStdString());
+        }
+    }
+    return "";
 }
 
 QtMessageHandler qtMessages = nullptr;
@@ -36,9 +41,8 @@ QtMessageHandler qtMessages = nullptr;
 void TellADisplayThatCannotBeOpened(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg && message.contains("platform plugin")) {
         fmt::print(stderr,
-                   "Tovenmark cannot start: no display was found at {}, which may have closed or be out of reach. "
-                   "Start it from a desktop session, or with ssh -X.\n",
-                   DisplayNamed());
+                   "Tovenmark cannot start: no display was found{}. Start it from a desktop session, or with ssh -X.\n",
+                   WhereTheDisplayWasSought());
         std::_Exit(1);
     }
     qtMessages(type, context, message);
