@@ -1,6 +1,8 @@
 #include <QGuiApplication>
 #include <QIcon>
+#include <cstdlib>
 #include <random>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -20,6 +22,32 @@ bool HasADisplay() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+/// Where Qt looked for the display: the variable that names it, or nothing where none is set and QT_QPA_PLATFORM
+/// chose a platform that needs one.
+std::string WhereTheDisplayWasSought() {
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(variable)) {
+            return fmt::format(" at {}={}, which may have closed or be out of reach", variable,
+                               qEnvironmentVariable(variable).toStdString());
+        }
+    }
+    return "";
+}
+
+QtMessageHandler qtMessages = nullptr;
+
+/// A display that is named but cannot be reached (one that has gone, or an ssh login without -X that kept the
+/// variable) also ends in Qt's "Reinstalling the application may fix this problem".
+void TellADisplayThatCannotBeOpened(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg && message.contains("platform plugin")) {
+        fmt::print(stderr,
+                   "Tovenmark cannot start: no display was found{}. Start it from a desktop session, or with ssh -X.\n",
+                   WhereTheDisplayWasSought());
+        std::_Exit(1);
+    }
+    qtMessages(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -31,7 +59,9 @@ int main(int argc, char** argv) try {
         return 1;
     }
     int qtArgc = 1;
+    qtMessages = qInstallMessageHandler(TellADisplayThatCannotBeOpened);
     const QGuiApplication qt(qtArgc, argv);
+    qInstallMessageHandler(qtMessages);
     QGuiApplication::setApplicationName(base::kProductName.data());
     platform::Canvas::ChooseBackend(false);
     engine::Random::Seed(std::random_device()());

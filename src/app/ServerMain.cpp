@@ -85,7 +85,8 @@ CLI::Validator Between(Number least, Number most) {
 std::string NumericAddress(const std::string& address) {
     boost::system::error_code error;
     boost::asio::ip::make_address(address, error);
-    if (!error) return "";
+    // An empty one is refused with every other option's.
+    if (!error || address.empty()) return "";
     return fmt::format(
         "{} is no numeric address: give one such as 127.0.0.1 or 0.0.0.0, or for IPv6 ::1 or :: "
         "(without brackets)",

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Application.h"
+#include "game/core/configuration/BuiltInRecord.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/views/CommonUIManager.h"
 #include "game/core/views/UIManager.h"
@@ -102,7 +103,15 @@ TEST_F(ShopTab, TheRemoveAdsPackShowsItsPuckSetAndLeavesTheList) {
 }
 
 TEST_F(ShopTab, TheLimitedOfferAndAShopChestDeliverAndTheBoughtItemIsCovered) {
+    // The shipped offer ends on a fixed day and the server's clock is the real one: the offer is taken as a copy of the
+    // shipped document with a later end gives it, whenever this runs.
+    economy::LimitedTimeOfferManager& manager = *economy::LimitedTimeOfferManager::Instance;
+    auto shipped = core::BuiltInRecord<economy::LimitedTimeOfferServerData>("limitedTimeOfferServerData");
+    shipped.offerEndTime = FormatDate(core::DataManager::Instance->serverDateTime + std::chrono::days(1));
+    manager.SetLimitedTimeOfferServerData(shipped);
     OpenShop();
+    Shop().panelLimitedTimeOffer->gameObject.SetActive(false);
+    Shop().panelLimitedTimeOffer->ShowView();
     Shop().ShowSpecialDeal(ShopView::kLimitedOfferEntry);
     player.Wait(0.6);
     const economy::OfferInfo offer = economy::LimitedTimeOfferManager::Instance->ActiveOffers().at(0);

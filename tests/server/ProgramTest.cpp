@@ -11,6 +11,7 @@
 
 #include "base/Files.h"
 #include "server/storage/Sql.h"
+#include "server_support/DiskScratch.h"
 #include "server_support/HttpClient.h"
 #include "server_support/ScratchDatabase.h"
 #include "server_support/SocialPlayer.h"
@@ -174,6 +175,7 @@ TEST_F(Program, RefusesAnOptionsValueThatWouldTakeEffectUnseen) {
         {{"--store-version", ""}, "--store-version: An option's value may not be empty"},
         {{"--report-days", ""}, "--report-days: An option's value may not be empty"},
         {{"--connections-per-address", ""}, "--connections-per-address: An option's value may not be empty"},
+        {{"--listen", ""}, "--listen: An option's value may not be empty"},
         {{"--report-rate", "0"}, "--report-rate: 0 must be a number more than 0"},
         {{"--poll-seconds", "0"}, "--poll-seconds: 0 must be a number more than 0"},
         {{"--poll-seconds", "inf"}, "--poll-seconds: inf must be a number more than 0"},
@@ -288,6 +290,38 @@ TEST_F(Program, StartsAndServesOnEveryFormOfAPostgresAddressThatTheDocsShow) {
         }
     }
     unsetenv("PGPORT");
+}
+
+TEST(Benchmark, ScratchFolderOfARunStoppedBySigtermOrCtrlCIsRemoved) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        int paths[2];
+        ASSERT_EQ(pipe(paths), 0);
+        const pid_t run = fork();
+        if (run == 0) {
+            // As a benchmark does: its server runs in the folder while the run goes on.
+            try {
+                const test::ScratchFolder folder;
+                const ChildProcess server = test::StartServerProgram(folder.Path(), {});
+                test::RemoveWhenStopped(folder.Path());
+                server.AwaitLine(", ports ");
+                const std::string line = folder.Path() + "\n";
+                if (write(paths[1], line.data(), line.size()) < 0) _exit(1);
+                for (;;) pause();
+            } catch (...) {
+                _exit(1);
+            }
+        }
+        close(paths[1]);
+        std::string folder;
+        for (char c = 0; read(paths[0], &c, 1) == 1 && c != '\n';) folder += c;
+        close(paths[0]);
+        ASSERT_TRUE(std::filesystem::exists(folder + "/server.sqlite")) << folder;
+        kill(run, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(run, &status, 0), run);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_FALSE(std::filesystem::exists(folder)) << strsignal(signal);
+    }
 }
 
 TEST_F(Program, LeavesADamagedDatabaseThatItRefusesWithoutALogBesideIt) {
