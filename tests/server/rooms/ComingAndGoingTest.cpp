@@ -130,6 +130,46 @@ TEST_F(ComingAndGoing, OnceAMatchHasStartedTheNumberOfAPlayerWhoMayComeBackIsKep
     EXPECT_EQ(back.members.size(), 3u);
 }
 
+TEST_F(ComingAndGoing, MembersKeepTheOrderInWhichTheyCameAfterTheNumbersGoRound) {
+    Client& host = Connect("host", "198.51.100.1");
+    host.Enter(Create{.name = "table"});
+    for (int visit = 0; visit < 5'000; ++visit) ComeMakeAndGo("stranger", visit);
+    Client& early = Connect("early", "198.51.100.2");
+    const Joined earlyJoined = early.Enter(Join{.name = "table"});
+    for (int visit = 5'000; visit < 10'000; ++visit) ComeMakeAndGo("stranger", visit);
+    Client& late = Connect("late", "198.51.100.3");
+    const Joined lateJoined = late.Enter(Join{.name = "table"});
+    ASSERT_LT(lateJoined.number, earlyJoined.number) << "the numbers have gone round";
+
+    // Each member's list of the room: what it found there and, after it, whoever came in since, in turn, but for
+    // those who have left.
+    const auto numbers = [](const Joined& joined) {
+        std::vector<int> each;
+        for (const Member& member : joined.members) each.push_back(member.number);
+        return each;
+    };
+    std::vector<int> earlyList = numbers(earlyJoined);
+    for (const std::string& text : early.Heard()) {
+        const auto message = DecodeFromServer(text);
+        if (const auto* entered = message ? std::get_if<MemberEntered>(&*message) : nullptr) {
+            earlyList.push_back(entered->member.number);
+        } else if (const auto* left = message ? std::get_if<MemberLeft>(&*message) : nullptr) {
+            std::erase(earlyList, left->number);
+        }
+    }
+    EXPECT_EQ(numbers(lateJoined), earlyList) << "two members would seat the room's players differently";
+
+    // The master's place goes to the one that has been in the room longest, first on every member's list.
+    host.Drop();
+    std::optional<int> master;
+    for (const std::string& text : late.Heard()) {
+        if (const auto message = DecodeFromServer(text)) {
+            if (const auto* left = std::get_if<MemberLeft>(&*message)) master = left->master;
+        }
+    }
+    EXPECT_EQ(master, earlyJoined.number);
+}
+
 size_t BytesHeard(Client& client) {
     size_t bytes = 0;
     for (const std::string& text : client.Heard()) bytes += text.size();
