@@ -74,7 +74,7 @@ std::optional<int> Room::Admit(const std::string& userId, std::string nickname, 
     lastNumber = number;
     if (seats.empty()) master = number;
     for (const auto& [each, seat] : seats) seat.peer->Send(entered);
-    seats.emplace(number, Seat{member, userId, &peer, &share, others});
+    seats.emplace(number, Seat{member, userId, &peer, &share, others, ++arrivals});
     if (const auto kept = keptNumbers.find(userId); kept != keptNumbers.end()) kept->second = {number, kept->second[0]};
     ShutToNewcomersOnceStarted();
     std::string state = EncodeForClient(StateFor(number));
@@ -94,7 +94,8 @@ void Room::Remove(int number) {
     seats.erase(seat);
     std::erase_if(objects, [&](const Object& object) { return object.owner == number; });
     if (!seats.empty()) {
-        if (master == number) master = seats.begin()->first;
+        // The next master stands first on every member's list of the room, as before.
+        if (master == number) master = Eldest();
         // Those who came in after it hear of its leaving too, and its address owes for them.
         if (seats.size() > paidFor) {
             shares.Pay(share, static_cast<double>((seats.size() - paidFor) * LeavingPoints()), Peer::Clock::now());
@@ -194,6 +195,11 @@ bool Room::IsFull() const {
     return most != 0 && std::ssize(seats) >= most;
 }
 
+int Room::Eldest() const {
+    const auto eldest = std::ranges::min_element(seats, {}, [](const auto& seat) { return seat.second.arrival; });
+    return eldest == seats.end() ? 0 : eldest->first;
+}
+
 std::optional<int> Room::FreeNumber() const {
     std::bitset<kMaxMemberNumber + 1> taken;
     for (const auto& [number, seat] : seats) taken.set(static_cast<size_t>(number));
@@ -229,7 +235,12 @@ Joined Room::StateFor(int number) const {
                  .number = number,
                  .master = master,
                  .objects = objects};
-    for (const auto& [each, seat] : seats) state.members.push_back(seat.member);
+    // In the order in which they came, which is how each member already there has listed them, one `entered` after
+    // another.
+    std::vector<const Seat*> inOrder;
+    for (const auto& [each, seat] : seats) inOrder.push_back(&seat);
+    std::ranges::sort(inOrder, {}, &Seat::arrival);
+    for (const Seat* seat : inOrder) state.members.push_back(seat->member);
     return state;
 }
 

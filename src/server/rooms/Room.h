@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -73,9 +74,13 @@ private:
         AddressShares::Share* share;
         /// How many others its leaving was paid for when it came.
         size_t leavingPaidFor;
+        /// When it came, among the room's members: numbers go round, and so do not say.
+        std::uint64_t arrival;
     };
 
     bool IsFull() const;
+    /// The member that has been in the room longest, or none.
+    int Eldest() const;
     /// The number that a newcomer would get: the next after the last one given that no present member holds, that
     /// numbers no living object, and that is not kept for a member who may come back. None where every one is taken.
     std::optional<int> FreeNumber() const;
@@ -100,6 +105,7 @@ private:
     std::map<std::string, std::array<int, 2>> keptNumbers;
     mutable AddressShares shares{kAddressPointsPerSecond, kAddressBurstPoints};
     int lastNumber = 0;
+    std::uint64_t arrivals = 0;
     /// 0 for no more than the limit says.
     int mostMembers = 0;
     int master = 0;

@@ -130,33 +130,81 @@ TEST_F(ComingAndGoing, OnceAMatchHasStartedTheNumberOfAPlayerWhoMayComeBackIsKep
     EXPECT_EQ(back.members.size(), 3u);
 }
 
-size_t BytesHeard(Client& client) {
+TEST_F(ComingAndGoing, MembersKeepTheOrderInWhichTheyCameAfterTheNumbersGoRound) {
+    Client& host = Connect("host", "198.51.100.1");
+    host.Enter(Create{.name = "table"});
+    for (int visit = 0; visit < 5'000; ++visit) ComeMakeAndGo("stranger", visit);
+    Client& early = Connect("early", "198.51.100.2");
+    const Joined earlyJoined = early.Enter(Join{.name = "table"});
+    for (int visit = 5'000; visit < 10'000; ++visit) ComeMakeAndGo("stranger", visit);
+    Client& late = Connect("late", "198.51.100.3");
+    const Joined lateJoined = late.Enter(Join{.name = "table"});
+    ASSERT_LT(lateJoined.number, earlyJoined.number) << "the numbers have gone round";
+
+    // Each member's list of the room: what it found there and, after it, whoever came in since, in turn, but for
+    // those who have left.
+    const auto numbers = [](const Joined& joined) {
+        std::vector<int> each;
+        for (const Member& member : joined.members) each.push_back(member.number);
+        return each;
+    };
+    std::vector<int> earlyList = numbers(earlyJoined);
+    for (const std::string& text : early.Heard()) {
+        const auto message = DecodeFromServer(text);
+        if (const auto* entered = message ? std::get_if<MemberEntered>(&*message) : nullptr) {
+            earlyList.push_back(entered->member.number);
+        } else if (const auto* left = message ? std::get_if<MemberLeft>(&*message) : nullptr) {
+            std::erase(earlyList, left->number);
+        }
+    }
+    EXPECT_EQ(numbers(lateJoined), earlyList) << "two members would seat the room's players differently";
+
+    // The master's place goes to the one that has been in the room longest, first on every member's list.
+    host.Drop();
+    std::optional<int> master;
+    for (const std::string& text : late.Heard()) {
+        if (const auto message = DecodeFromServer(text)) {
+            if (const auto* left = std::get_if<MemberLeft>(&*message)) master = left->master;
+        }
+    }
+    EXPECT_EQ(master, earlyJoined.number);
+}
+
+struct Heard {
+    size_t messages = 0;
     size_t bytes = 0;
-    for (const std::string& text : client.Heard()) bytes += text.size();
-    return bytes;
+};
+
+void TakeHeard(Client& client, Heard& heard) {
+    for (const std::string& text : client.Heard()) {
+        ++heard.messages;
+        heard.bytes += text.size();
+    }
 }
 
 TEST_F(ComingAndGoing, WhoComeFromOneAddressAndGoPayFromOneAllowanceThatOutlivesThem) {
     struct Case {
         const char* what;
         std::vector<std::string> said;
+        bool isSomeoneDropped;
     };
     // What each one says once in, well within what its own connection may send.
     const Case cases[] = {
-        {"a large card", {EncodeForServer(MemberUpdate{.properties = {{"ppd", std::string(30'000, 'c')}}})}},
-        {"calls", std::vector(10, EncodeForServer(Call{kRoomChannelId, "Shot", {std::string(20'000, 's')}}))},
+        {"nothing", {}, false},
+        {"a large card", {EncodeForServer(MemberUpdate{.properties = {{"ppd", std::string(30'000, 'c')}}})}, true},
+        {"calls", std::vector(10, EncodeForServer(Call{kRoomChannelId, "Shot", {std::string(20'000, 's')}})), true},
     };
-    for (const auto& [what, said] : cases) {
+    for (const auto& [what, said, isSomeoneDropped] : cases) {
         SCOPED_TRACE(what);
         const std::string name = std::string("table for ") + what;
         Client host(service, "host", "198.51.100.1");
         host.Enter(Create{.name = name});
         const auto start = std::chrono::steady_clock::now();
-        size_t heard = 0;
+        Heard heard;
         int refusals = 0;
         int drops = 0;
         // Each on a fresh connection, from addresses of one network: in, then out at once.
-        for (int visit = 0; visit < 300; ++visit) {
+        for (int visit = 0; visit < 1'500; ++visit) {
             Client churner(service, "churner", fmt::format("2001:db8:1:2::{:x}", visit + 1));
             const ServerMessage answer = churner.Ask(Join{.name = name});
             if (const auto* refused = std::get_if<Refused>(&answer)) {
@@ -168,14 +216,16 @@ TEST_F(ComingAndGoing, WhoComeFromOneAddressAndGoPayFromOneAllowanceThatOutlives
             for (const std::string& text : said) churner.Say(text);
             drops += churner.IsClosed() ? 1 : 0;
             churner.Drop();
-            heard += BytesHeard(host);
+            TakeHeard(host, heard);
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_GT(refusals, 0);
-        EXPECT_GT(drops, 0);
-        // A point pays for a kilobyte at most: no more than the address could have had the room write by staying.
+        EXPECT_EQ(drops > 0, isSomeoneDropped);
+        // A point pays for a message, and for a kilobyte at most: no more than the address could have had the room
+        // write by staying. Leaving is paid for too.
         const double points = Room::kAddressBurstPoints + Room::kAddressPointsPerSecond * seconds;
-        EXPECT_LE(heard, static_cast<size_t>(points * 1024));
+        EXPECT_LE(heard.messages, static_cast<size_t>(points));
+        EXPECT_LE(heard.bytes, static_cast<size_t>(points * 1024));
         EXPECT_FALSE(host.IsClosed());
         Client neighbour(service, "neighbour", "2001:db8:1:3::1");
         EXPECT_TRUE(std::holds_alternative<Joined>(neighbour.Ask(Join{.name = name})))
