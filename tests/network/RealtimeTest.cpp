@@ -147,6 +147,19 @@ TEST_F(RealtimeClients, MeetThroughTheLobbyAndShareProperties) {
     EXPECT_EQ(room.NextAfter(2), 1);
 }
 
+// A room that many have come and gone through gives its numbers out again, so the order in which members came is no
+// longer the order of their numbers: the master role still passes to whoever came next.
+TEST(RoomOrder, TheNextPlayerIsTheOneWhoCameNextWhateverTheNumbers) {
+    RoomState room;
+    for (const int number : {1, 5002, 5}) room.players.push_back(RoomPlayer{.number = number});
+    EXPECT_EQ(room.NextAfter(1), 5002);
+    EXPECT_EQ(room.NextAfter(5002), 5);
+    EXPECT_EQ(room.NextAfter(5), 1);
+    EXPECT_EQ(room.NextAfter(7), 0);
+    room.players.resize(1);
+    EXPECT_EQ(room.NextAfter(1), 0);
+}
+
 TEST_F(RealtimeClients, CallsReachTheirHandlerOnlyFromTheRightSenderWithTheRightArguments) {
     SeatBoth();
     const auto seat = asha.realtime.Instantiate("Seat", Ownership::Mine);

@@ -28,9 +28,9 @@ int RoomState::IndexOf(int number) const {
 }
 
 int RoomState::NextAfter(int number) const {
-    auto next = std::ranges::upper_bound(players, number, {}, &RoomPlayer::number);
-    if (next == players.end()) next = players.begin();
-    return next == players.end() || next->number == number ? 0 : next->number;
+    const int index = IndexOf(number);
+    if (index < 0 || players.size() < 2) return 0;
+    return players[(static_cast<size_t>(index) + 1) % players.size()].number;
 }
 
 }  // namespace engine

@@ -20,7 +20,8 @@ public:
 };
 
 struct RoomPlayer {
-    /// From 1 and never reused: one who comes back has a new number and no properties.
+    /// From 1; one who comes back has a new number and no properties. A number is given again only once nobody who may
+    /// still come back holds it, and no object of the room is numbered from it.
     int number = 0;
     bool isLocal = false;
     std::string nickname;
@@ -45,7 +46,8 @@ struct RoomState {
     bool isVisible = true;
     int maxPlayers = 0;
     NetworkProperties properties;
-    /// In ascending number.
+    /// In the order in which they came into the room, which every member sees alike. It is the order of their numbers
+    /// until a room that many have come and gone through gives its numbers out again from the lowest.
     std::vector<RoomPlayer> players;
     int localNumber = 0;
     int masterNumber = 0;
@@ -53,7 +55,7 @@ struct RoomState {
     int PlayerCount() const { return static_cast<int>(players.size()); }
     /// The place in `players`, or -1.
     int IndexOf(int number) const;
-    /// The number of the player who follows this one, going round; 0 when there is nobody else.
+    /// The number of the player who follows this one in the room's order, going round; 0 when there is nobody else.
     int NextAfter(int number) const;
 };
 
