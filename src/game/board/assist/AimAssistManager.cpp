@@ -103,7 +103,13 @@ void AimAssistManager::SetAimAssistBasicCosts(int baseCost, int maxCost) {
 }
 
 void AimAssistManager::SwitchOn() {
-    if (!isAimAssistOn) IsFree() ? SpendFreeUse() : SpendGems();
+    if (!isAimAssistOn) {
+        if (IsFree()) {
+            SpendFreeUse();
+        } else if (!SpendGems()) {
+            return;
+        }
+    }
     isAimAssistOn = true;
     isCheckEvent = true;
     Data().IsAimAssistOn = true;
@@ -134,12 +140,18 @@ void AimAssistManager::SpendFreeUse() {
     Data().zaridePlayerData.aimAssists = usesLeft;
 }
 
-void AimAssistManager::SpendGems() {
+bool AimAssistManager::SpendGems() {
+    // A stake, so that a save refused for a record that another device saved since charges it again on that record,
+    // and the help goes off where that record cannot pay for it.
+    const auto takeBack = [] {
+        if (Instance) Instance->SwitchOff();
+    };
     Data().zaridePlayerData.aimAssists = 0;
+    if (!core::UserHandler::Instance->TakeStake(0, currentAimAssistCost, takeBack)) return false;
     services::FlurryManager::LogEvent("Aim_Assist", {{"gems_used", currentAimAssistCost}});
-    core::UserHandler::Instance->UpdateCoinsAndGemsData(0, -currentAimAssistCost, true);
     currentAimAssistCost = aimAssistData.CostAfter(currentAimAssistCost);
     Data().LastAimAssistCost = currentAimAssistCost;
+    return true;
 }
 
 }  // namespace game::board

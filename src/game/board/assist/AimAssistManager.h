@@ -52,7 +52,8 @@ private:
     void OnTurn();
     void CheckForAimAssistReuse();
     void SpendFreeUse();
-    void SpendGems();
+    /// False when the record cannot pay.
+    bool SpendGems();
 };
 
 }  // namespace game::board
