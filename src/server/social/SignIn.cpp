@@ -187,10 +187,11 @@ private:
         if (waiting < kMaxWaitingHashes) return true;
         const auto mine = waitingByAddress.find(attempt.address);
         const size_t held = mine == waitingByAddress.end() ? 0 : mine->second.size();
-        if (held == 0 && waitingByAddress.size() < kMostWaitingAddresses) return true;
         const auto most =
             std::ranges::max_element(waitingByAddress, {}, [](const auto& each) { return each.second.size(); });
-        if (most == waitingByAddress.end() || most->second.size() <= held + 1) return false;
+        if (most == waitingByAddress.end() || most->second.size() <= held + 1) {
+            return held == 0 && waitingByAddress.size() < kMostWaitingAddresses;
+        }
         const std::shared_ptr<Attempt> evicted = most->second.back();
         Remove(*evicted);
         GiveBack(*evicted);
