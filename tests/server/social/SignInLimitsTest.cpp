@@ -134,8 +134,9 @@ TEST_P(SignInLimits, ADatabaseOfAnEarlierBuildKeepsTheNewestTenTokensOfEachAccou
 }
 
 TEST_P(SignInLimits, ACrowdFillingTheQueueLeavesAPlaceForAnAddressThatAsksSeldom) {
-    constexpr int kAddresses = 8;
-    constexpr int kEach = 12;
+    // Far more than the places, within each address's allowance, so that the queue fills however fast it drains.
+    constexpr int kAddresses = 10;
+    constexpr int kEach = 28;
     std::atomic<int> refusedAsBusy = 0;
     std::atomic<int> refusedOtherwise = 0;
     std::atomic<int> answered = 0;
