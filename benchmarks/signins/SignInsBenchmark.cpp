@@ -71,16 +71,8 @@ public:
         tcp::socket socket(executor);
         asio::steady_timer patience(executor, kPatience);
         std::string reply;
-        const auto exchange = [&]() -> awaitable<void> {
-            socket.open(tcp::v4());
-            socket.set_option(BindAddressNoPort(true));
-            socket.bind({asio::ip::make_address(from), 0});
-            co_await socket.async_connect(server, use_awaitable);
-            co_await asio::async_write(socket, asio::buffer(text), use_awaitable);
-            co_await asio::async_read(socket, asio::dynamic_buffer(reply), asio::as_tuple(use_awaitable));
-        };
         try {
-            co_await (exchange() || patience.async_wait(use_awaitable));
+            co_await (Exchange(socket, from, text, reply) || patience.async_wait(use_awaitable));
         } catch (const boost::system::system_error&) {
         }
         if (reply.starts_with("HTTP/1.1 ")) answer.status = static_cast<unsigned>(std::atoi(reply.c_str() + 9));
@@ -91,12 +83,23 @@ public:
         co_return answer;
     }
 
+    awaitable<void> Exchange(tcp::socket& socket, const std::string& from, const std::string& text,
+                             std::string& reply) const {
+        socket.open(tcp::v4());
+        socket.set_option(BindAddressNoPort(true));
+        socket.bind({asio::ip::make_address(from), 0});
+        co_await socket.async_connect(server, use_awaitable);
+        co_await asio::async_write(socket, asio::buffer(text), use_awaitable);
+        co_await asio::async_read(socket, asio::dynamic_buffer(reply), asio::as_tuple(use_awaitable));
+    }
+
     /// As the game asks: once more, a moment later, when the server was too busy.
     awaitable<Answer> AskAsTheGameDoes(std::string from, protocol::SocialSignIn request) const {
         const auto start = Clock::now();
         Answer answer = co_await Ask(from, request);
         if (answer.code == static_cast<int>(protocol::ErrorCode::Busy)) {
-            asio::steady_timer wait(co_await asio::this_coro::executor, kSecondTryAfter);
+            const auto executor = co_await asio::this_coro::executor;
+            asio::steady_timer wait(executor, kSecondTryAfter);
             co_await wait.async_wait(use_awaitable);
             answer = co_await Ask(from, request);
             ++secondTries;
@@ -157,7 +160,9 @@ void Create(const Desk& desk, const std::vector<std::string>& names) {
             for (size_t each = next++; each < names.size(); each = next++) {
                 Answer answer;
                 do {
-                    answer = co_await desk.Ask(Address(2, static_cast<int>(each)), {names[each], kPassword, true});
+                    const std::string from = Address(2, static_cast<int>(each));
+                    const protocol::SocialSignIn request{names[each], kPassword, true};
+                    answer = co_await desk.Ask(from, request);
                 } while (answer.code == static_cast<int>(protocol::ErrorCode::Busy));
                 if (answer.status != 200) ++failed;
             }
@@ -248,7 +253,10 @@ int main(int argc, char** argv) try {
         for (int worker = 0; worker < kAloneAtOnce; ++worker) {
             Spawn(io, [&]() -> awaitable<void> {
                 for (int each = next++; each < kAloneSignIns; each = next++) {
-                    alone.Add(co_await desk.Ask(Address(3, each), {names[each % crowdNames], kPassword}));
+                    const std::string from = Address(3, each);
+                    const protocol::SocialSignIn request{names[each % crowdNames], kPassword};
+                    const Answer answer = co_await desk.Ask(from, request);
+                    alone.Add(answer);
                 }
             });
         }
@@ -269,17 +277,22 @@ int main(int argc, char** argv) try {
         asio::io_context io(1);
         const auto end = Clock::now() + std::chrono::seconds(seconds) + kEvery;
         const auto keepAsking = [&](std::string from, protocol::SocialSignIn request) -> awaitable<void> {
+            const auto executor = co_await asio::this_coro::executor;
             for (int each = 0; each < kBurst; ++each) {
                 co_spawn(
-                    co_await asio::this_coro::executor,
-                    [&, from, request]() -> awaitable<void> { crowdTally.Add(co_await desk.Ask(from, request)); },
+                    executor,
+                    [&, from, request]() -> awaitable<void> {
+                        const Answer answer = co_await desk.Ask(from, request);
+                        crowdTally.Add(answer);
+                    },
                     asio::detached);
             }
-            asio::steady_timer wait(co_await asio::this_coro::executor);
+            asio::steady_timer wait(executor);
             for (auto at = Clock::now() + kEvery; at < end; at += kEvery) {
                 wait.expires_at(at);
                 co_await wait.async_wait(use_awaitable);
-                crowdTally.Add(co_await desk.Ask(from, request));
+                const Answer answer = co_await desk.Ask(from, request);
+                crowdTally.Add(answer);
             }
         };
         for (int each = 0; each < crowd; ++each) {
@@ -289,19 +302,23 @@ int main(int argc, char** argv) try {
             Spawn(io, [&, each] { return keepAsking(Address(5, each), {names[0], "another password", true}); });
         }
         Spawn(io, [&]() -> awaitable<void> {
-            asio::steady_timer wait(co_await asio::this_coro::executor);
+            const auto executor = co_await asio::this_coro::executor;
+            asio::steady_timer wait(executor);
             auto at = Clock::now();
             for (int each = 0; each < honestAttempts; ++each, at += kHonestEvery) {
                 wait.expires_at(at);
                 co_await wait.async_wait(use_awaitable);
                 // Turn about: a sign-up under a new name, and a sign-in to an account made before.
                 const bool signsUp = each % 2 == 0;
-                const protocol::SocialSignIn request{
-                    signsUp ? fmt::format("newcomer-{}", each) : names[crowdNames + each], kPassword, signsUp};
+                protocol::SocialSignIn request{names[crowdNames + each], kPassword, signsUp};
+                if (signsUp) request.name = fmt::format("newcomer-{}", each);
                 co_spawn(
-                    co_await asio::this_coro::executor,
+                    executor,
                     [&, each, request, signsUp]() -> awaitable<void> {
-                        (signsUp ? honestUp : honestIn).Add(co_await desk.AskAsTheGameDoes(Address(6, each), request));
+                        const std::string from = Address(6, each);
+                        const Answer answer = co_await desk.AskAsTheGameDoes(from, request);
+                        if (getenv("DEBUG_SLOW") && answer.milliseconds > 1000) fmt::print(stderr, "slow {} {:.0f} {}\n", each, answer.milliseconds, signsUp);
+                        (signsUp ? honestUp : honestIn).Add(answer);
                     },
                     asio::detached);
             }
@@ -335,6 +352,7 @@ int main(int argc, char** argv) try {
     fmt::print("save_p99_crowd_over_quiet {:.2f}\n", crowdP99 / std::max(quietP99, 0.1));
     fmt::print("server_behind_logged {}\n",
                server.Output().find("The database is falling behind") != std::string::npos ? 1 : 0);
+    if (getenv("DEBUG_SLOW")) fmt::print(stderr, "{}\n", server.Output().substr(0, 20000));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -58,6 +58,12 @@ public:
         return found == buckets.end() || found->second.IsFull(now);
     }
 
+    /// How many attempts the key has made lately, beyond what its rate has earned back since.
+    double Owed(const std::string& key, TokenBucket::Time now) const {
+        const auto found = buckets.find(key);
+        return found == buckets.end() ? 0 : found->second.Owed(now);
+    }
+
     size_t KeysKept() const { return buckets.size(); }
 
 private:

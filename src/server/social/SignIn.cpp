@@ -1,6 +1,7 @@
 #include "server/social/SignIn.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <thread>
 #include <unordered_map>
@@ -33,11 +34,15 @@ using namespace std::chrono_literals;
 
 constexpr size_t kTokenBytes = 32;
 /// Attempts that have been let in and wait for a hashing thread, from all addresses together. They are shared out by
-/// address: one that asks seldom always finds a place, and waits for at most one attempt of each other address.
+/// address: one that asks seldom always finds a place, and goes ahead of those that always have some waiting.
 constexpr size_t kMaxWaitingHashes = 64;
 /// Beyond those, an address that has nothing waiting still finds a place while fewer than this many addresses wait, so
 /// that a crowd of addresses holding one attempt each keeps nobody out; each waits a round the longer.
 constexpr size_t kMostWaitingAddresses = 256;
+/// Attempts taken into service beyond the hashing threads, whose stored hashes are read meanwhile.
+constexpr unsigned kReadAhead = 2;
+/// An address not served for this long counts as one that has never asked.
+constexpr std::chrono::minutes kServedRemembered{1};
 /// Argon2 takes 64 MiB and most of a core while it runs, and the matches and the saves need cores too.
 constexpr unsigned kMostHashingThreads = 8;
 /// An account keeps the ten newest access tokens: one a device, and a few devices a player.
@@ -110,8 +115,8 @@ protocol::SocialLogin IssueAccessToken(Sql& sql, const protocol::SocialSignIn& r
 }
 
 /// A sign-in takes three steps: read the stored hash, run Argon2, write. Argon2 is slow on purpose, so it runs on
-/// threads of its own and holds up neither the matches nor the saves; the attempts that wait for them are served in
-/// turn, one from each address, so that no crowd can keep another address out.
+/// threads of its own and holds up neither the matches nor the saves; the attempts that wait for them are taken by
+/// address, the one served longest ago first, so that no crowd can keep another address out.
 class SignInDesk {
 public:
     explicit SignInDesk(const Context& context) : context(context), hashingThreads(HashingThreads()) {
@@ -142,7 +147,7 @@ public:
         if (queue.empty()) turns.push_back(attempt->address);
         queue.push_back(attempt);
         ++waiting;
-        ReadStoredHash(attempt);
+        ServeNext();
     }
 
 private:
@@ -153,7 +158,6 @@ private:
         /// What it took of the name's allowances.
         std::string nameAtAddress;
         bool tookFromName = false;
-        bool isRead = false;
         bool isAnswered = false;
         std::string hash;
         bool isAccepted = false;
@@ -216,7 +220,9 @@ private:
         attempt.respond(std::move(response));
     }
 
-    void ReadStoredHash(const std::shared_ptr<Attempt>& attempt) {
+    /// The stored hash is read only once the attempt's turn has come, so that the database does no work for one that
+    /// gives its place up, and a creation under a name that is taken costs no hash.
+    void ReadStoredHash(std::shared_ptr<Attempt> attempt) {
         context.database.Run(
             [attempt](Sql& sql) {
                 attempt->hash = sql.Value<std::string>("SELECT password_hash FROM social_accounts WHERE name_key = ?",
@@ -224,35 +230,42 @@ private:
                                     .value_or("");
             },
             [this, attempt](std::exception_ptr failure) {
-                // Its place was given to another address meanwhile.
-                if (attempt->isAnswered) return;
                 if (!failure && attempt->request.createsAccount && !attempt->hash.empty()) {
                     failure = std::make_exception_ptr(Refusal(ErrorCode::NameTaken, "That name is taken"));
                 }
-                if (failure) {
-                    Remove(*attempt);
-                    Answer(*attempt, ErrorResponse(failure));
-                    return ServeNext();
-                }
-                attempt->isRead = true;
+                if (!failure) return RunArgon2(attempt);
+                --serving;
+                Answer(*attempt, ErrorResponse(failure));
                 ServeNext();
             });
     }
 
-    /// Hands the waiting attempts to free hashing threads, one from each address in turn.
+    /// Takes the waiting attempts into service while a hashing thread is free, or about to be: first from the address
+    /// that has asked least lately, and of those that asked alike, the one served longest ago. So one that asks seldom
+    /// goes ahead of a crowd however many addresses it has, and the crowd's addresses take turns.
     void ServeNext() {
-        while (hashing < hashingThreads) {
-            const auto ready = std::ranges::find_if(
-                turns, [this](const std::string& address) { return waitingByAddress.at(address).front()->isRead; });
-            if (ready == turns.end()) return;
-            const std::string address = *ready;
-            turns.erase(ready);
-            std::shared_ptr<Attempt> next = waitingByAddress.at(address).front();
-            Remove(*next);
-            if (waitingByAddress.contains(address)) turns.push_back(address);
-            ++hashing;
-            RunArgon2(std::move(next));
+        const auto now = std::chrono::steady_clock::now();
+        while (serving < hashingThreads + kReadAhead && !turns.empty()) {
+            const auto next = std::ranges::min_element(turns, {}, [this, now](const std::string& address) {
+                const auto found = lastServed.find(address);
+                return std::pair(std::floor(byAddress.Owed(address, now)),
+                                 found == lastServed.end() ? TokenBucket::Time::min() : found->second);
+            });
+            const std::string address = *next;
+            std::shared_ptr<Attempt> attempt = waitingByAddress.at(address).front();
+            Remove(*attempt);
+            NoteServed(address, now);
+            ++serving;
+            ReadStoredHash(std::move(attempt));
         }
+    }
+
+    void NoteServed(const std::string& address, TokenBucket::Time now) {
+        if (lastServed.size() >= forgetAtSize) {
+            std::erase_if(lastServed, [now](const auto& each) { return now - each.second > kServedRemembered; });
+            forgetAtSize = 2 * lastServed.size() + kMaxWaitingHashes;
+        }
+        lastServed[address] = now;
     }
 
     void RunArgon2(std::shared_ptr<Attempt> attempt) {
@@ -266,7 +279,7 @@ private:
     }
 
     void Finish(Attempt& attempt) {
-        --hashing;
+        --serving;
         ServeNext();
         if (!attempt.isAccepted) {
             return Answer(attempt, ErrorResponse(ErrorCode::BadCredentials, "Wrong name or password"));
@@ -285,12 +298,16 @@ private:
     AttemptLimiter byNameAtAddress{5, 10min};
     AttemptLimiter byName{5, 60s};
     AttemptLimiter byAddress{30, 2s};
-    /// Each address's attempts in the order they came, from when they are let in until a hashing thread takes them.
+    /// Each address's attempts in the order they came, from when they are let in until they are taken into service.
     std::unordered_map<std::string, std::deque<std::shared_ptr<Attempt>>> waitingByAddress;
-    /// The addresses that have attempts waiting, each once, in the order in which they are served.
+    /// The addresses that have attempts waiting, each once, in the order in which they first came.
     std::deque<std::string> turns;
+    /// When each address that asked lately was last taken into service.
+    std::unordered_map<std::string, TokenBucket::Time> lastServed;
+    size_t forgetAtSize = kMaxWaitingHashes;
     size_t waiting = 0;
-    unsigned hashing = 0;
+    /// Attempts whose hash is being read or computed.
+    unsigned serving = 0;
     const unsigned hashingThreads;
     boost::asio::thread_pool hasher{hashingThreads};
 };
