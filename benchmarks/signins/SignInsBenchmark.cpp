@@ -47,6 +47,8 @@ constexpr int kAloneSignIns = 240;
 constexpr int kAloneAtOnce = 16;
 constexpr auto kQuiet = 10s;
 constexpr auto kSaveEvery = 20ms;
+/// The crowd opens with every address's whole burst at once; what comes after this is its steady pace.
+constexpr auto kCrowdOpening = 10s;
 
 struct Answer {
     unsigned status = 0;
@@ -273,6 +275,7 @@ int main(int argc, char** argv) try {
     Tally crowdTally;
     Tally honestUp;
     Tally honestIn;
+    Tally afterOpening;
     {
         asio::io_context io(1);
         const auto end = Clock::now() + std::chrono::seconds(seconds) + kEvery;
@@ -301,7 +304,9 @@ int main(int argc, char** argv) try {
         for (int each = 0; each < takers; ++each) {
             Spawn(io, [&, each] { return keepAsking(Address(5, each), {names[0], "another password", true}); });
         }
-        Spawn(io, [&]() -> awaitable<void> {
+        // On a thread of their own, so that the crowd's work in this process never delays them.
+        asio::io_context honestIo(1);
+        Spawn(honestIo, [&]() -> awaitable<void> {
             const auto executor = co_await asio::this_coro::executor;
             asio::steady_timer wait(executor);
             auto at = Clock::now();
@@ -317,14 +322,16 @@ int main(int argc, char** argv) try {
                     [&, each, request, signsUp]() -> awaitable<void> {
                         const std::string from = Address(6, each);
                         const Answer answer = co_await desk.AskAsTheGameDoes(from, request);
-                        if (getenv("DEBUG_SLOW") && answer.milliseconds > 1000) fmt::print(stderr, "slow {} {:.0f} {}\n", each, answer.milliseconds, signsUp);
                         (signsUp ? honestUp : honestIn).Add(answer);
+                        if (each * kHonestEvery >= kCrowdOpening) afterOpening.Add(answer);
                     },
                     asio::detached);
             }
         });
         saver.Begin(kCrowdSaves);
+        std::jthread honestThread([&honestIo] { honestIo.run(); });
         io.run();
+        honestThread.join();
         saver.Begin(kIdle);
     }
 
@@ -338,8 +345,9 @@ int main(int argc, char** argv) try {
     fmt::print("crowd_attempts {}\n", crowdTally.attempts);
     fmt::print("crowd_signins_per_s {:.1f}\n", crowdTally.succeeded / (seconds + 2.0));
     fmt::print("crowd_refused_busy {}\n", crowdTally.busy);
-    fmt::print("honest_signups {} of {}\n", honestUp.succeeded, honestUp.attempts);
-    fmt::print("honest_signins {} of {}\n", honestIn.succeeded, honestIn.attempts);
+    fmt::print("honest_attempts {}\n", honest.size());
+    fmt::print("honest_signups_failed {}\n", honestUp.attempts - honestUp.succeeded);
+    fmt::print("honest_signins_failed {}\n", honestIn.attempts - honestIn.succeeded);
     fmt::print("honest_percent {:.1f}\n", 100.0 * honestSucceeded / std::max<int>(1, static_cast<int>(honest.size())));
     fmt::print("honest_second_tries {}\n", desk.secondTries.load());
     fmt::print("honest_refused_busy {}\n", honestUp.busy + honestIn.busy);
@@ -347,12 +355,12 @@ int main(int argc, char** argv) try {
     fmt::print("honest_ms_p50 {:.0f}\n", Percentile(honest, 50));
     fmt::print("honest_ms_p95 {:.0f}\n", Percentile(honest, 95));
     fmt::print("honest_ms_p99 {:.0f}\n", Percentile(honest, 99));
+    fmt::print("honest_ms_p95_after_opening {:.0f}\n", Percentile(afterOpening.milliseconds, 95));
     fmt::print("save_ms_p99_quiet {:.1f}\n", quietP99);
     fmt::print("save_ms_p99_crowd {:.1f}\n", crowdP99);
     fmt::print("save_p99_crowd_over_quiet {:.2f}\n", crowdP99 / std::max(quietP99, 0.1));
     fmt::print("server_behind_logged {}\n",
                server.Output().find("The database is falling behind") != std::string::npos ? 1 : 0);
-    if (getenv("DEBUG_SLOW")) fmt::print(stderr, "{}\n", server.Output().substr(0, 20000));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
