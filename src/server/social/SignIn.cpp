@@ -43,8 +43,9 @@ constexpr size_t kMostWaitingAddresses = 256;
 constexpr unsigned kReadAhead = 2;
 /// An address not served for this long counts as one that has never asked.
 constexpr std::chrono::minutes kServedRemembered{1};
-/// Argon2 takes 64 MiB and most of a core while it runs, and the matches and the saves need cores too.
-constexpr unsigned kMostHashingThreads = 8;
+/// Argon2 takes 64 MiB and a core while it runs, and the kernel's work of mapping and clearing that memory for every
+/// hash slows the server's other threads too; the matches and the saves come first.
+constexpr unsigned kMostHashingThreads = 4;
 /// An account keeps the ten newest access tokens: one a device, and a few devices a player.
 constexpr int kMostTokensPerAccount = 10;
 
@@ -60,9 +61,10 @@ bool IsPassword(const std::string& password, const std::string& hash) {
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
-/// Half the cores, so that a crowd signing in leaves the others to the network and the database.
+/// A quarter of the cores, so that a crowd signing in leaves the rest to the network and the database. Those who ask
+/// seldom are served first whatever the crowd sends, so more threads would only let the crowd in faster.
 unsigned HashingThreads() {
-    return std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostHashingThreads);
+    return std::clamp(std::thread::hardware_concurrency() / 4, 1u, kMostHashingThreads);
 }
 
 /// Hashing yields the processor to every other thread of the server, so that it never holds up a save or a match.
