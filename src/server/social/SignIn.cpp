@@ -118,7 +118,7 @@ protocol::SocialLogin IssueAccessToken(Sql& sql, const protocol::SocialSignIn& r
 
 /// A sign-in takes three steps: read the stored hash, run Argon2, write. Argon2 is slow on purpose, so it runs on
 /// threads of its own and holds up neither the matches nor the saves; the attempts that wait for them are taken by
-/// address, the one served longest ago first, so that no crowd can keep another address out.
+/// address, the one that has asked least lately first, so that no crowd can keep another address out.
 class SignInDesk {
 public:
     explicit SignInDesk(const Context& context) : context(context), hashingThreads(HashingThreads()) {
