@@ -17,6 +17,8 @@ enum class ErrorCode {
     Forbidden = 1008,
     /// The player's saved data holds as many keys or bytes as it may.
     StorageFull = 1009,
+    /// The server has more sign-ins waiting than it takes; this one may be sent again shortly.
+    Busy = 1010,
     BadCredentials = 2001,
     NameTaken = 2002,
     SocialAccountTaken = 2004,

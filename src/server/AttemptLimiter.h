@@ -52,6 +52,18 @@ public:
         if (const auto found = buckets.find(key); found != buckets.end()) found->second.GiveBack(1);
     }
 
+    /// Whether the key has its whole burst: it has made no attempt lately that was not forgiven.
+    bool IsClear(const std::string& key, TokenBucket::Time now) const {
+        const auto found = buckets.find(key);
+        return found == buckets.end() || found->second.IsFull(now);
+    }
+
+    /// How many attempts the key has made lately, beyond what its rate has earned back since.
+    double Owed(const std::string& key, TokenBucket::Time now) const {
+        const auto found = buckets.find(key);
+        return found == buckets.end() ? 0 : found->second.Owed(now);
+    }
+
     size_t KeysKept() const { return buckets.size(); }
 
 private:

@@ -23,6 +23,8 @@ public:
 
     void GiveBack(double tokens) { owed = std::max(0.0, owed - tokens); }
     bool IsFull(Time now) const { return OwedAt(now) == 0; }
+    /// How much of the burst has been taken and not yet earned back.
+    double Owed(Time now) const { return OwedAt(now); }
 
 private:
     double OwedAt(Time now) const {

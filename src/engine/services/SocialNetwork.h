@@ -18,6 +18,8 @@ enum class SocialError {
     NameTaken,
     WrongNameOrPassword,
     TooManyAttempts,
+    /// The server had more sign-ins waiting than it takes, even when asked a second time.
+    Busy,
     NotSignedIn,
     NoFriendsPermission,
     UnknownName,
@@ -61,7 +63,7 @@ public:
 
     /// It survives restarts, until SignOut or until the server no longer knows the token.
     virtual std::optional<SocialLogin> CurrentLogin() const = 0;
-    /// A failure leaves the current login as it was.
+    /// A failure leaves the current login as it was. A server too busy to take it is asked once more, a moment later.
     virtual void SignIn(const SocialCredentials& credentials, Done done) = 0;
     /// Grants "user_friends" to the current login, without asking for the password again.
     virtual void AllowFriends(Done done) = 0;

@@ -45,6 +45,7 @@ std::string_view SocialSignInView::ErrorTerm(SocialError error) {
         case SocialError::NameTaken: return "That name is taken.";
         case SocialError::WrongNameOrPassword: return "Wrong name or password.";
         case SocialError::TooManyAttempts: return "Too many attempts. Try again in a minute.";
+        case SocialError::Busy: return "The server is busy. Try again shortly.";
         default: return "Unable To Connect With Server Please try Again later.!";
     }
 }

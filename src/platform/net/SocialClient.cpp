@@ -1,6 +1,7 @@
 #include "platform/net/SocialClient.h"
 
 #include <QFile>
+#include <QTimer>
 #include <filesystem>
 
 #include "base/Files.h"
@@ -14,6 +15,8 @@ namespace platform {
 using engine::SocialError;
 
 namespace {
+
+constexpr std::chrono::milliseconds kBusyRetryDelay{1500};
 
 engine::SocialLogin ToEngine(const protocol::SocialLogin& login) {
     engine::SocialLogin result{login.socialId, login.name, login.accessToken, {"public_profile"}};
@@ -62,12 +65,21 @@ void SocialClient::SignIn(const engine::SocialCredentials& credentials, Done don
     if (!isName) return link.post(std::bind_front(done, SocialError::InvalidName));
     if (!protocol::IsValidSocialPassword(password))
         return link.post(std::bind_front(done, SocialError::InvalidPassword));
-    Request(protocol::SocialSignIn{name, password, createsAccount, allowsFriends},
-            [this, done](SocialError error, const protocol::SocialLogin& accepted) {
-                if (error == SocialError::None && accepted.accessToken.empty()) error = SocialError::Unreachable;
-                if (error == SocialError::None) Remember(accepted);
-                done(error);
-            });
+    SendSignIn(protocol::SocialSignIn{name, password, createsAccount, allowsFriends}, std::move(done), false);
+}
+
+void SocialClient::SendSignIn(const protocol::SocialSignIn& request, Done done, bool isSecondTry) {
+    Request(request, [this, request, done, isSecondTry](SocialError error, const protocol::SocialLogin& accepted) {
+        if (error == SocialError::Busy && !isSecondTry) {
+            // A crowd had filled the server's queue; it is likely to have room again by then.
+            QTimer::singleShot(kBusyRetryDelay, waits.get(),
+                               [this, request, done] { SendSignIn(request, done, true); });
+            return;
+        }
+        if (error == SocialError::None && accepted.accessToken.empty()) error = SocialError::Unreachable;
+        if (error == SocialError::None) Remember(accepted);
+        done(error);
+    });
 }
 
 void SocialClient::AllowFriends(Done done) {
@@ -128,6 +140,7 @@ SocialError SocialClient::Interpret(protocol::ErrorCode code, const std::string&
             return SocialError::NotSignedIn;
         case NameTaken: return SocialError::NameTaken;
         case TooManyAttempts: return SocialError::TooManyAttempts;
+        case Busy: return SocialError::Busy;
         case Forbidden: return SocialError::NoFriendsPermission;
         case UnknownName: return SocialError::UnknownName;
         case OwnName: return SocialError::OwnName;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <functional>
+#include <memory>
 
 #include "engine/services/SocialNetwork.h"
 #include "platform/net/ServerLink.h"
@@ -8,7 +10,8 @@
 
 namespace protocol {
 struct SocialLogin;
-}
+struct SocialSignIn;
+}  // namespace protocol
 
 namespace platform {
 
@@ -36,6 +39,7 @@ private:
     /// `answer` runs in a frame, with an empty reply beside an error.
     template <class Operation>
     void Request(const Operation& operation, Answer<typename Operation::Reply> answer, bool isInTurn = false);
+    void SendSignIn(const protocol::SocialSignIn& request, Done done, bool isSecondTry);
     engine::SocialError Interpret(protocol::ErrorCode code, const std::string& tokenUsed);
     std::string AccessToken() const { return login ? login->accessToken : ""; }
     void Remember(const protocol::SocialLogin& accepted);
@@ -45,6 +49,8 @@ private:
     const std::string loginFile;
     const SendInTurn sendInTurn;
     std::optional<engine::SocialLogin> login;
+    /// What waits to be sent again ends with the client.
+    std::unique_ptr<QObject> waits = std::make_unique<QObject>();
 };
 
 }  // namespace platform

@@ -1,9 +1,18 @@
 #include "server/social/SignIn.h"
 
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <thread>
+#include <unordered_map>
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <sodium.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "protocol/SocialIds.h"
 #include "protocol/SocialOperations.h"
@@ -24,7 +33,21 @@ using protocol::ErrorCode;
 using namespace std::chrono_literals;
 
 constexpr size_t kTokenBytes = 32;
-constexpr int kMaxWaitingHashes = 64;
+/// Attempts that have been let in and wait for a hashing thread, from all addresses together. They are shared out by
+/// address: one that asks seldom always finds a place, and goes ahead of those that always have some waiting.
+constexpr size_t kMaxWaitingHashes = 64;
+/// Beyond those, an address that has nothing waiting still finds a place while fewer than this many addresses wait, so
+/// that a crowd of addresses holding one attempt each keeps nobody out; each waits a round the longer.
+constexpr size_t kMostWaitingAddresses = 256;
+/// Attempts taken into service beyond the hashing threads, whose stored hashes are read meanwhile.
+constexpr unsigned kReadAhead = 2;
+/// An address not served for this long counts as one that has never asked.
+constexpr std::chrono::minutes kServedRemembered{1};
+/// Argon2 takes 64 MiB and a core while it runs, and the kernel's work of mapping and clearing that memory for every
+/// hash slows the server's other threads too; the matches and the saves come first.
+constexpr unsigned kMostHashingThreads = 4;
+/// An account keeps the ten newest access tokens: one a device, and a few devices a player.
+constexpr int kMostTokensPerAccount = 10;
 
 /// Argon2id. The result holds its salt and parameters; it is empty when memory has run out.
 std::string HashPassword(const std::string& password) {
@@ -36,6 +59,22 @@ std::string HashPassword(const std::string& password) {
 
 bool IsPassword(const std::string& password, const std::string& hash) {
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+/// A quarter of the cores, so that a crowd signing in leaves the rest to the network and the database. Those who ask
+/// seldom are served first whatever the crowd sends, so more threads would only let the crowd in faster.
+unsigned HashingThreads() {
+    return std::clamp(std::thread::hardware_concurrency() / 4, 1u, kMostHashingThreads);
+}
+
+/// Hashing yields the processor to every other thread of the server, so that it never holds up a save or a match.
+void LowerThisThreadsPriority() {
+    thread_local const bool isLowered = [] {
+        // On Linux a thread's niceness is its own.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+        return true;
+    }();
+    (void)isLowered;
 }
 
 std::string NewSocialId() {
@@ -57,48 +96,135 @@ protocol::SocialLogin IssueAccessToken(Sql& sql, const protocol::SocialSignIn& r
                                    "SELECT id, name FROM social_accounts WHERE name_key = ?", NameKey(request.name))
                                 .at(0);
     const std::string token = RandomHex(kTokenBytes);
+    const std::string tokenHash = Hash(token);
+    const std::int64_t now = UnixSeconds();
+    const std::int64_t issued =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     sql.Execute("UPDATE social_accounts SET allows_friends = ? WHERE id = ?", int{request.allowsFriends}, id);
-    sql.Execute("INSERT INTO social_tokens VALUES (?, ?, ?)", Hash(token), id, UnixSeconds());
+    sql.Execute("DELETE FROM social_tokens WHERE used <= ?", now - kSocialTokenUnusedFor.count());
+    sql.Execute("INSERT INTO social_tokens (token_hash, social_id, created, issued, used) VALUES (?, ?, ?, ?, ?)",
+                tokenHash, id, now, issued, now);
+    // The one just given is kept whatever the clocks of other servers on the same database say.
+    static_assert(kMostTokensPerAccount == 10, "the statement counts them");
+    const auto oldestKept = sql.Value<std::int64_t>(
+        "SELECT issued FROM social_tokens WHERE social_id = ? ORDER BY issued DESC LIMIT 1 OFFSET 9", id);
+    if (oldestKept) {
+        sql.Execute("DELETE FROM social_tokens WHERE social_id = ? AND issued < ? AND token_hash <> ?", id, *oldestKept,
+                    tokenHash);
+    }
     return {token, id, name, request.allowsFriends};
 }
 
-/// A sign-in takes three steps: read the stored hash, run Argon2, write. Argon2 is slow on purpose, so it gets a thread
-/// of its own and holds up neither the matches nor the saves.
+/// A sign-in takes three steps: read the stored hash, run Argon2, write. Argon2 is slow on purpose, so it runs on
+/// threads of its own and holds up neither the matches nor the saves; the attempts that wait for them are taken by
+/// address, the one that has asked least lately first, so that no crowd can keep another address out.
 class SignInDesk {
 public:
-    explicit SignInDesk(const Context& context) : context(context) {
+    explicit SignInDesk(const Context& context) : context(context), hashingThreads(HashingThreads()) {
         if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
     }
 
     void Begin(const HttpRequest& http, Respond respond) {
         context.api.RequireGameToken(http.gameToken);
-        const auto attempt =
-            std::make_shared<Attempt>(Attempt{base::FromJson<protocol::SocialSignIn>(http.body), std::move(respond)});
+        const auto attempt = std::make_shared<Attempt>(
+            Attempt{.request = base::FromJson<protocol::SocialSignIn>(http.body), .respond = std::move(respond)});
         const auto& request = attempt->request;
         const bool isName = request.createsAccount ? protocol::IsValidSocialName(request.name)
                                                    : protocol::CanBeSocialName(request.name);
         if (!isName || !protocol::IsValidSocialPassword(request.password)) {
             throw Refusal(ErrorCode::BadRequest, "The name or the password is too short, too long or not allowed");
         }
+        attempt->address = AddressKey(http.peerAddress);
         // Counted before the outcome is known, or guesses sent side by side would all get through.
         const auto now = std::chrono::steady_clock::now();
-        if (waiting >= kMaxWaitingHashes || !byAddress.TryAttempt(AddressKey(http.peerAddress), now) ||
-            (!request.createsAccount && !byName.TryAttempt(NameKey(request.name), now))) {
+        if (!byAddress.TryAttempt(attempt->address, now) || (!request.createsAccount && !TryName(*attempt, now))) {
             throw Refusal(ErrorCode::TooManyAttempts, "Too many attempts; try again in a minute");
         }
-        ReadStoredHash(attempt);
+        if (!FindPlace(*attempt)) {
+            GiveBack(*attempt);
+            throw Refusal(ErrorCode::Busy, "The server is busy; try again shortly");
+        }
+        auto& queue = waitingByAddress[attempt->address];
+        if (queue.empty()) turns.push_back(attempt->address);
+        queue.push_back(attempt);
+        ++waiting;
+        ServeNext();
     }
 
 private:
     struct Attempt {
         protocol::SocialSignIn request;
         Respond respond;
+        std::string address;
+        /// What it took of the name's allowances.
+        std::string nameAtAddress;
+        bool tookFromName = false;
+        bool isAnswered = false;
         std::string hash;
         bool isAccepted = false;
     };
 
-    void ReadStoredHash(const std::shared_ptr<Attempt>& attempt) {
-        ++waiting;
+    /// Wrong passwords count for each name at each address. One that has not failed lately at this name is let in
+    /// whatever others have sent, so that a stranger's guesses never keep the owner out. One that has failed draws
+    /// on the name's allowance too, which all such addresses share, and so slows down however many addresses the
+    /// guesses come from.
+    bool TryName(Attempt& attempt, TokenBucket::Time now) {
+        const std::string name = NameKey(attempt.request.name);
+        attempt.nameAtAddress = name + '\n' + attempt.address;
+        const bool isClear = byNameAtAddress.IsClear(attempt.nameAtAddress, now);
+        if (!byNameAtAddress.TryAttempt(attempt.nameAtAddress, now)) return false;
+        attempt.tookFromName = byName.TryAttempt(name, now);
+        if (isClear || attempt.tookFromName) return true;
+        byNameAtAddress.Forgive(attempt.nameAtAddress);
+        return false;
+    }
+
+    /// For an attempt that was not tried after all, or that was right.
+    void GiveBack(const Attempt& attempt) {
+        if (attempt.nameAtAddress.empty()) return;
+        byNameAtAddress.Forgive(attempt.nameAtAddress);
+        if (attempt.tookFromName) byName.Forgive(NameKey(attempt.request.name));
+    }
+
+    /// When every place is taken, the newest attempt of the address that holds the most gives its place up, unless
+    /// that address holds no more than this one would.
+    bool FindPlace(const Attempt& attempt) {
+        if (waiting < kMaxWaitingHashes) return true;
+        const auto mine = waitingByAddress.find(attempt.address);
+        const size_t held = mine == waitingByAddress.end() ? 0 : mine->second.size();
+        const auto most =
+            std::ranges::max_element(waitingByAddress, {}, [](const auto& each) { return each.second.size(); });
+        if (most == waitingByAddress.end() || most->second.size() <= held + 1) {
+            return held == 0 && waitingByAddress.size() < kMostWaitingAddresses;
+        }
+        const std::shared_ptr<Attempt> evicted = most->second.back();
+        Remove(*evicted);
+        GiveBack(*evicted);
+        Answer(*evicted, ErrorResponse(ErrorCode::Busy, "The server is busy; try again shortly"));
+        return true;
+    }
+
+    void Remove(const Attempt& attempt) {
+        const auto queue = waitingByAddress.find(attempt.address);
+        if (queue == waitingByAddress.end()) return;
+        const auto found = std::ranges::find(queue->second, &attempt, &std::shared_ptr<Attempt>::get);
+        if (found == queue->second.end()) return;
+        queue->second.erase(found);
+        --waiting;
+        if (!queue->second.empty()) return;
+        waitingByAddress.erase(queue);
+        std::erase(turns, attempt.address);
+    }
+
+    static void Answer(Attempt& attempt, HttpResponse response) {
+        if (std::exchange(attempt.isAnswered, true)) return;
+        attempt.respond(std::move(response));
+    }
+
+    /// The stored hash is read only once the attempt's turn has come, so that the database does no work for one that
+    /// gives its place up, and a creation under a name that is taken costs no hash.
+    void ReadStoredHash(std::shared_ptr<Attempt> attempt) {
         context.database.Run(
             [attempt](Sql& sql) {
                 attempt->hash = sql.Value<std::string>("SELECT password_hash FROM social_accounts WHERE name_key = ?",
@@ -106,14 +232,47 @@ private:
                                     .value_or("");
             },
             [this, attempt](std::exception_ptr failure) {
+                if (!failure && attempt->request.createsAccount && !attempt->hash.empty()) {
+                    failure = std::make_exception_ptr(Refusal(ErrorCode::NameTaken, "That name is taken"));
+                }
                 if (!failure) return RunArgon2(attempt);
-                --waiting;
-                attempt->respond(ErrorResponse(failure));
+                --serving;
+                Answer(*attempt, ErrorResponse(failure));
+                ServeNext();
             });
+    }
+
+    /// Takes the waiting attempts into service while a hashing thread is free, or about to be: first from the address
+    /// that has asked least lately, and of those that asked alike, the one served longest ago. So one that asks seldom
+    /// goes ahead of a crowd however many addresses it has, and the crowd's addresses take turns.
+    void ServeNext() {
+        const auto now = std::chrono::steady_clock::now();
+        while (serving < hashingThreads + kReadAhead && !turns.empty()) {
+            const auto next = std::ranges::min_element(turns, {}, [this, now](const std::string& address) {
+                const auto found = lastServed.find(address);
+                return std::pair(std::floor(byAddress.Owed(address, now)),
+                                 found == lastServed.end() ? TokenBucket::Time::min() : found->second);
+            });
+            const std::string address = *next;
+            std::shared_ptr<Attempt> attempt = waitingByAddress.at(address).front();
+            Remove(*attempt);
+            NoteServed(address, now);
+            ++serving;
+            ReadStoredHash(std::move(attempt));
+        }
+    }
+
+    void NoteServed(const std::string& address, TokenBucket::Time now) {
+        if (lastServed.size() >= forgetAtSize) {
+            std::erase_if(lastServed, [now](const auto& each) { return now - each.second > kServedRemembered; });
+            forgetAtSize = 2 * lastServed.size() + kMaxWaitingHashes;
+        }
+        lastServed[address] = now;
     }
 
     void RunArgon2(std::shared_ptr<Attempt> attempt) {
         boost::asio::post(hasher, [this, attempt = std::move(attempt)]() mutable {
+            LowerThisThreadsPriority();
             const auto& request = attempt->request;
             if (request.createsAccount) attempt->hash = HashPassword(request.password);
             attempt->isAccepted = request.createsAccount || IsPassword(request.password, attempt->hash);
@@ -122,10 +281,13 @@ private:
     }
 
     void Finish(Attempt& attempt) {
-        --waiting;
-        if (!attempt.isAccepted)
-            return attempt.respond(ErrorResponse(ErrorCode::BadCredentials, "Wrong name or password"));
-        if (!attempt.request.createsAccount) byName.Forgive(NameKey(attempt.request.name));
+        --serving;
+        ServeNext();
+        if (!attempt.isAccepted) {
+            return Answer(attempt, ErrorResponse(ErrorCode::BadCredentials, "Wrong name or password"));
+        }
+        GiveBack(attempt);
+        attempt.isAnswered = true;
         context.api.Answer(
             [request = attempt.request, hash = attempt.hash](Sql& sql) {
                 if (request.createsAccount) CreateAccount(sql, request.name, hash);
@@ -135,10 +297,21 @@ private:
     }
 
     const Context context;
+    AttemptLimiter byNameAtAddress{5, 10min};
     AttemptLimiter byName{5, 60s};
     AttemptLimiter byAddress{30, 2s};
-    int waiting = 0;
-    boost::asio::thread_pool hasher{1};
+    /// Each address's attempts in the order they came, from when they are let in until they are taken into service.
+    std::unordered_map<std::string, std::deque<std::shared_ptr<Attempt>>> waitingByAddress;
+    /// The addresses that have attempts waiting, each once, in the order in which they first came.
+    std::deque<std::string> turns;
+    /// When each address that asked lately was last taken into service.
+    std::unordered_map<std::string, TokenBucket::Time> lastServed;
+    size_t forgetAtSize = kMaxWaitingHashes;
+    size_t waiting = 0;
+    /// Attempts whose hash is being read or computed.
+    unsigned serving = 0;
+    const unsigned hashingThreads;
+    boost::asio::thread_pool hasher{hashingThreads};
 };
 
 protocol::Done SignOut(Sql& sql, const protocol::SocialSignOut& request) {

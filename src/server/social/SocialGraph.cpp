@@ -2,6 +2,7 @@
 
 #include <boost/algorithm/string/case_conv.hpp>
 
+#include "server/Clock.h"
 #include "server/Crypto.h"
 #include "server/http/Message.h"
 #include "server/storage/Sql.h"
@@ -23,12 +24,19 @@ std::string NameKey(std::string_view name) {
 }
 
 SocialAccount RequireAccount(Sql& sql, std::string_view accessToken) {
-    auto account = FindAccount(sql,
-                               "SELECT a.id, a.name, a.allows_friends FROM social_tokens t "
-                               "JOIN social_accounts a ON a.id = t.social_id WHERE t.token_hash = ?",
-                               Hash(accessToken));
-    if (!account) throw Refusal(protocol::ErrorCode::BadCredentials, "The access token is unknown");
-    return std::move(*account);
+    const std::string tokenHash = Hash(accessToken);
+    const std::int64_t now = UnixSeconds();
+    const auto rows = sql.Rows<std::string, std::string, int, std::int64_t>(
+        "SELECT a.id, a.name, a.allows_friends, t.used FROM social_tokens t "
+        "JOIN social_accounts a ON a.id = t.social_id WHERE t.token_hash = ? AND t.used > ?",
+        tokenHash, now - kSocialTokenUnusedFor.count());
+    if (rows.empty()) throw Refusal(protocol::ErrorCode::BadCredentials, "The access token is unknown");
+    const auto& [id, name, allowsFriends, used] = rows.front();
+    // A token's use is written down once in a while, not at every request.
+    if (now - used >= kSocialTokenUseNotedEvery.count()) {
+        sql.Execute("UPDATE social_tokens SET used = ? WHERE token_hash = ?", now, tokenHash);
+    }
+    return {id, name, allowsFriends != 0};
 }
 
 std::optional<SocialAccount> FindAccountOfPlayer(Sql& sql, const std::string& playerId) {

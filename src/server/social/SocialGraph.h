@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,12 @@ struct SocialFriend {
 /// The form in which names are compared, so that "Asha" and "asha" are one account.
 std::string NameKey(std::string_view name);
 
-/// Throws a Refusal for an access token that is unknown or has been signed out.
+/// An access token that has not been used for this long ends.
+inline constexpr std::chrono::seconds kSocialTokenUnusedFor = std::chrono::days(30);
+inline constexpr std::chrono::seconds kSocialTokenUseNotedEvery = std::chrono::hours(1);
+
+/// Throws a Refusal for an access token that is unknown, has been signed out, pushed out by ten newer ones or left
+/// unused for too long. Notes its use.
 SocialAccount RequireAccount(Sql& sql, std::string_view accessToken);
 std::optional<SocialAccount> FindAccountOfPlayer(Sql& sql, const std::string& playerId);
 
