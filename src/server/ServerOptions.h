@@ -42,6 +42,8 @@ struct ServerOptions {
     std::chrono::milliseconds requestTimeout = std::chrono::seconds(15);
     /// The threads that carry the rooms' players; 0 for one a core, up to 8.
     unsigned roomThreads = 0;
+    /// The threads that hash social sign-ins' passwords; 0 for a quarter of the cores, from 1 up to 4.
+    unsigned signInThreads = 0;
     /// The most members that a room holds, whatever limit its creator asked for; a limit of 0 means this many.
     int roomMembers = RoomService::kMembers;
     /// How many connections one address may hold open on each port; 0 for no cap. A player holds up to three on the

@@ -26,6 +26,7 @@ unsigned StatusOf(ErrorCode code) {
         case ErrorCode::StorageFull: return 413;
         case ErrorCode::TooManyAttempts: return 429;
         case ErrorCode::ServerFault: return 500;
+        case ErrorCode::Busy: return 503;
         default: return 409;
     }
 }

@@ -20,6 +20,7 @@
 #include "server/Clock.h"
 #include "server/Context.h"
 #include "server/Crypto.h"
+#include "server/ServerOptions.h"
 #include "server/backend/Accounts.h"
 #include "server/backend/Api.h"
 #include "server/http/Router.h"
@@ -63,8 +64,8 @@ bool IsPassword(const std::string& password, const std::string& hash) {
 
 /// A quarter of the cores, so that a crowd signing in leaves the rest to the network and the database. Those who ask
 /// seldom are served first whatever the crowd sends, so more threads would only let the crowd in faster.
-unsigned HashingThreads() {
-    return std::clamp(std::thread::hardware_concurrency() / 4, 1u, kMostHashingThreads);
+unsigned HashingThreads(unsigned asked) {
+    return asked > 0 ? asked : std::clamp(std::thread::hardware_concurrency() / 4, 1u, kMostHashingThreads);
 }
 
 /// Hashing yields the processor to every other thread of the server, so that it never holds up a save or a match.
@@ -121,7 +122,8 @@ protocol::SocialLogin IssueAccessToken(Sql& sql, const protocol::SocialSignIn& r
 /// address, the one that has asked least lately first, so that no crowd can keep another address out.
 class SignInDesk {
 public:
-    explicit SignInDesk(const Context& context) : context(context), hashingThreads(HashingThreads()) {
+    explicit SignInDesk(const Context& context)
+        : context(context), hashingThreads(HashingThreads(context.options.signInThreads)) {
         if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
     }
 
