@@ -494,9 +494,10 @@ public:
     KeptReports(std::uint16_t port, std::string location) : port(port), sql(std::move(location)) {}
 
     /// Each report is close to the largest, with its number in it.
-    void SendBurst(int count, std::chrono::milliseconds pause = std::chrono::milliseconds(1100)) {
+    void SendBurst(int count, std::chrono::milliseconds pause = std::chrono::milliseconds(1100),
+                   const std::string& from = kReporter) {
         const std::string padding(3900, 'x');
-        HttpClient reporter(port);
+        HttpClient reporter(port, from);
         for (int i = 0; i < count; ++i) {
             EXPECT_EQ(reporter.Post("/game/roleLogin", fmt::format("account=7&n={}&pad={}", sent++, padding)).status,
                       200);
@@ -512,10 +513,10 @@ public:
             .value_or(0);
     }
 
-    /// The numbers of the reports kept, in order.
-    std::vector<int> Numbers() {
+    /// The numbers of the reports kept, in order; with `after`, of those received after that second only.
+    std::vector<int> Numbers(std::int64_t after = 0) {
         std::vector<int> numbers;
-        for (const auto& [fields] : sql.Rows<std::string>("SELECT fields FROM reports")) {
+        for (const auto& [fields] : sql.Rows<std::string>("SELECT fields FROM reports WHERE received > ?", after)) {
             numbers.push_back(std::stoi(base::FromJson<std::map<std::string, std::string>>(fields).at("n")));
         }
         std::ranges::sort(numbers);
@@ -526,12 +527,19 @@ public:
     bool AwaitFrom(int first) {
         std::vector<int> expected(sent - first);
         std::iota(expected.begin(), expected.end(), first);
-        for (int wait = 0; wait < 200 && Numbers() != expected; ++wait) {
+        return Await(expected);
+    }
+
+    /// Waits until the table holds just these reports. The trimmer may be slow on a busy machine, but it gets there.
+    bool Await(const std::vector<int>& expected) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (Numbers() != expected && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return Numbers() == expected;
     }
 
+    static constexpr const char* kReporter = "127.0.0.1";
     int sent = 0;
 
 private:
@@ -587,19 +595,44 @@ TEST_P(Backend, ReportsWrittenIntoASecondAlreadyCountedAreFoundAndDropped) {
     KeptReports reports(server->Ports().reports, database.Location());
     reports.SendBurst(10);
     reports.SendBurst(10, std::chrono::milliseconds(3000));
-    // As another server's late commit, or this one's under a clock set back, writes them: into the first burst's
-    // second, which has been counted by now.
-    {
-        server::Sql sql(database.Location());
-        const auto first = sql.Value<std::int64_t>("SELECT MIN(received) FROM reports");
-        ASSERT_TRUE(first);
-        for (int i = 0; i < 20; ++i) {
-            sql.Execute("INSERT INTO reports VALUES (?, 'roleLogin', ?)", *first,
-                        fmt::format(R"({{"n":"{}","pad":"{}"}})", 100 + i, std::string(3900, 'x')));
-        }
+    // As another server's late commit, or this one's under a clock set back, writes them: into the oldest second,
+    // which has been counted by now. A burst may well fall across two seconds, so what is left once that second has
+    // gone is read from the table rather than assumed.
+    server::Sql sql(database.Location());
+    const auto first = sql.Value<std::int64_t>("SELECT MIN(received) FROM reports");
+    ASSERT_TRUE(first);
+    const std::vector<int> later = reports.Numbers(*first);
+    ASSERT_GE(later.size(), 10u);
+    for (int i = 0; i < 20; ++i) {
+        sql.Execute("INSERT INTO reports (received, kind, fields, address) VALUES (?, 'roleLogin', ?, ?)", *first,
+                    fmt::format(R"({{"n":"{}","pad":"{}"}})", 100 + i, std::string(3900, 'x')), KeptReports::kReporter);
     }
     // The table is over its bound by them, and its oldest second goes with them.
-    EXPECT_TRUE(reports.AwaitFrom(10)) << testing::PrintToString(reports.Numbers());
+    EXPECT_TRUE(reports.Await(later)) << testing::PrintToString(reports.Numbers());
+}
+
+TEST_P(Backend, AQuietAddressKeepsItsReportsWhileABusyOneFillsTheSizeManyTimesOver) {
+    constexpr std::int64_t kReportBytes = 3900 + 64;
+    server::ServerOptions options = ReportOptions(1000, 1000);
+    options.reportBytesKept = 25 * kReportBytes;
+    server.emplace(options);
+    KeptReports reports(server->Ports().reports, database.Location());
+    // A player's login and, a second later, a payment: the oldest in the table.
+    reports.SendBurst(1, std::chrono::milliseconds(1100), "127.5.0.2");
+    reports.SendBurst(1, std::chrono::milliseconds(100), "127.5.0.2");
+    // Six times the bound from one address, a little at a time over many seconds, and none of them holding as much as
+    // the bound.
+    for (int burst = 0; burst < 25; ++burst) reports.SendBurst(6, std::chrono::milliseconds(400), "127.5.0.1");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (reports.Bytes() > options.reportBytesKept && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_LE(reports.Bytes(), options.reportBytesKept);
+    const std::vector<int> kept = reports.Numbers();
+    ASSERT_GE(kept.size(), 3u);
+    EXPECT_THAT(std::vector(kept.begin(), kept.begin() + 2), ElementsAre(0, 1));
+    // The busy one keeps its newest.
+    EXPECT_EQ(kept.back(), reports.sent - 1);
 }
 
 TEST_P(Backend, ReportsPastTheirAgeGo) {
