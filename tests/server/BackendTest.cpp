@@ -635,6 +635,44 @@ TEST_P(Backend, AQuietAddressKeepsItsReportsWhileABusyOneFillsTheSizeManyTimesOv
     EXPECT_EQ(kept.back(), reports.sent - 1);
 }
 
+TEST_P(Backend, OfServersSharingADatabaseOneTrimsItsReportsAndAnotherTakesOverWhenItStops) {
+    if (GetParam() == Engine::Sqlite) GTEST_SKIP() << "Servers share a PostgreSQL database";
+    constexpr std::int64_t kReportBytes = 3900 + 64;
+    server::ServerOptions options = ReportOptions(1000, 1000);
+    options.reportBytesKept = 25 * kReportBytes;
+    server.emplace(options);
+    std::optional<server::Server> other(std::in_place, options);
+    KeptReports here(server->Ports().reports, database.Location());
+    KeptReports there(other->Ports().reports, database.Location());
+    there.sent = 1000;
+    there.SendBurst(1, std::chrono::milliseconds(1100), "127.6.0.2");
+    // A busy address through both, in seconds that each hold less than the bound; then all of it counted. Were both
+    // to trim, each would miss what the other dropped, and go on dropping far below the bound.
+    const auto fill = [&](std::vector<KeptReports*> through) {
+        for (int burst = 0; burst < 16; ++burst) {
+            through[burst % through.size()]->SendBurst(6, std::chrono::milliseconds(400), "127.6.0.1");
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (here.Bytes() > options.reportBytesKept && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        const std::vector<int> kept = here.Numbers();
+        EXPECT_LE(here.Bytes(), options.reportBytesKept);
+        EXPECT_GE(here.Bytes(), options.reportBytesKept - 18 * kReportBytes) << testing::PrintToString(kept);
+        EXPECT_TRUE(std::ranges::binary_search(kept, 1000)) << testing::PrintToString(kept);
+    };
+    fill({&here, &there});
+    // Whichever held the trim, one of the two stops while the other goes on alone.
+    server.reset();
+    fill({&there});
+    server.emplace(options);
+    KeptReports again(server->Ports().reports, database.Location());
+    again.sent = 2000;
+    other.reset();
+    fill({&again});
+}
+
 TEST_P(Backend, ReportsPastTheirAgeGo) {
     server::ServerOptions options = ReportOptions(1000, 1000);
     options.reportsKeptFor = std::chrono::seconds(2);
