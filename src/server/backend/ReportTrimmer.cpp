@@ -1,6 +1,8 @@
 #include "server/backend/ReportTrimmer.h"
 
 #include <limits>
+#include <tuple>
+#include <vector>
 
 #include "server/Clock.h"
 #include "server/storage/Database.h"
@@ -21,6 +23,24 @@ constexpr std::int64_t kLateSeconds = 2;
 constexpr size_t kCountRows = 500;
 constexpr size_t kDropRows = 50;
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::min();
+
+/// Where to cut `rows` (their `received` and bytes, in order from `first`) so that whole seconds go, and what is
+/// dropped is exactly what was tallied for them: every second older than `tooOld`, and then seconds until `excess`
+/// bytes go.
+std::int64_t WholeSecondsCut(const std::vector<std::tuple<std::int64_t, std::int64_t>>& rows, std::int64_t first,
+                             std::int64_t tooOld, std::int64_t excess) {
+    std::int64_t cut = first;
+    std::int64_t dropped = 0;
+    for (size_t row = 0; row < rows.size();) {
+        const std::int64_t second = std::get<0>(rows[row]);
+        if (second >= tooOld && dropped >= excess) break;
+        for (; row < rows.size() && std::get<0>(rows[row]) == second; ++row) {
+            dropped += std::get<1>(rows[row]) + ReportTrimmer::kRowOverhead;
+        }
+        cut = second + 1;
+    }
+    return cut;
+}
 
 }  // namespace
 
@@ -136,7 +156,8 @@ bool ReportTrimmer::Step(Sql& sql) {
 
 bool ReportTrimmer::HoldsTheTrim(Sql& sql) {
     // The lock is the connection's: it goes when the server that holds it stops or loses its connection, and another
-    // takes it at its next step. Asking for it takes no lock on any row, so no save waits for it.
+    // takes it at its next step. Asking for it takes no lock on any row, so no save waits for it. Its key, 1380275284,
+    // is this lock's alone.
     const auto held = sql.Value<std::int64_t>(
         "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND classid = 0 AND objid = 1380275284 AND "
         "objsubid = 1 AND pid = pg_backend_pid()");
@@ -193,17 +214,7 @@ std::int64_t ReportTrimmer::Excess() const {
 bool ReportTrimmer::DropOldest(Sql& sql, std::int64_t oldest, std::int64_t tooOld, std::int64_t excess) {
     const auto rows = sql.Rows<std::int64_t, std::int64_t>(
         "SELECT received, octet_length(kind) + octet_length(fields) FROM reports ORDER BY received LIMIT 50");
-    // Whole seconds go, so that what is dropped is exactly what was tallied for them.
-    std::int64_t cut = oldest;
-    std::int64_t dropped = 0;
-    for (size_t row = 0; row < rows.size();) {
-        const std::int64_t second = std::get<0>(rows[row]);
-        if (second >= tooOld && dropped >= excess) break;
-        for (; row < rows.size() && std::get<0>(rows[row]) == second; ++row) {
-            dropped += std::get<1>(rows[row]) + kRowOverhead;
-        }
-        cut = second + 1;
-    }
+    const std::int64_t cut = WholeSecondsCut(rows, oldest, tooOld, excess);
     TallyRange(sql, oldest, std::min(cut, tally.counted), -1);
     sql.Execute("DELETE FROM reports WHERE received < ?", cut);
     tally.floor = cut;
@@ -233,17 +244,7 @@ bool ReportTrimmer::DropFromTheFullest(Sql& sql) {
             continue;
         }
         read += rows.size();
-        // Whole seconds of the sender go, so that what is dropped is exactly what was tallied for them.
-        const std::int64_t excess = Excess();
-        std::int64_t cut = std::get<0>(rows.front());
-        std::int64_t dropped = 0;
-        for (size_t row = 0; row < rows.size() && dropped < excess;) {
-            const std::int64_t second = std::get<0>(rows[row]);
-            for (; row < rows.size() && std::get<0>(rows[row]) == second; ++row) {
-                dropped += std::get<1>(rows[row]) + kRowOverhead;
-            }
-            cut = second + 1;
-        }
+        const std::int64_t cut = WholeSecondsCut(rows, std::get<0>(rows.front()), kNever, Excess());
         const auto seconds = sql.Rows<std::int64_t, std::int64_t, std::int64_t>(
             "SELECT received, COUNT(*), SUM(octet_length(kind) + octet_length(fields)) FROM reports "
             "WHERE address = ? AND received < ? GROUP BY received",
