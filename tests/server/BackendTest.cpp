@@ -635,6 +635,32 @@ TEST_P(Backend, AQuietAddressKeepsItsReportsWhileABusyOneFillsTheSizeManyTimesOv
     EXPECT_EQ(kept.back(), reports.sent - 1);
 }
 
+TEST_P(Backend, MoreQuietAddressesThanTheTrimmerFollowsKeepTheirReportsWhileABusyOneFillsTheSize) {
+    constexpr int kQuiet = 1100;
+    constexpr std::int64_t kReportBytes = 3900 + 64;
+    server::ServerOptions options = ReportOptions(1000, 5000);
+    options.reportBytesKept = 60 * kReportBytes;
+    server.emplace(options);
+    // A login each, small, from more addresses than have a place in the trimmer's count.
+    for (int i = 0; i < kQuiet; ++i) {
+        HttpClient player(server->Ports().reports, fmt::format("127.7.{}.{}", i / 250, i % 250 + 1));
+        ASSERT_EQ(player.Post("/game/roleLogin", fmt::format("account=q{}", i)).status, 200u) << i;
+    }
+    KeptReports reports(server->Ports().reports, database.Location());
+    reports.sent = kQuiet;
+    for (int burst = 0; burst < 20; ++burst) reports.SendBurst(5, std::chrono::milliseconds(300), "127.7.9.1");
+    server::Sql sql(database.Location());
+    const auto quietKept = [&] {
+        return sql.Value<int>("SELECT COUNT(*) FROM reports WHERE address LIKE '127.7.%' AND address <> '127.7.9.1'");
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (reports.Bytes() > options.reportBytesKept && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_LE(reports.Bytes(), options.reportBytesKept);
+    EXPECT_EQ(quietKept(), kQuiet);
+}
+
 TEST_P(Backend, OfServersSharingADatabaseOneTrimsItsReportsAndAnotherTakesOverWhenItStops) {
     if (GetParam() == Engine::Sqlite) GTEST_SKIP() << "Servers share a PostgreSQL database";
     constexpr std::int64_t kReportBytes = 3900 + 64;
