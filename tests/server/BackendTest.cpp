@@ -26,6 +26,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 const GetAttachment kRead{"LastLogin"};
+/// What one of the large reports below counts for against the size bound: its text and its row.
+constexpr std::int64_t kReportBytes = 3900 + 64;
 
 SetPlayerData Save(std::int64_t sequence, std::string text, std::vector<std::string> granted = {}) {
     return {"LastLogin", 1, std::move(text), sequence, std::move(granted)};
@@ -41,6 +43,13 @@ protected:
         options.reportBurst = burst;
         options.allReportsBurst = totalBurst;
         options.reportsPerSecond = options.allReportsPerSecond = 0.001;
+        return options;
+    }
+
+    /// Options under which the reports' size bound holds `reports` of the large ones.
+    server::ServerOptions SizeBoundOptions(int reports, double totalBurst = 1000) const {
+        server::ServerOptions options = ReportOptions(1000, totalBurst);
+        options.reportBytesKept = reports * kReportBytes;
         return options;
     }
 
@@ -539,6 +548,15 @@ public:
         return Numbers() == expected;
     }
 
+    /// Waits until the table is within `bytes`, and says whether it is.
+    bool AwaitWithin(std::int64_t bytes) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (Bytes() > bytes && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return Bytes() <= bytes;
+    }
+
     static constexpr const char* kReporter = "127.0.0.1";
     int sent = 0;
 
@@ -549,10 +567,8 @@ private:
 
 TEST_P(Backend, ReportsPastTheirSizeGoOldestFirstWhileSavesGoOn) {
     constexpr int kBurst = 10;
-    constexpr std::int64_t kReportBytes = 3900 + 64;
-    server::ServerOptions options = ReportOptions(1000, 1000);
     // Room for two bursts and a half.
-    options.reportBytesKept = 25 * kReportBytes;
+    server::ServerOptions options = SizeBoundOptions(25);
     server.emplace(options);
     HttpClient player(server->Ports().game);
     player.LogIn("ann");
@@ -587,9 +603,7 @@ TEST_P(Backend, ReportsPastTheirSizeGoOldestFirstWhileSavesGoOn) {
 }
 
 TEST_P(Backend, ReportsWrittenIntoASecondAlreadyCountedAreFoundAndDropped) {
-    constexpr std::int64_t kReportBytes = 3900 + 64;
-    server::ServerOptions options = ReportOptions(1000, 1000);
-    options.reportBytesKept = 25 * kReportBytes;
+    server::ServerOptions options = SizeBoundOptions(25);
     options.reportsCountedAfreshEvery = std::chrono::seconds(2);
     server.emplace(options);
     KeptReports reports(server->Ports().reports, database.Location());
@@ -612,9 +626,7 @@ TEST_P(Backend, ReportsWrittenIntoASecondAlreadyCountedAreFoundAndDropped) {
 }
 
 TEST_P(Backend, AQuietAddressKeepsItsReportsWhileABusyOneFillsTheSizeManyTimesOver) {
-    constexpr std::int64_t kReportBytes = 3900 + 64;
-    server::ServerOptions options = ReportOptions(1000, 1000);
-    options.reportBytesKept = 25 * kReportBytes;
+    server::ServerOptions options = SizeBoundOptions(25);
     server.emplace(options);
     KeptReports reports(server->Ports().reports, database.Location());
     // A player's login and, a second later, a payment: the oldest in the table.
@@ -623,11 +635,7 @@ TEST_P(Backend, AQuietAddressKeepsItsReportsWhileABusyOneFillsTheSizeManyTimesOv
     // Six times the bound from one address, a little at a time over many seconds, and none of them holding as much as
     // the bound.
     for (int burst = 0; burst < 25; ++burst) reports.SendBurst(6, std::chrono::milliseconds(400), "127.5.0.1");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (reports.Bytes() > options.reportBytesKept && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    EXPECT_LE(reports.Bytes(), options.reportBytesKept);
+    EXPECT_TRUE(reports.AwaitWithin(options.reportBytesKept));
     const std::vector<int> kept = reports.Numbers();
     ASSERT_GE(kept.size(), 3u);
     EXPECT_THAT(std::vector(kept.begin(), kept.begin() + 2), ElementsAre(0, 1));
@@ -637,9 +645,7 @@ TEST_P(Backend, AQuietAddressKeepsItsReportsWhileABusyOneFillsTheSizeManyTimesOv
 
 TEST_P(Backend, MoreQuietAddressesThanTheTrimmerFollowsKeepTheirReportsWhileABusyOneFillsTheSize) {
     constexpr int kQuiet = 1100;
-    constexpr std::int64_t kReportBytes = 3900 + 64;
-    server::ServerOptions options = ReportOptions(1000, 5000);
-    options.reportBytesKept = 60 * kReportBytes;
+    server::ServerOptions options = SizeBoundOptions(60, 5000);
     server.emplace(options);
     // A login each, small, from more addresses than have a place in the trimmer's count.
     for (int i = 0; i < kQuiet; ++i) {
@@ -653,19 +659,13 @@ TEST_P(Backend, MoreQuietAddressesThanTheTrimmerFollowsKeepTheirReportsWhileABus
     const auto quietKept = [&] {
         return sql.Value<int>("SELECT COUNT(*) FROM reports WHERE address LIKE '127.7.%' AND address <> '127.7.9.1'");
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (reports.Bytes() > options.reportBytesKept && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    EXPECT_LE(reports.Bytes(), options.reportBytesKept);
+    EXPECT_TRUE(reports.AwaitWithin(options.reportBytesKept));
     EXPECT_EQ(quietKept(), kQuiet);
 }
 
 TEST_P(Backend, OfServersSharingADatabaseOneTrimsItsReportsAndAnotherTakesOverWhenItStops) {
     if (GetParam() == Engine::Sqlite) GTEST_SKIP() << "Servers share a PostgreSQL database";
-    constexpr std::int64_t kReportBytes = 3900 + 64;
-    server::ServerOptions options = ReportOptions(1000, 1000);
-    options.reportBytesKept = 25 * kReportBytes;
+    server::ServerOptions options = SizeBoundOptions(25);
     server.emplace(options);
     std::optional<server::Server> other(std::in_place, options);
     KeptReports here(server->Ports().reports, database.Location());
@@ -679,12 +679,8 @@ TEST_P(Backend, OfServersSharingADatabaseOneTrimsItsReportsAndAnotherTakesOverWh
             through[burst % through.size()]->SendBurst(6, std::chrono::milliseconds(400), "127.6.0.1");
         }
         std::this_thread::sleep_for(std::chrono::seconds(4));
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (here.Bytes() > options.reportBytesKept && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        EXPECT_TRUE(here.AwaitWithin(options.reportBytesKept));
         const std::vector<int> kept = here.Numbers();
-        EXPECT_LE(here.Bytes(), options.reportBytesKept);
         EXPECT_GE(here.Bytes(), options.reportBytesKept - 18 * kReportBytes) << testing::PrintToString(kept);
         EXPECT_TRUE(std::ranges::binary_search(kept, 1000)) << testing::PrintToString(kept);
     };
