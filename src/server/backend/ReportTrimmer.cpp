@@ -234,9 +234,8 @@ bool ReportTrimmer::DropFromTheFullest(Sql& sql) {
             return oldest && DropOldest(sql, *oldest, kNever, Excess());
         }
         const auto rows = sql.Rows<std::int64_t, std::int64_t>(
-            "SELECT received, octet_length(kind) + octet_length(fields) FROM reports WHERE address = ? AND received < "
-            "? "
-            "ORDER BY received LIMIT 50",
+            "SELECT received, octet_length(kind) + octet_length(fields) FROM reports "
+            "WHERE address = ? AND received < ? ORDER BY received LIMIT 50",
             *fullest, tally.counted);
         if (rows.empty()) {
             // What it held was taken with the oldest, or before the count began.
