@@ -511,7 +511,31 @@ public:
             EXPECT_EQ(reporter.Post("/game/roleLogin", fmt::format("account=7&n={}&pad={}", sent++, padding)).status,
                       200);
         }
+        // None is dropped before it is two seconds old, so each is seen here in the second it was given.
+        for (const auto& [received, text, bytes] : sql.Rows<std::int64_t, std::string, std::int64_t>(
+                 "SELECT received, fields, octet_length(kind) + octet_length(fields) + 64 FROM reports")) {
+            const auto fields = base::FromJson<std::map<std::string, std::string>>(text);
+            if (fields.contains("n")) arrivals[std::stoi(fields.at("n"))] = {received, bytes};
+        }
         std::this_thread::sleep_for(pause);
+    }
+
+    /// What the size bound leaves of the reports sent, all from one address: their newest whole seconds, as many as
+    /// fit. A burst may fall across two seconds.
+    std::vector<int> NewestSecondsWithin(std::int64_t bytes) const {
+        std::map<std::int64_t, std::pair<std::vector<int>, std::int64_t>, std::greater<>> bySecond;
+        for (const auto& [number, arrival] : arrivals) {
+            auto& [numbers, secondBytes] = bySecond[arrival.first];
+            numbers.push_back(number);
+            secondBytes += arrival.second;
+        }
+        std::vector<int> kept;
+        for (const auto& [second, held] : bySecond) {
+            if ((bytes -= held.second) < 0) break;
+            kept.insert(kept.end(), held.first.begin(), held.first.end());
+        }
+        std::ranges::sort(kept);
+        return kept;
     }
 
     std::int64_t Bytes() {
@@ -563,6 +587,8 @@ public:
 private:
     std::uint16_t port;
     server::Sql sql;
+    /// The second in which each report was received, and what it counts for.
+    std::map<int, std::pair<std::int64_t, std::int64_t>> arrivals;
 };
 
 TEST_P(Backend, ReportsPastTheirSizeGoOldestFirstWhileSavesGoOn) {
@@ -587,10 +613,12 @@ TEST_P(Backend, ReportsPastTheirSizeGoOldestFirstWhileSavesGoOn) {
     KeptReports reports(server->Ports().reports, database.Location());
     for (int burst = 0; burst < 4; ++burst) reports.SendBurst(kBurst);
     // The oldest go, whole seconds at a time, until what is left is within the bound.
-    EXPECT_TRUE(reports.AwaitFrom(2 * kBurst)) << testing::PrintToString(reports.Numbers());
+    EXPECT_TRUE(reports.Await(reports.NewestSecondsWithin(options.reportBytesKept)))
+        << testing::PrintToString(reports.Numbers());
     EXPECT_LE(reports.Bytes(), options.reportBytesKept);
     reports.SendBurst(kBurst);
-    EXPECT_TRUE(reports.AwaitFrom(3 * kBurst)) << testing::PrintToString(reports.Numbers());
+    EXPECT_TRUE(reports.Await(reports.NewestSecondsWithin(options.reportBytesKept)))
+        << testing::PrintToString(reports.Numbers());
     saving.request_stop();
     saving.join();
 
