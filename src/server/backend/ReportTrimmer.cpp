@@ -233,7 +233,7 @@ bool ReportTrimmer::DropFromTheFullest(Sql& sql) {
             const auto oldest = sql.Value<std::int64_t>("SELECT received FROM reports ORDER BY received LIMIT 1");
             return oldest && DropOldest(sql, *oldest, kNever, Excess());
         }
-        const auto rows = sql.Rows<std::int64_t, std::int64_t>(
+        auto rows = sql.Rows<std::int64_t, std::int64_t>(
             "SELECT received, octet_length(kind) + octet_length(fields) FROM reports "
             "WHERE address = ? AND received < ? ORDER BY received LIMIT 50",
             *fullest, tally.counted);
@@ -242,14 +242,17 @@ bool ReportTrimmer::DropFromTheFullest(Sql& sql) {
             tally.Forget(*fullest);
             continue;
         }
+        // What the step has left of its chunk, and the rest of the last second in it.
+        rows.resize(std::min(rows.size(), kDropRows - read));
         read += rows.size();
         const std::int64_t cut = WholeSecondsCut(rows, std::get<0>(rows.front()), kNever, Excess());
         const auto seconds = sql.Rows<std::int64_t, std::int64_t, std::int64_t>(
             "SELECT received, COUNT(*), SUM(octet_length(kind) + octet_length(fields)) FROM reports "
             "WHERE address = ? AND received < ? GROUP BY received",
             *fullest, cut);
-        for (const auto& [received, count, bytes] : seconds)
+        for (const auto& [received, count, bytes] : seconds) {
             tally.Take(received, *fullest, bytes + count * kRowOverhead);
+        }
         sql.Execute("DELETE FROM reports WHERE address = ? AND received < ?", *fullest, cut);
     }
     return Excess() > 0;
