@@ -26,6 +26,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 const GetAttachment kRead{"LastLogin"};
+/// What one of the large reports below counts for against the size bound: its text and its row.
+constexpr std::int64_t kReportBytes = 3900 + 64;
 
 SetPlayerData Save(std::int64_t sequence, std::string text, std::vector<std::string> granted = {}) {
     return {"LastLogin", 1, std::move(text), sequence, std::move(granted)};
@@ -41,6 +43,13 @@ protected:
         options.reportBurst = burst;
         options.allReportsBurst = totalBurst;
         options.reportsPerSecond = options.allReportsPerSecond = 0.001;
+        return options;
+    }
+
+    /// Options under which the reports' size bound holds `reports` of the large ones.
+    server::ServerOptions SizeBoundOptions(int reports, double totalBurst = 1000) const {
+        server::ServerOptions options = ReportOptions(1000, totalBurst);
+        options.reportBytesKept = reports * kReportBytes;
         return options;
     }
 
@@ -491,14 +500,39 @@ public:
     KeptReports(std::uint16_t port, std::string location) : port(port), sql(std::move(location)) {}
 
     /// Each report is close to the largest, with its number in it.
-    void SendBurst(int count, std::chrono::milliseconds pause = std::chrono::milliseconds(1100)) {
+    void SendBurst(int count, std::chrono::milliseconds pause = std::chrono::milliseconds(1100),
+                   const std::string& from = kReporter) {
         const std::string padding(3900, 'x');
-        HttpClient reporter(port);
+        HttpClient reporter(port, from);
         for (int i = 0; i < count; ++i) {
             EXPECT_EQ(reporter.Post("/game/roleLogin", fmt::format("account=7&n={}&pad={}", sent++, padding)).status,
                       200);
         }
+        // None is dropped before it is two seconds old, so each is seen here in the second it was given.
+        for (const auto& [received, text, bytes] : sql.Rows<std::int64_t, std::string, std::int64_t>(
+                 "SELECT received, fields, octet_length(kind) + octet_length(fields) + 64 FROM reports")) {
+            const auto fields = base::FromJson<std::map<std::string, std::string>>(text);
+            if (fields.contains("n")) arrivals[std::stoi(fields.at("n"))] = {received, bytes};
+        }
         std::this_thread::sleep_for(pause);
+    }
+
+    /// What the size bound leaves of the reports sent, all from one address: their newest whole seconds, as many as
+    /// fit. A burst may fall across two seconds.
+    std::vector<int> NewestSecondsWithin(std::int64_t bytes) const {
+        std::map<std::int64_t, std::pair<std::vector<int>, std::int64_t>, std::greater<>> bySecond;
+        for (const auto& [number, arrival] : arrivals) {
+            auto& [numbers, secondBytes] = bySecond[arrival.first];
+            numbers.push_back(number);
+            secondBytes += arrival.second;
+        }
+        std::vector<int> kept;
+        for (const auto& [second, held] : bySecond) {
+            if ((bytes -= held.second) < 0) break;
+            kept.insert(kept.end(), held.first.begin(), held.first.end());
+        }
+        std::ranges::sort(kept);
+        return kept;
     }
 
     std::int64_t Bytes() {
@@ -509,10 +543,10 @@ public:
             .value_or(0);
     }
 
-    /// The numbers of the reports kept, in order.
-    std::vector<int> Numbers() {
+    /// The numbers of the reports kept, in order; with `after`, of those received after that second only.
+    std::vector<int> Numbers(std::int64_t after = 0) {
         std::vector<int> numbers;
-        for (const auto& [fields] : sql.Rows<std::string>("SELECT fields FROM reports")) {
+        for (const auto& [fields] : sql.Rows<std::string>("SELECT fields FROM reports WHERE received > ?", after)) {
             numbers.push_back(std::stoi(base::FromJson<std::map<std::string, std::string>>(fields).at("n")));
         }
         std::ranges::sort(numbers);
@@ -523,25 +557,41 @@ public:
     bool AwaitFrom(int first) {
         std::vector<int> expected(sent - first);
         std::iota(expected.begin(), expected.end(), first);
-        for (int wait = 0; wait < 200 && Numbers() != expected; ++wait) {
+        return Await(expected);
+    }
+
+    /// Waits until the table holds just these reports. The trimmer may be slow on a busy machine, but it gets there.
+    bool Await(const std::vector<int>& expected) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (Numbers() != expected && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return Numbers() == expected;
     }
 
+    /// Waits until the table is within `bytes`, and says whether it is.
+    bool AwaitWithin(std::int64_t bytes) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (Bytes() > bytes && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return Bytes() <= bytes;
+    }
+
+    static constexpr const char* kReporter = "127.0.0.1";
     int sent = 0;
 
 private:
     std::uint16_t port;
     server::Sql sql;
+    /// The second in which each report was received, and what it counts for.
+    std::map<int, std::pair<std::int64_t, std::int64_t>> arrivals;
 };
 
 TEST_P(Backend, ReportsPastTheirSizeGoOldestFirstWhileSavesGoOn) {
     constexpr int kBurst = 10;
-    constexpr std::int64_t kReportBytes = 3900 + 64;
-    server::ServerOptions options = ReportOptions(1000, 1000);
     // Room for two bursts and a half.
-    options.reportBytesKept = 25 * kReportBytes;
+    server::ServerOptions options = SizeBoundOptions(25);
     server.emplace(options);
     HttpClient player(server->Ports().game);
     player.LogIn("ann");
@@ -560,10 +610,12 @@ TEST_P(Backend, ReportsPastTheirSizeGoOldestFirstWhileSavesGoOn) {
     KeptReports reports(server->Ports().reports, database.Location());
     for (int burst = 0; burst < 4; ++burst) reports.SendBurst(kBurst);
     // The oldest go, whole seconds at a time, until what is left is within the bound.
-    EXPECT_TRUE(reports.AwaitFrom(2 * kBurst)) << testing::PrintToString(reports.Numbers());
+    EXPECT_TRUE(reports.Await(reports.NewestSecondsWithin(options.reportBytesKept)))
+        << testing::PrintToString(reports.Numbers());
     EXPECT_LE(reports.Bytes(), options.reportBytesKept);
     reports.SendBurst(kBurst);
-    EXPECT_TRUE(reports.AwaitFrom(3 * kBurst)) << testing::PrintToString(reports.Numbers());
+    EXPECT_TRUE(reports.Await(reports.NewestSecondsWithin(options.reportBytesKept)))
+        << testing::PrintToString(reports.Numbers());
     saving.request_stop();
     saving.join();
 
@@ -576,27 +628,96 @@ TEST_P(Backend, ReportsPastTheirSizeGoOldestFirstWhileSavesGoOn) {
 }
 
 TEST_P(Backend, ReportsWrittenIntoASecondAlreadyCountedAreFoundAndDropped) {
-    constexpr std::int64_t kReportBytes = 3900 + 64;
-    server::ServerOptions options = ReportOptions(1000, 1000);
-    options.reportBytesKept = 25 * kReportBytes;
+    server::ServerOptions options = SizeBoundOptions(25);
     options.reportsCountedAfreshEvery = std::chrono::seconds(2);
     server.emplace(options);
     KeptReports reports(server->Ports().reports, database.Location());
     reports.SendBurst(10);
     reports.SendBurst(10, std::chrono::milliseconds(3000));
-    // As another server's late commit, or this one's under a clock set back, writes them: into the first burst's
-    // second, which has been counted by now.
-    {
-        server::Sql sql(database.Location());
-        const auto first = sql.Value<std::int64_t>("SELECT MIN(received) FROM reports");
-        ASSERT_TRUE(first);
-        for (int i = 0; i < 20; ++i) {
-            sql.Execute("INSERT INTO reports VALUES (?, 'roleLogin', ?)", *first,
-                        fmt::format(R"({{"n":"{}","pad":"{}"}})", 100 + i, std::string(3900, 'x')));
-        }
+    // As another server's late commit, or this one's under a clock set back, writes them: into the oldest second,
+    // which has been counted by now. A burst may well fall across two seconds, so what is left once that second has
+    // gone is read from the table rather than assumed.
+    server::Sql sql(database.Location());
+    const auto first = sql.Value<std::int64_t>("SELECT MIN(received) FROM reports");
+    ASSERT_TRUE(first);
+    const std::vector<int> later = reports.Numbers(*first);
+    ASSERT_GE(later.size(), 10u);
+    for (int i = 0; i < 20; ++i) {
+        sql.Execute("INSERT INTO reports (received, kind, fields, address) VALUES (?, 'roleLogin', ?, ?)", *first,
+                    fmt::format(R"({{"n":"{}","pad":"{}"}})", 100 + i, std::string(3900, 'x')), KeptReports::kReporter);
     }
     // The table is over its bound by them, and its oldest second goes with them.
-    EXPECT_TRUE(reports.AwaitFrom(10)) << testing::PrintToString(reports.Numbers());
+    EXPECT_TRUE(reports.Await(later)) << testing::PrintToString(reports.Numbers());
+}
+
+TEST_P(Backend, AQuietAddressKeepsItsReportsWhileABusyOneFillsTheSizeManyTimesOver) {
+    server::ServerOptions options = SizeBoundOptions(25);
+    server.emplace(options);
+    KeptReports reports(server->Ports().reports, database.Location());
+    // A player's login and, a second later, a payment: the oldest in the table.
+    reports.SendBurst(1, std::chrono::milliseconds(1100), "127.5.0.2");
+    reports.SendBurst(1, std::chrono::milliseconds(100), "127.5.0.2");
+    // Six times the bound from one address, a little at a time over many seconds, and none of them holding as much as
+    // the bound.
+    for (int burst = 0; burst < 25; ++burst) reports.SendBurst(6, std::chrono::milliseconds(400), "127.5.0.1");
+    EXPECT_TRUE(reports.AwaitWithin(options.reportBytesKept));
+    const std::vector<int> kept = reports.Numbers();
+    ASSERT_GE(kept.size(), 3u);
+    EXPECT_THAT(std::vector(kept.begin(), kept.begin() + 2), ElementsAre(0, 1));
+    // The busy one keeps its newest.
+    EXPECT_EQ(kept.back(), reports.sent - 1);
+}
+
+TEST_P(Backend, MoreQuietAddressesThanTheTrimmerFollowsKeepTheirReportsWhileABusyOneFillsTheSize) {
+    constexpr int kQuiet = 1100;
+    server::ServerOptions options = SizeBoundOptions(60, 5000);
+    server.emplace(options);
+    // A login each, small, from more addresses than have a place in the trimmer's count.
+    for (int i = 0; i < kQuiet; ++i) {
+        HttpClient player(server->Ports().reports, fmt::format("127.7.{}.{}", i / 250, i % 250 + 1));
+        ASSERT_EQ(player.Post("/game/roleLogin", fmt::format("account=q{}", i)).status, 200u) << i;
+    }
+    KeptReports reports(server->Ports().reports, database.Location());
+    reports.sent = kQuiet;
+    for (int burst = 0; burst < 20; ++burst) reports.SendBurst(5, std::chrono::milliseconds(300), "127.7.9.1");
+    server::Sql sql(database.Location());
+    const auto quietKept = [&] {
+        return sql.Value<int>("SELECT COUNT(*) FROM reports WHERE address LIKE '127.7.%' AND address <> '127.7.9.1'");
+    };
+    EXPECT_TRUE(reports.AwaitWithin(options.reportBytesKept));
+    EXPECT_EQ(quietKept(), kQuiet);
+}
+
+TEST_P(Backend, OfServersSharingADatabaseOneTrimsItsReportsAndAnotherTakesOverWhenItStops) {
+    if (GetParam() == Engine::Sqlite) GTEST_SKIP() << "Servers share a PostgreSQL database";
+    server::ServerOptions options = SizeBoundOptions(25);
+    server.emplace(options);
+    std::optional<server::Server> other(std::in_place, options);
+    KeptReports here(server->Ports().reports, database.Location());
+    KeptReports there(other->Ports().reports, database.Location());
+    there.sent = 1000;
+    there.SendBurst(1, std::chrono::milliseconds(1100), "127.6.0.2");
+    // A busy address through both, in seconds that each hold less than the bound; then all of it counted. Were both
+    // to trim, each would miss what the other dropped, and go on dropping far below the bound.
+    const auto fill = [&](std::vector<KeptReports*> through) {
+        for (int burst = 0; burst < 16; ++burst) {
+            through[burst % through.size()]->SendBurst(6, std::chrono::milliseconds(400), "127.6.0.1");
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        EXPECT_TRUE(here.AwaitWithin(options.reportBytesKept));
+        const std::vector<int> kept = here.Numbers();
+        EXPECT_GE(here.Bytes(), options.reportBytesKept - 18 * kReportBytes) << testing::PrintToString(kept);
+        EXPECT_TRUE(std::ranges::binary_search(kept, 1000)) << testing::PrintToString(kept);
+    };
+    fill({&here, &there});
+    // Whichever held the trim, one of the two stops while the other goes on alone.
+    server.reset();
+    fill({&there});
+    server.emplace(options);
+    KeptReports again(server->Ports().reports, database.Location());
+    again.sent = 2000;
+    other.reset();
+    fill({&again});
 }
 
 TEST_P(Backend, ReportsPastTheirAgeGo) {

@@ -28,13 +28,20 @@ const Database::SchemaVersion kVersion1 = {
 const Database::SchemaVersion kVersion2 = {
     "CREATE INDEX reports_by_age ON reports (received)",
 };
+// Each report names the address that sent it, so that the size bound takes first from those that hold the most; those
+// kept from before count as one sender's, with no address.
+const Database::SchemaVersion kVersion3 = {
+    "ALTER TABLE reports ADD COLUMN address TEXT NOT NULL DEFAULT ''",
+    "CREATE INDEX reports_by_sender ON reports (address, received)",
+};
 
-Api::Work Record(std::string kind, const Fields& fields, const char* reply) {
+Api::Work Record(std::string kind, const Fields& fields, const char* reply, std::string address) {
     if (!fields.contains("account")) throw Refusal(protocol::ErrorCode::BadRequest, "account: is missing");
     std::string json = base::ToJson(fields);
     if (json.size() > kMaxReportBytes) throw Refusal(protocol::ErrorCode::TooLarge, "The report is too large");
-    return [kind = std::move(kind), json = std::move(json), reply](Sql& sql) {
-        sql.Execute("INSERT INTO reports VALUES (?, ?, ?)", UnixSeconds(), kind, json);
+    return [kind = std::move(kind), json = std::move(json), reply, address = std::move(address)](Sql& sql) {
+        sql.Execute("INSERT INTO reports (received, kind, fields, address) VALUES (?, ?, ?, ?)", UnixSeconds(), kind,
+                    json, address);
         return reply;
     };
 }
@@ -42,7 +49,7 @@ Api::Work Record(std::string kind, const Fields& fields, const char* reply) {
 }  // namespace
 
 void ServeReports(const Context& context) {
-    context.database.Migrate("reports", {kVersion1, kVersion2});
+    context.database.Migrate("reports", {kVersion1, kVersion2, kVersion3});
     Api& api = context.api;
     const ServerOptions& options = context.options;
     std::make_shared<ReportTrimmer>(
@@ -67,16 +74,16 @@ void ServeReports(const Context& context) {
                 !all->TryTake(1, now, quiet->TryAttempt(address, now) ? 0 : reserve)) {
                 throw Refusal(protocol::ErrorCode::TooManyAttempts, "Too many reports; try again later");
             }
-            api.Answer(read(request), std::move(respond));
+            api.Answer(read(request, address), std::move(respond));
         };
     };
     for (const std::string kind : {"roleReg", "roleLogin", "rolePayRecharge"}) {
-        context.router.Post("/game/" + kind, admit([kind](const HttpRequest& request) {
-                                return Record(kind, ParseForm(request.body), kReportAccepted);
+        context.router.Post("/game/" + kind, admit([kind](const HttpRequest& request, std::string address) {
+                                return Record(kind, ParseForm(request.body), kReportAccepted, std::move(address));
                             }));
     }
-    context.router.Get("/v1/recharge_relay", admit([](const HttpRequest& request) {
-                           return Record("recharge_relay", request.query, kRelayAccepted);
+    context.router.Get("/v1/recharge_relay", admit([](const HttpRequest& request, std::string address) {
+                           return Record("recharge_relay", request.query, kRelayAccepted, std::move(address));
                        }));
 }
 
