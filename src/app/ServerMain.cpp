@@ -152,7 +152,8 @@ void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
            [&options](std::uint64_t megabytes) {
                options.reportBytesKept = static_cast<std::int64_t>(megabytes << 20);
            },
-           "Megabytes of reports that are kept, the oldest dropped first; 0 for no bound")
+           "Megabytes of reports that are kept, past them the oldest of the addresses that hold the most are dropped; "
+           "0 for no bound")
         ->default_str(std::to_string(options.reportBytesKept >> 20))
         ->check(Between(std::uint64_t{0}, std::uint64_t{1} << 30));
     app.add_option("--poll-seconds", options.pollSeconds, "How often games check their connection")

@@ -31,8 +31,8 @@ struct ServerOptions {
     /// How many reports all addresses together may send, likewise, so that a crowd of senders is held as one is.
     double allReportsPerSecond = 50;
     double allReportsBurst = 1000;
-    /// How long reports are kept, and how many bytes of them (their text and 64 bytes a row); 0 for no bound. The
-    /// oldest go first.
+    /// How long reports are kept, and how many bytes of them (their text and 64 bytes a row); 0 for no bound. Past the
+    /// age the oldest go; past the size, the oldest of the addresses that hold the most.
     std::chrono::seconds reportsKeptFor = std::chrono::days(30);
     std::int64_t reportBytesKept = std::int64_t{1} << 30;
     /// How often that size is counted afresh from the table, a chunk at a time, so that what the running count has
