@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "protocol/Errors.h"
@@ -22,12 +23,25 @@
 
 namespace {
 
-/// The server's own tables, made once in a file that lasts while the target runs.
+/// A folder that lasts while the target runs, and goes with it.
+struct Folder {
+    Folder() {
+        if (!mkdtemp(path.data())) std::abort();
+    }
+    Folder(const Folder&) = delete;
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::string path = std::filesystem::temp_directory_path() / "tovenmark-tokens-XXXXXX";
+};
+
+/// The server's own tables, made once in a file of that folder; the connection to it closes before the folder goes.
 server::Sql& Tables() {
+    static const Folder folder;
     static const std::string location = [] {
-        std::string folder = std::filesystem::temp_directory_path() / "tovenmark-tokens-XXXXXX";
-        if (!mkdtemp(folder.data())) std::abort();
-        const std::string file = folder + "/tokens.sqlite";
+        std::string file = folder.path + "/tokens.sqlite";
         { const server::Server makesTheTables({.ports = {0, 0, 0}, .database = file}); }
         return file;
     }();

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -58,9 +59,10 @@ std::optional<std::string> PlayerOf(const server::Identify& identify, const std:
 TEST(Handshakes, ATokenThatCannotBeOneOrWasLatelyUnknownCostsTheDatabaseNothing) {
     Lookups database;
     const server::Identify identify = database.Identify(std::make_shared<UnknownTokens>(100, 1min));
+    using namespace std::string_literals;
     for (const std::string& malformed :
-         {std::string(), std::string(63, 'a'), std::string(65, 'a'), std::string(64, 'A'), std::string(63, 'a') + "g",
-          std::string(63, 'a') + '\0', std::string("asha")}) {
+         std::vector<std::string>{"", std::string(63, 'a'), std::string(65, 'a'), std::string(64, 'A'),
+                                  std::string(63, 'a').append("g"), std::string(63, 'a').append("\0"s), "asha"}) {
         EXPECT_EQ(PlayerOf(identify, malformed), std::nullopt) << malformed;
     }
     EXPECT_EQ(database.asked, 0);
@@ -121,6 +123,20 @@ TEST(Handshakes, AnAddressOpensAsManyAsItMayHoldAndThenSoManyAgainEachHalfMinute
     EXPECT_LT(Clock::now(), deadline);
 }
 
+/// The head of the answer to `request`. An upgrade's answer names no length, so it is read until its head is whole,
+/// however long a busy server takes, rather than for a fixed while.
+std::string HeadOf(const test::RawConnection& connection, std::string_view request) {
+    std::string answer;
+    if (!connection.Send(request)) return answer;
+    const Clock::time_point deadline = Clock::now() + 10s;
+    while (answer.find("\r\n\r\n") == std::string::npos && Clock::now() < deadline) {
+        const std::string more = connection.Answer(100ms);
+        if (more.empty() && connection.IsClosedWithin(0ms)) break;
+        answer += more;
+    }
+    return answer;
+}
+
 TEST(Handshakes, TheRealServerRefusesAnAddressPastItsRateWith429OnBothSockets) {
     const test::ScratchFolder folder;
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tovenmark-server");
@@ -136,11 +152,10 @@ TEST(Handshakes, TheRealServerRefusesAnAddressPastItsRateWith429OnBothSockets) {
             path);
     };
     {
-        // The answer to an upgrade names no length, so each is read for a second.
         const test::RawConnection rooms(port);
         const test::RawConnection friends(port);
-        EXPECT_THAT(rooms.Ask(upgrade("/rooms"), 1s), StartsWith("HTTP/1.1 101"));
-        EXPECT_THAT(friends.Ask(upgrade("/socket.io/"), 1s), StartsWith("HTTP/1.1 101"));
+        EXPECT_THAT(HeadOf(rooms, upgrade("/rooms")), StartsWith("HTTP/1.1 101"));
+        EXPECT_THAT(HeadOf(friends, upgrade("/socket.io/")), StartsWith("HTTP/1.1 101"));
     }
     // Two a half minute, so none comes back meanwhile. A connection closed at once, while the server still counts
     // the two, costs nothing of the rate.
@@ -158,7 +173,7 @@ TEST(Handshakes, TheRealServerRefusesAnAddressPastItsRateWith429OnBothSockets) {
         EXPECT_THAT(answer, HasSubstr(R"("code":1007)"));
         EXPECT_GE(waited, 900ms) << "the refusal waits";
     }
-    EXPECT_THAT(test::RawConnection(port, "127.0.0.2").Ask(upgrade("/rooms"), 1s), StartsWith("HTTP/1.1 101"));
+    EXPECT_THAT(HeadOf(test::RawConnection(port, "127.0.0.2"), upgrade("/rooms")), StartsWith("HTTP/1.1 101"));
 }
 
 }  // namespace
