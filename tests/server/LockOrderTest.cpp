@@ -222,6 +222,70 @@ TEST_F(TwoServers, GuestsCrossingTheirChangesMeetNoDeadlockAndLeaveHonestSavesTh
     EXPECT_GE(underAttack, 0.8 * quiet);
 }
 
+// What no row holds yet, crossed the same way: two guests redeeming one pair of receipts, or logins of one pair of
+// new devices, in the opposite order on the two servers. Each server's batch would insert one while the other's held
+// the other, still to be committed, and wait for the other's. Whichever redeems a receipt first owns it. Other
+// players' saves keep both servers' database threads busy, so that each pair shares a batch.
+TEST_F(TwoServers, CrossingReceiptsOrNewDevicesMeetsNoDeadlock) {
+    constexpr int kRounds = 300;
+    constexpr int kSavers = 8;
+    std::deque<HttpClient> savers;
+    for (int player = 0; player < kSavers; ++player) {
+        savers.emplace_back(player % 2 == 0 ? first.Ports().game : second.Ports().game)
+            .LogIn(fmt::format("p{}", player));
+    }
+    std::atomic<std::int64_t> sequence = 0;
+    HttpClient login(first.Ports().game);
+    login.LogIn("x");
+    const std::string x = login.loginToken;
+    login.LogIn("y");
+    const std::string y = login.loginToken;
+    using Crossing = std::function<std::string(const HttpClient&, int round, int which)>;
+    const std::vector<std::pair<std::string, Crossing>> crossings = {
+        {"receipts",
+         [](const HttpClient& client, int round, int which) {
+             return Request(client, RedeemReceipt{fmt::format(R"({{"TransactionID":"r{}-{}"}})", round, which)});
+         }},
+        {"new devices",
+         [](const HttpClient& client, int round, int which) {
+             return Request(client, LoginWithDevice{{fmt::format("new{}-{}", round, which), "android", "secret"}});
+         }},
+    };
+    for (const auto& [name, request] : crossings) {
+        const size_t logged = PostgresLog().size();
+        std::atomic<bool> isOver = false;
+        std::vector<std::jthread> busy;
+        for (HttpClient& saver : savers) {
+            busy.emplace_back([&] {
+                while (!isOver) saver.Call(Save(++sequence, std::string(1000, 's')));
+            });
+        }
+        std::vector<std::jthread> threads;
+        for (const auto& [port, token, firstOfPair] :
+             {std::tuple(first.Ports().game, x, 0), std::tuple(second.Ports().game, y, 1)}) {
+            threads.emplace_back([&, port, token, firstOfPair] {
+                HttpClient one(port);
+                HttpClient other(port);
+                const std::array clients{&one, &other};
+                for (int round = 0; round < kRounds; ++round) {
+                    for (int each = 0; each < 2; ++each) {
+                        clients[each]->loginToken = token;
+                        clients[each]->SendRaw(request(*clients[each], round, firstOfPair ^ each));
+                    }
+                    for (HttpClient* client : clients) {
+                        const HttpReply reply = client->Receive();
+                        if (reply.status != 200) EXPECT_EQ(reply.Code(), ErrorCode::ReceiptOfAnotherPlayer) << name;
+                    }
+                }
+            });
+        }
+        threads.clear();
+        isOver = true;
+        busy.clear();
+        EXPECT_THAT(PostgresLog().substr(logged), Not(HasSubstr("deadlock detected"))) << name;
+    }
+}
+
 class OlderGame : public testing::TestWithParam<Engine> {
 protected:
     test::ScratchDatabase database{GetParam()};
