@@ -116,7 +116,9 @@ TEST_P(Claims, ABatchLocksWhatItsJobsClaimBeforeAnyOfThemWrites) {
     auto second = Queue(Notes({"2"}), 2);
     letGo();
     Sql watcher(scratch.Location());
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
     while (watcher.Value<int>("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'") == 0) {
+        ASSERT_LT(Clock::now(), deadline) << "the batch never waited for the row";
         std::this_thread::yield();
     }
     EXPECT_FALSE(hasWritten);
