@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include "server/Crypto.h"
 #include "server/Server.h"
 #include "server/storage/Database.h"
 #include "server_support/HttpClient.h"
@@ -314,6 +315,57 @@ TEST_P(OlderGame, KeepsOffARecordSavedJustAfterItsLogin) {
     older.LogIn("ann");
     older.Call(Save(++sequence, "older's, from the newest"));
     EXPECT_EQ(newer.Call(kRead).attachment, "older's, from the newest");
+}
+
+class EarlierBuild : public testing::TestWithParam<Engine> {
+protected:
+    server::Server& Start() {
+        return server.emplace(server::ServerOptions{.ports = {0, 0, 0}, .database = database.Location()});
+    }
+
+    test::ScratchDatabase database{GetParam()};
+    std::optional<server::Server> server;
+};
+
+INSTANTIATE_TEST_SUITE_P(, EarlierBuild, testing::Values(Engine::Sqlite, Engine::Postgres));
+
+// A record that a build from before kept its time in seconds stored counts as written at the end of its second: it
+// is kept, and an older game whose login came in that second, which may not have read it, may not replace it, while
+// one whose login came after it may.
+TEST_P(EarlierBuild, ARecordStoredInSecondsCountsAsWrittenAtTheEndOfItsSecond) {
+    constexpr std::int64_t kSecond = 1'700'000'000;
+    std::array<std::string, 2> tokens;
+    {
+        HttpClient client(Start().Ports().game);
+        for (std::string& token : tokens) {
+            client.LogIn("ann");
+            token = client.loginToken;
+        }
+        client.Call(Save(1, "the earlier build's"));
+    }
+    server.reset();
+    {
+        Sql sql(database.Location());
+        sql.Execute("ALTER TABLE player_data DROP COLUMN written");
+        sql.Execute("UPDATE player_data SET created = ?, modified = ?", kSecond, kSecond);
+        sql.Execute("UPDATE schema_versions SET version = 1 WHERE component = 'player_data'");
+        // As their expiry told them when that build's logins were taken up.
+        for (int each = 0; each < 2; ++each) {
+            sql.Execute("UPDATE login_tokens SET issued = ? WHERE token_hash = ?", (kSecond + each) * 1'000'000,
+                        server::Hash(tokens[each]));
+        }
+    }
+    const std::uint16_t port = Start().Ports().game;
+    const auto stored =
+        Sql(database.Location()).Rows<std::string, std::int64_t>("SELECT attachment, written FROM player_data");
+    EXPECT_THAT(stored, ElementsAre(std::tuple("the earlier build's", kSecond * 1'000'000 + 999'999)));
+    HttpClient inThatSecond(port);
+    inThatSecond.loginToken = tokens[0];
+    EXPECT_EQ(inThatSecond.Try(Save(2, "from that second")).Code(), ErrorCode::RecordChanged);
+    HttpClient after(port);
+    after.loginToken = tokens[1];
+    after.Call(Save(3, "from the next"));
+    EXPECT_EQ(after.Call(kRead).attachment, "from the next");
 }
 
 }  // namespace
