@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include "server/Crypto.h"
 #include "server/Server.h"
 #include "server/storage/Database.h"
 #include "server_support/HttpClient.h"
@@ -116,7 +117,9 @@ TEST_P(Claims, ABatchLocksWhatItsJobsClaimBeforeAnyOfThemWrites) {
     auto second = Queue(Notes({"2"}), 2);
     letGo();
     Sql watcher(scratch.Location());
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
     while (watcher.Value<int>("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'") == 0) {
+        ASSERT_LT(Clock::now(), deadline) << "the batch never waited for the row";
         std::this_thread::yield();
     }
     EXPECT_FALSE(hasWritten);
@@ -222,6 +225,70 @@ TEST_F(TwoServers, GuestsCrossingTheirChangesMeetNoDeadlockAndLeaveHonestSavesTh
     EXPECT_GE(underAttack, 0.8 * quiet);
 }
 
+// What no row holds yet, crossed the same way: two guests redeeming one pair of receipts, or logins of one pair of
+// new devices, in the opposite order on the two servers. Each server's batch would insert one while the other's held
+// the other, still to be committed, and wait for the other's. Whichever redeems a receipt first owns it. Other
+// players' saves keep both servers' database threads busy, so that each pair shares a batch.
+TEST_F(TwoServers, CrossingReceiptsOrNewDevicesMeetsNoDeadlock) {
+    constexpr int kRounds = 300;
+    constexpr int kSavers = 8;
+    std::deque<HttpClient> savers;
+    for (int player = 0; player < kSavers; ++player) {
+        savers.emplace_back(player % 2 == 0 ? first.Ports().game : second.Ports().game)
+            .LogIn(fmt::format("p{}", player));
+    }
+    std::atomic<std::int64_t> sequence = 0;
+    HttpClient login(first.Ports().game);
+    login.LogIn("x");
+    const std::string x = login.loginToken;
+    login.LogIn("y");
+    const std::string y = login.loginToken;
+    using Crossing = std::function<std::string(const HttpClient&, int round, int which)>;
+    const std::vector<std::pair<std::string, Crossing>> crossings = {
+        {"receipts",
+         [](const HttpClient& client, int round, int which) {
+             return Request(client, RedeemReceipt{fmt::format(R"({{"TransactionID":"r{}-{}"}})", round, which)});
+         }},
+        {"new devices",
+         [](const HttpClient& client, int round, int which) {
+             return Request(client, LoginWithDevice{{fmt::format("new{}-{}", round, which), "android", "secret"}});
+         }},
+    };
+    for (const auto& [name, request] : crossings) {
+        const size_t logged = PostgresLog().size();
+        std::atomic<bool> isOver = false;
+        std::vector<std::jthread> busy;
+        for (HttpClient& saver : savers) {
+            busy.emplace_back([&] {
+                while (!isOver) saver.Call(Save(++sequence, std::string(1000, 's')));
+            });
+        }
+        std::vector<std::jthread> threads;
+        for (const auto& [port, token, firstOfPair] :
+             {std::tuple(first.Ports().game, x, 0), std::tuple(second.Ports().game, y, 1)}) {
+            threads.emplace_back([&, port, token, firstOfPair] {
+                HttpClient one(port);
+                HttpClient other(port);
+                const std::array clients{&one, &other};
+                for (int round = 0; round < kRounds; ++round) {
+                    for (int each = 0; each < 2; ++each) {
+                        clients[each]->loginToken = token;
+                        clients[each]->SendRaw(request(*clients[each], round, firstOfPair ^ each));
+                    }
+                    for (HttpClient* client : clients) {
+                        const HttpReply reply = client->Receive();
+                        if (reply.status != 200) EXPECT_EQ(reply.Code(), ErrorCode::ReceiptOfAnotherPlayer) << name;
+                    }
+                }
+            });
+        }
+        threads.clear();
+        isOver = true;
+        busy.clear();
+        EXPECT_THAT(PostgresLog().substr(logged), Not(HasSubstr("deadlock detected"))) << name;
+    }
+}
+
 class OlderGame : public testing::TestWithParam<Engine> {
 protected:
     test::ScratchDatabase database{GetParam()};
@@ -248,6 +315,57 @@ TEST_P(OlderGame, KeepsOffARecordSavedJustAfterItsLogin) {
     older.LogIn("ann");
     older.Call(Save(++sequence, "older's, from the newest"));
     EXPECT_EQ(newer.Call(kRead).attachment, "older's, from the newest");
+}
+
+class EarlierBuild : public testing::TestWithParam<Engine> {
+protected:
+    server::Server& Start() {
+        return server.emplace(server::ServerOptions{.ports = {0, 0, 0}, .database = database.Location()});
+    }
+
+    test::ScratchDatabase database{GetParam()};
+    std::optional<server::Server> server;
+};
+
+INSTANTIATE_TEST_SUITE_P(, EarlierBuild, testing::Values(Engine::Sqlite, Engine::Postgres));
+
+// A record that a build from before kept its time in seconds stored counts as written at the end of its second: it
+// is kept, and an older game whose login came in that second, which may not have read it, may not replace it, while
+// one whose login came after it may.
+TEST_P(EarlierBuild, ARecordStoredInSecondsCountsAsWrittenAtTheEndOfItsSecond) {
+    constexpr std::int64_t kSecond = 1'700'000'000;
+    std::array<std::string, 2> tokens;
+    {
+        HttpClient client(Start().Ports().game);
+        for (std::string& token : tokens) {
+            client.LogIn("ann");
+            token = client.loginToken;
+        }
+        client.Call(Save(1, "the earlier build's"));
+    }
+    server.reset();
+    {
+        Sql sql(database.Location());
+        sql.Execute("ALTER TABLE player_data DROP COLUMN written");
+        sql.Execute("UPDATE player_data SET created = ?, modified = ?", kSecond, kSecond);
+        sql.Execute("UPDATE schema_versions SET version = 1 WHERE component = 'player_data'");
+        // As their expiry told them when that build's logins were taken up.
+        for (int each = 0; each < 2; ++each) {
+            sql.Execute("UPDATE login_tokens SET issued = ? WHERE token_hash = ?", (kSecond + each) * 1'000'000,
+                        server::Hash(tokens[each]));
+        }
+    }
+    const std::uint16_t port = Start().Ports().game;
+    const auto stored =
+        Sql(database.Location()).Rows<std::string, std::int64_t>("SELECT attachment, written FROM player_data");
+    EXPECT_THAT(stored, ElementsAre(std::tuple("the earlier build's", kSecond * 1'000'000 + 999'999)));
+    HttpClient inThatSecond(port);
+    inThatSecond.loginToken = tokens[0];
+    EXPECT_EQ(inThatSecond.Try(Save(2, "from that second")).Code(), ErrorCode::RecordChanged);
+    HttpClient after(port);
+    after.loginToken = tokens[1];
+    after.Call(Save(3, "from the next"));
+    EXPECT_EQ(after.Call(kRead).attachment, "from the next");
 }
 
 }  // namespace

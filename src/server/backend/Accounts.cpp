@@ -57,10 +57,15 @@ std::optional<std::string> FindDevicePlayer(Sql& sql, const std::string& credent
     return sql.Value<std::string>("SELECT player_id FROM device_logins WHERE credentials_hash = ?", credentialsHash);
 }
 
-/// A known device's player, whose logins its login may end.
+constexpr std::string_view kNewDevice = "device:";
+
+/// A known device's player, whose logins its login may end. An unknown device is claimed itself: another server's
+/// batch that is creating its guest too holds its row, still to be committed, which this would wait for out of the
+/// order that claims keep.
 std::vector<std::string> DevicePlayer(Sql& sql, const protocol::LoginWithDevice& request) {
-    auto playerId = FindDevicePlayer(sql, HashCredentials(request));
-    return playerId ? std::vector{std::move(*playerId)} : std::vector<std::string>{};
+    const std::string credentialsHash = HashCredentials(request);
+    auto playerId = FindDevicePlayer(sql, credentialsHash);
+    return {playerId ? std::move(*playerId) : fmt::format("{}{}", kNewDevice, credentialsHash)};
 }
 
 std::string CreateDevicePlayer(Sql& sql, const std::string& credentialsHash) {
@@ -74,8 +79,9 @@ std::string CreateDevicePlayer(Sql& sql, const std::string& credentialsHash) {
 }
 
 protocol::Login LoginWithDevice(Sql& sql, const protocol::LoginWithDevice& request,
-                                const std::vector<std::string>& known) {
-    const std::string playerId = known.empty() ? CreateDevicePlayer(sql, HashCredentials(request)) : known.front();
+                                const std::vector<std::string>& claimed) {
+    const std::string playerId =
+        claimed.front().starts_with(kNewDevice) ? CreateDevicePlayer(sql, HashCredentials(request)) : claimed.front();
     return {.token = IssueLoginToken(sql, playerId), .playerId = playerId};
 }
 

@@ -1,6 +1,7 @@
 #include "server/backend/Api.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/Files.h"
 #include "server/Crypto.h"
@@ -41,12 +42,15 @@ void Api::Answer(Database::Claim claim, Work work, Respond respond) {
         });
 }
 
-void Api::AsPlayer(std::string token, PlayerWork work, Respond respond) {
+void Api::AsPlayer(std::string token, PlayerWork work, Respond respond,
+                   std::function<std::vector<std::string>(Sql&, const Caller&)> alsoClaims) {
     const auto caller = std::make_shared<Caller>();
     Answer(
-        [caller, token = std::move(token)](Sql& sql) {
+        [caller, token = std::move(token), alsoClaims = std::move(alsoClaims)](Sql& sql) {
             *caller = RequireCaller(sql, token);
-            return std::vector{caller->playerId};
+            std::vector claimed{caller->playerId};
+            if (alsoClaims) std::ranges::move(alsoClaims(sql, *caller), std::back_inserter(claimed));
+            return claimed;
         },
         [caller, work = std::move(work)](Sql& sql) { return work(sql, *caller); }, std::move(respond));
 }

@@ -73,6 +73,24 @@ public:
         });
     }
 
+    /// One that also claims what `alsoClaims(Sql&, const Caller&, const Operation&)` names besides the player, reading
+    /// only.
+    template <class Operation>
+    void SignedIn(auto handler, auto alsoClaims) {
+        Add(Operation::kPath, [this, handler, alsoClaims](const HttpRequest& request, Respond respond) {
+            const auto operation = std::make_shared<const Operation>(base::FromJson<Operation>(request.body));
+            AsPlayer(
+                request.bearerToken,
+                [handler, operation](Sql& sql, const Caller& caller) {
+                    return base::ToJson<typename Operation::Reply>(handler(sql, caller, *operation));
+                },
+                std::move(respond),
+                [alsoClaims, operation](Sql& sql, const Caller& caller) {
+                    return alsoClaims(sql, caller, *operation);
+                });
+        });
+    }
+
     /// An operation of a player that changes nothing, and so claims nothing.
     template <class Operation>
     void Reads(auto handler) {
@@ -88,8 +106,9 @@ public:
     /// For routes of another shape: does the work and responds with its result or its failure.
     void Answer(Work work, Respond respond);
     void Answer(Database::Claim claim, Work work, Respond respond);
-    /// Does the work for the player whose login `token` is, who is claimed.
-    void AsPlayer(std::string token, PlayerWork work, Respond respond);
+    /// Does the work for the player whose login `token` is, who is claimed, with what `alsoClaims` names.
+    void AsPlayer(std::string token, PlayerWork work, Respond respond,
+                  std::function<std::vector<std::string>(Sql&, const Caller&)> alsoClaims = {});
 
     /// Tells, later and on the network thread, which player a login token belongs to, if any.
     void Authenticate(std::string token, std::function<void(std::optional<std::string> playerId)> done);

@@ -3,6 +3,7 @@
 #include "protocol/BackendOperations.h"
 #include "server/Clock.h"
 #include "server/Context.h"
+#include "server/Crypto.h"
 #include "server/backend/Api.h"
 #include "server/storage/Database.h"
 
@@ -25,9 +26,20 @@ struct Receipt {
 };
 BOOST_DESCRIBE_STRUCT(Receipt, (), (TransactionID))
 
-protocol::Done Redeem(Sql& sql, const Caller& caller, const protocol::RedeemReceipt& request) {
-    const std::string id = base::FromJson<Receipt>(request.receipt).TransactionID;
+std::string TransactionIdOf(const protocol::RedeemReceipt& request) {
+    std::string id = base::FromJson<Receipt>(request.receipt).TransactionID;
     RequireText("TransactionID", id, kMaxTransactionIdBytes);
+    return id;
+}
+
+/// The receipt as well as its player: another player's batch on another server that is redeeming the same one holds
+/// its row, still to be committed, which this would wait for out of the order that claims keep.
+std::vector<std::string> ReceiptClaimed(Sql&, const Caller&, const protocol::RedeemReceipt& request) {
+    return {"receipt:" + Hash(TransactionIdOf(request))};
+}
+
+protocol::Done Redeem(Sql& sql, const Caller& caller, const protocol::RedeemReceipt& request) {
+    const std::string id = TransactionIdOf(request);
     sql.Execute("INSERT INTO receipts VALUES (?, ?, ?, 0) ON CONFLICT DO NOTHING", id, caller.playerId, UnixSeconds());
     const auto [owner, isGranted] =
         sql.Rows<std::string, bool>("SELECT player_id, is_granted FROM receipts WHERE transaction_id = ?", id).at(0);
@@ -40,7 +52,7 @@ protocol::Done Redeem(Sql& sql, const Caller& caller, const protocol::RedeemRece
 
 void ServeReceipts(const Context& context) {
     context.database.Migrate("receipts", {kVersion1, kVersion2});
-    context.api.SignedIn<protocol::RedeemReceipt>(Redeem);
+    context.api.SignedIn<protocol::RedeemReceipt>(Redeem, ReceiptClaimed);
 }
 
 void CloseReceipt(Sql& sql, const Caller& caller, const std::string& transactionId) {

@@ -52,15 +52,28 @@ std::string WithoutDeviceId(const std::string& record) {
     return base::ToJson(*fields);
 }
 
-/// The account's player, whose logins its login may end.
-std::vector<std::string> LinkedPlayer(Sql& sql, const protocol::LoginWithSocialToken& request) {
-    auto playerId = FindLinkedPlayer(sql, RequireAccount(sql, request.accessToken).id);
-    return playerId ? std::vector{std::move(*playerId)} : std::vector<std::string>{};
+/// An account that is not linked yet, which a login or a link may link while another server's batch does too: that
+/// one holds its row, still to be committed, which this would wait for out of the order that claims keep.
+std::string UnlinkedAccount(const std::string& socialId) {
+    return "social:" + Hash(socialId);
 }
 
-protocol::Login LogIn(Sql& sql, const protocol::LoginWithSocialToken& request, const std::vector<std::string>& linked) {
+/// The account's player, whose logins its login may end, or the account while it has none.
+std::vector<std::string> LinkedPlayer(Sql& sql, const protocol::LoginWithSocialToken& request) {
+    const std::string socialId = RequireAccount(sql, request.accessToken).id;
+    auto playerId = FindLinkedPlayer(sql, socialId);
+    return {playerId ? std::move(*playerId) : UnlinkedAccount(socialId)};
+}
+
+std::vector<std::string> AccountToLink(Sql& sql, const Caller&, const protocol::LinkSocialAccount& request) {
+    return {UnlinkedAccount(RequireAccount(sql, request.accessToken).id)};
+}
+
+protocol::Login LogIn(Sql& sql, const protocol::LoginWithSocialToken& request,
+                      const std::vector<std::string>& claimed) {
     const SocialAccount account = RequireAccount(sql, request.accessToken);
-    const std::string playerId = linked.empty() ? FindOrCreatePlayer(sql, account.id) : linked.front();
+    const std::string playerId =
+        claimed.front() == UnlinkedAccount(account.id) ? FindOrCreatePlayer(sql, account.id) : claimed.front();
     return {IssueLoginToken(sql, playerId, Hash(request.accessToken)), playerId, account.id, account.name};
 }
 
@@ -110,7 +123,7 @@ protocol::Attachment GetAttachment(Sql& sql, const Caller& caller, const protoco
 
 void ServeSocialLogins(const Context& context) {
     context.api.Open<protocol::LoginWithSocialToken>(LogIn, LinkedPlayer);
-    context.api.SignedIn<protocol::LinkSocialAccount>(Link);
+    context.api.SignedIn<protocol::LinkSocialAccount>(Link, AccountToLink);
     context.api.Reads<protocol::ListFriends>(ListFriends);
     context.api.Reads<protocol::ListFriendEntries>(ListEntries);
     context.api.Reads<protocol::GetFriendAttachment>(GetAttachment);

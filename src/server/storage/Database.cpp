@@ -283,6 +283,11 @@ void Database::LockClaims(std::span<Job> jobs) {
     std::ranges::sort(keys);
     keys.erase(std::ranges::unique(keys).begin(), keys.end());
     sql->Rows<std::string>(*lockClaims, fmt::format("{}", fmt::join(keys, ",")));
+    // Then what no row holds yet, in the same order on every server, each for the rest of the transaction.
+    for (const std::string& key : keys) {
+        if (key.find(':') != std::string::npos)
+            sql->Execute("SELECT pg_advisory_xact_lock(hashtextextended(?, 0))", key);
+    }
 }
 
 void Database::NoteRetry() {

@@ -34,7 +34,9 @@ class Database {
 public:
     using Work = std::function<void(Sql&)>;
     /// Reads, writes nothing, and names the keys of the rows that the work after it locks or changes. Keys hold no
-    /// commas. When it throws, that is the job's failure and its work is not done.
+    /// commas. One with a colon names no row but something that none holds yet, such as a unique key that the work
+    /// may insert while another server does too: it is locked on its own, after the rows. When the claim throws, that
+    /// is the job's failure and its work is not done.
     using Claim = std::function<std::vector<std::string>(Sql&)>;
     /// `failure` is null when the work is committed and on disk. Otherwise none of it has been applied.
     using Completion = std::function<void(std::exception_ptr failure)>;
