@@ -15,6 +15,7 @@
 #include "server/storage/Database.h"
 #include "server_support/HttpClient.h"
 #include "server_support/ScratchDatabase.h"
+#include "server_support/SocialPlayer.h"
 
 namespace {
 
@@ -287,6 +288,41 @@ TEST_F(TwoServers, CrossingReceiptsOrNewDevicesMeetsNoDeadlock) {
         busy.clear();
         EXPECT_THAT(PostgresLog().substr(logged), Not(HasSubstr("deadlock detected"))) << name;
     }
+}
+
+// An invitation is written by the one who invites and taken back by the one invited who declines: two servers sent one
+// account's invitations to two others, or their declines, in opposite orders would each wait for the other's row.
+TEST_F(TwoServers, CrossingInvitationsMeetNoDeadlock) {
+    constexpr int kRounds = 150;
+    const test::SocialPlayer asha(first.Ports().game, "Asha");
+    const test::SocialPlayer bimal(first.Ports().game, "Bimal");
+    const test::SocialPlayer chitra(second.Ports().game, "Chitra");
+    const std::array invited{&bimal, &chitra};
+    const size_t logged = PostgresLog().size();
+    std::vector<std::jthread> threads;
+    for (const auto& [port, firstOfPair] : {std::pair(first.Ports().game, 0), std::pair(second.Ports().game, 1)}) {
+        threads.emplace_back([&, port, firstOfPair] {
+            HttpClient one(port);
+            HttpClient other(port);
+            const std::array clients{&one, &other};
+            const auto both = [&](auto request) {
+                for (int each = 0; each < 2; ++each) {
+                    clients[each]->SendRaw(Request(*clients[each], request(*invited[firstOfPair ^ each])));
+                }
+                for (HttpClient* client : clients) EXPECT_EQ(client->Receive().status, 200);
+            };
+            for (int round = 0; round < kRounds; ++round) {
+                both([&](const test::SocialPlayer& them) {
+                    return Invite{asha.account.accessToken, them.account.name};
+                });
+                both([&](const test::SocialPlayer& them) {
+                    return DeclineInvitation{them.account.accessToken, asha.account.name};
+                });
+            }
+        });
+    }
+    threads.clear();
+    EXPECT_THAT(PostgresLog().substr(logged), Not(HasSubstr("deadlock detected")));
 }
 
 class OlderGame : public testing::TestWithParam<Engine> {

@@ -3,6 +3,7 @@
 #include "protocol/SocialOperations.h"
 #include "server/Clock.h"
 #include "server/Context.h"
+#include "server/Crypto.h"
 #include "server/backend/Api.h"
 #include "server/social/Pictures.h"
 #include "server/social/SocialGraph.h"
@@ -47,7 +48,20 @@ protocol::GraphProfile QueryGraph(Sql& sql, const protocol::QueryGraph& request)
     return profile;
 }
 
-protocol::InvitationOutcome Invite(Sql& sql, const protocol::Invite& request) {
+/// The invitations between two accounts, which an invitation and a decline write. Claimed, so that two servers writing
+/// two pairs in opposite orders take them in one order rather than each wait for the other's row still to be committed.
+std::string PairKey(const std::string& one, const std::string& other) {
+    return "invitations:" + Hash(std::min(one, other) + '/' + std::max(one, other));
+}
+
+/// Checks the caller as the operation does, so that a refusal is the same whichever comes first.
+template <auto RequireCaller, class Request>
+std::vector<std::string> PairClaimed(Sql& sql, const Request& request) {
+    const SocialAccount me = RequireCaller(sql, request.accessToken);
+    return {PairKey(me.id, RequireIdOf(sql, request.name))};
+}
+
+protocol::InvitationOutcome Invite(Sql& sql, const protocol::Invite& request, const std::vector<std::string>&) {
     const SocialAccount me = RequireFriendsPermission(sql, request.accessToken);
     const std::string other = RequireIdOf(sql, request.name);
     if (other == me.id) throw Refusal(ErrorCode::OwnName, "That is your own name");
@@ -69,7 +83,7 @@ protocol::GraphPeople ListInvitations(Sql& sql, const protocol::ListInvitations&
     return people;
 }
 
-protocol::Done Decline(Sql& sql, const protocol::DeclineInvitation& request) {
+protocol::Done Decline(Sql& sql, const protocol::DeclineInvitation& request, const std::vector<std::string>&) {
     const SocialAccount me = RequireAccount(sql, request.accessToken);
     const std::string other = RequireIdOf(sql, request.name);
     // With both rows there it is a friendship, which a stale dialog must not undo.
@@ -83,9 +97,9 @@ protocol::Done Decline(Sql& sql, const protocol::DeclineInvitation& request) {
 
 void ServeInvitations(const Context& context) {
     context.api.Open<protocol::QueryGraph>(QueryGraph);
-    context.api.Open<protocol::Invite>(Invite);
+    context.api.Open<protocol::Invite>(Invite, PairClaimed<RequireFriendsPermission, protocol::Invite>);
     context.api.Open<protocol::ListInvitations>(ListInvitations);
-    context.api.Open<protocol::DeclineInvitation>(Decline);
+    context.api.Open<protocol::DeclineInvitation>(Decline, PairClaimed<RequireAccount, protocol::DeclineInvitation>);
 }
 
 }  // namespace server
