@@ -642,10 +642,13 @@ TEST_P(Backend, ReportsWrittenIntoASecondAlreadyCountedAreFoundAndDropped) {
     ASSERT_TRUE(first);
     const std::vector<int> later = reports.Numbers(*first);
     ASSERT_GE(later.size(), 10u);
+    // In one commit, as another server's would land: a trim between single rows would rightly leave those after it.
+    sql.Begin();
     for (int i = 0; i < 20; ++i) {
         sql.Execute("INSERT INTO reports (received, kind, fields, address) VALUES (?, 'roleLogin', ?, ?)", *first,
                     fmt::format(R"({{"n":"{}","pad":"{}"}})", 100 + i, std::string(3900, 'x')), KeptReports::kReporter);
     }
+    sql.Execute("COMMIT");
     // The table is over its bound by them, and its oldest second goes with them.
     EXPECT_TRUE(reports.Await(later)) << testing::PrintToString(reports.Numbers());
 }

@@ -162,8 +162,18 @@ bool ReportTrimmer::HoldsTheTrim(Sql& sql) {
         "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND classid = 0 AND objid = 1380275284 AND "
         "objsubid = 1 AND pid = pg_backend_pid()");
     if (held.value_or(0) > 0) return true;
-    return sql.Value<std::int64_t>("SELECT CASE WHEN pg_try_advisory_lock(1380275284) THEN 1 ELSE 0 END").value_or(0) ==
-           1;
+    const auto taken = sql.Value<std::int64_t>("SELECT CASE WHEN pg_try_advisory_lock(1380275284) THEN 1 ELSE 0 END");
+    if (taken.value_or(0) != 1) return false;
+    // Taken afresh, on a new connection of this server's as much as at its start: another may have trimmed meanwhile,
+    // and what it took from the middle of the table would still be in the tally, which would then drop that much below
+    // the bound.
+    tally = {};
+    // A connection that breaks without a word would keep the lock on the database's side until the system gave up on
+    // it, hours later, with no server trimming meanwhile. Probed like this, it goes within a minute and a half.
+    sql.Value<std::string>(
+        "SELECT set_config('tcp_keepalives_idle', '60', false) || set_config('tcp_keepalives_interval', '10', false)"
+        " || set_config('tcp_keepalives_count', '3', false)");
+    return true;
 }
 
 void ReportTrimmer::FollowTheOldest(Sql& sql, std::int64_t oldest) {
