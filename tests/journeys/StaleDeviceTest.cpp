@@ -1,32 +1,15 @@
 // One account on two devices, each the real game in a process of its own, on one server or on two that share a
 // database: the device that has fallen behind neither makes nor loses coins, and catches up by itself.
 
-#include <gmock/gmock.h>
-
-#include "base/Json.h"
-#include "player/Party.h"
-#include "server/storage/Sql.h"
-#include "server_support/ScratchDatabase.h"
+#include "TwoDeviceParty.h"
 
 namespace support {
 namespace {
 
-constexpr const char* kNotice = "Progress From Another Device";
+constexpr const char* kNotice = kAnotherDeviceNotice;
 /// Polls so far apart that the other device's save falls between the stale device's last look at the record and
 /// whatever it does next.
 constexpr float kRarePolls = 600;
-
-struct Purse {
-    int coins = 0;
-    int gems = 0;
-};
-BOOST_DESCRIBE_STRUCT(Purse, (), (coins, gems))
-
-enum class Servers { One, TwoOnPostgres };
-
-void PrintTo(Servers servers, std::ostream* out) {
-    *out << (servers == Servers::One ? "OneServer" : "TwoServersOnPostgres");
-}
 
 int Digits(const std::string& text) {
     std::string digits;
@@ -34,35 +17,14 @@ int Digits(const std::string& text) {
     return digits.empty() ? -1 : std::stoi(digits);
 }
 
-/// A is the device that falls behind, B the one that saves meanwhile, on a server of its own when there are two.
-class StaleDevice : public testing::TestWithParam<Servers> {
+/// A is the device that falls behind, B the one that saves meanwhile.
+class StaleDevice : public TwoDeviceParty {
 protected:
-    explicit StaleDevice(float pollSeconds = server::ServerOptions{}.pollSeconds) : pollSeconds(pollSeconds) {
+    explicit StaleDevice(float pollSeconds = server::ServerOptions{}.pollSeconds) : TwoDeviceParty(pollSeconds) {
         a.Do("social Asha");
         b.Do("social Asha");
         start = Stored();
         before = a.Status();
-    }
-
-    RemotePlayer& AddSecond() {
-        if (GetParam() == Servers::One) return party.Add();
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tovenmark-server");
-        other.emplace(
-            std::vector<std::string>{program, "--port=0", "--report-port=0", "--time-port=0",
-                                     fmt::format("--poll-seconds={}", pollSeconds), "--database", DatabaseLocation()},
-            party.folder / "other-server.log");
-        return party.Add({"--server", fmt::format("127.0.0.1:{}", test::AwaitGamePort(*other))});
-    }
-
-    std::string DatabaseLocation() const { return database ? database->Location() : party.folder / "server.sqlite"; }
-
-    Purse Stored() {
-        server::Sql sql(DatabaseLocation());
-        return base::FromJson<Purse>(sql.Value<std::string>("SELECT attachment FROM player_data").value());
-    }
-
-    void AwaitStoredCoins(int coins) {
-        party.WaitUntil([&] { return Stored().coins == coins; }, fmt::format("{} coins on the server", coins), 10);
     }
 
     /// B saves, and A has not heard of it.
@@ -105,13 +67,6 @@ protected:
         EXPECT_EQ(result.coins, staked.coins + paid);
     }
 
-    const float pollSeconds;
-    std::optional<test::ScratchDatabase> database =
-        GetParam() == Servers::One ? std::nullopt : std::optional<test::ScratchDatabase>(test::Engine::Postgres);
-    Party party{database ? database->Location() : std::string(), pollSeconds};
-    std::optional<test::ChildProcess> other;
-    RemotePlayer& a = party.Add();
-    RemotePlayer& b = AddSecond();
     Purse start;
     MatchStatus before;
 };

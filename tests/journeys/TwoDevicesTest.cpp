@@ -1,56 +1,23 @@
 // One account signed in on two devices, each the real game in a process of its own, on one server or on two that share
 // a database.
 
-#include <gmock/gmock.h>
-
-#include "base/Json.h"
-#include "player/Party.h"
-#include "server/storage/Sql.h"
-#include "server_support/ScratchDatabase.h"
+#include "TwoDeviceParty.h"
 
 namespace support {
 namespace {
 
-constexpr const char* kNotice = "Progress From Another Device";
+constexpr const char* kNotice = kAnotherDeviceNotice;
 /// So far apart that a device learns of the other's save only when its own is refused.
 constexpr float kRarePolls = 600;
 
-struct Purse {
-    int coins = 0;
-    int gems = 0;
-};
-BOOST_DESCRIBE_STRUCT(Purse, (), (coins, gems))
-
-enum class Servers { One, TwoOnPostgres };
-
-void PrintTo(Servers servers, std::ostream* out) {
-    *out << (servers == Servers::One ? "OneServer" : "TwoServersOnPostgres");
-}
-
-class TwoDevices : public testing::TestWithParam<Servers> {
+class TwoDevices : public TwoDeviceParty {
 protected:
+    TwoDevices() : TwoDeviceParty(kRarePolls) {}
+
     void SetUp() override {
         a.Do("social Asha");
         b.Do("social Asha");
         start = b.Status();
-    }
-
-    /// On a server of its own, the second, which is the server program, shares the first one's database.
-    RemotePlayer& AddSecond() {
-        if (GetParam() == Servers::One) return party.Add();
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tovenmark-server");
-        other.emplace(
-            std::vector<std::string>{program, "--port=0", "--report-port=0", "--time-port=0",
-                                     fmt::format("--poll-seconds={}", kRarePolls), "--database", DatabaseLocation()},
-            party.folder / "other-server.log");
-        return party.Add({"--server", fmt::format("127.0.0.1:{}", test::AwaitGamePort(*other))});
-    }
-
-    std::string DatabaseLocation() const { return database ? database->Location() : party.folder / "server.sqlite"; }
-
-    Purse Stored() {
-        server::Sql sql(DatabaseLocation());
-        return base::FromJson<Purse>(sql.Value<std::string>("SELECT attachment FROM player_data").value());
     }
 
     /// Transactions, and how many of them have been closed.
@@ -58,10 +25,6 @@ protected:
         server::Sql sql(DatabaseLocation());
         return {sql.Value<int>("SELECT COUNT(*) FROM receipts").value(),
                 sql.Value<int>("SELECT COUNT(*) FROM receipts WHERE is_granted = 1").value()};
-    }
-
-    void AwaitStoredCoins(int coins) {
-        party.WaitUntil([&] { return Stored().coins == coins; }, fmt::format("{} coins on the server", coins), 10);
     }
 
     /// Shows the notice within a few seconds, over what the server holds, and closes it.
@@ -89,12 +52,6 @@ protected:
         return device.Status().gems;
     }
 
-    std::optional<test::ScratchDatabase> database =
-        GetParam() == Servers::One ? std::nullopt : std::optional<test::ScratchDatabase>(test::Engine::Postgres);
-    Party party{database ? database->Location() : std::string(), kRarePolls};
-    std::optional<test::ChildProcess> other;
-    RemotePlayer& a = party.Add();
-    RemotePlayer& b = AddSecond();
     MatchStatus start;
 };
 
