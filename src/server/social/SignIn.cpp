@@ -38,7 +38,8 @@ constexpr size_t kTokenBytes = 32;
 /// address: one that asks seldom always finds a place, and goes ahead of those that always have some waiting.
 constexpr size_t kMaxWaitingHashes = 64;
 /// Beyond those, an address that has nothing waiting still finds a place while fewer than this many addresses wait, so
-/// that a crowd of addresses holding one attempt each keeps nobody out; each waits a round the longer.
+/// that a crowd of addresses holding one attempt each keeps nobody out; each waits a round the longer. Once this many
+/// wait, it takes the place of the one that has asked the most lately, if that one has asked more.
 constexpr size_t kMostWaitingAddresses = 256;
 /// Attempts taken into service beyond the hashing threads, whose stored hashes are read meanwhile.
 constexpr unsigned kReadAhead = 2;
@@ -198,13 +199,29 @@ private:
         const auto most =
             std::ranges::max_element(waitingByAddress, {}, [](const auto& each) { return each.second.size(); });
         if (most == waitingByAddress.end() || most->second.size() <= held + 1) {
-            return held == 0 && waitingByAddress.size() < kMostWaitingAddresses;
+            if (held != 0) return false;
+            if (waitingByAddress.size() < kMostWaitingAddresses) return true;
+            return GiveWayToSeldom(attempt);
         }
-        const std::shared_ptr<Attempt> evicted = most->second.back();
+        Evict(most->second.back());
+        return true;
+    }
+
+    /// When as many addresses wait as are kept, each holding one, the one that would be served last gives its place up
+    /// to one that would go before it, so that a crowd of more addresses than that keeps nobody out.
+    bool GiveWayToSeldom(const Attempt& attempt) {
+        const auto now = std::chrono::steady_clock::now();
+        const auto last = std::ranges::max_element(waitingByAddress, {},
+                                                   [this, now](const auto& each) { return TurnOf(each.first, now); });
+        if (TurnOf(last->first, now) <= TurnOf(attempt.address, now)) return false;
+        Evict(last->second.back());
+        return true;
+    }
+
+    void Evict(std::shared_ptr<Attempt> evicted) {
         Remove(*evicted);
         GiveBack(*evicted);
         Answer(*evicted, ErrorResponse(ErrorCode::Busy, "The server is busy; try again shortly"));
-        return true;
     }
 
     void Remove(const Attempt& attempt) {
@@ -250,11 +267,8 @@ private:
     void ServeNext() {
         const auto now = std::chrono::steady_clock::now();
         while (serving < hashingThreads + kReadAhead && !turns.empty()) {
-            const auto next = std::ranges::min_element(turns, {}, [this, now](const std::string& address) {
-                const auto found = lastServed.find(address);
-                return std::pair(std::floor(byAddress.Owed(address, now)),
-                                 found == lastServed.end() ? TokenBucket::Time::min() : found->second);
-            });
+            const auto next = std::ranges::min_element(
+                turns, {}, [this, now](const std::string& address) { return TurnOf(address, now); });
             const std::string address = *next;
             std::shared_ptr<Attempt> attempt = waitingByAddress.at(address).front();
             Remove(*attempt);
@@ -262,6 +276,13 @@ private:
             ++serving;
             ReadStoredHash(std::move(attempt));
         }
+    }
+
+    /// The lower, the sooner an address's attempt is taken.
+    std::pair<double, TokenBucket::Time> TurnOf(const std::string& address, TokenBucket::Time now) const {
+        const auto found = lastServed.find(address);
+        return {std::floor(byAddress.Owed(address, now)),
+                found == lastServed.end() ? TokenBucket::Time::min() : found->second};
     }
 
     void NoteServed(const std::string& address, TokenBucket::Time now) {

@@ -166,4 +166,37 @@ TEST_P(SignInLimits, ACrowdFillingTheQueueLeavesAPlaceForAnAddressThatAsksSeldom
     EXPECT_EQ(refusedOtherwise, 0);
 }
 
+TEST_P(SignInLimits, MoreAddressesThanTheQueueKeepsStillLeaveAPlaceForOneThatAsksSeldom) {
+    // Each address of the crowd asks at its allowance, a few at once and then one every 2 s, each as soon as the one
+    // before is answered; they are so many that every address the queue keeps has one waiting.
+    constexpr int kAddresses = 300;
+    constexpr int kBurst = 5;
+    std::atomic<int> accepted = 0;
+    std::atomic<bool> isDone = false;
+    std::vector<std::jthread> crowd;
+    for (int address = 0; address < kAddresses; ++address) {
+        crowd.emplace_back([&, address] {
+            HttpClient client(port, fmt::format("127.0.{}.{}", 1 + address / 200, 1 + address % 200));
+            for (int each = 0; !isDone; ++each) {
+                if (each >= kBurst) std::this_thread::sleep_for(std::chrono::seconds(2));
+                const HttpReply reply =
+                    client.Try(SocialSignIn{fmt::format("crowd {}-{}", address, each), kSocialPassword, true});
+                if (reply.status == 200) {
+                    ++accepted;
+                    accepted.notify_all();
+                } else if (reply.Code() != ErrorCode::Busy) {
+                    ADD_FAILURE() << reply.body;
+                    return;
+                }
+            }
+        });
+    }
+    // By then places have come free and gone to addresses that had been refused.
+    for (int seen = 0; (seen = accepted) < 20;) accepted.wait(seen);
+    const HttpReply honest = From(100).Try(SocialSignIn{"Chitra", kSocialPassword, true});
+    isDone = true;
+    crowd.clear();
+    EXPECT_EQ(honest.status, 200u) << honest.body;
+}
+
 }  // namespace
