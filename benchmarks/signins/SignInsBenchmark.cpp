@@ -2,7 +2,7 @@
 // signing in to their own accounts at their whole allowance (30 at once, then one every 2 s) and a few asking to
 // create accounts under a name that is taken, likewise. Meanwhile honest players sign up and sign in from fresh
 // addresses, doing what the game does (one more try after a refusal for a busy server), and one player saves.
-// `./bench signins [--seconds N] [--crowd N] [--takers N]`
+// `./bench signins [--seconds N] [--crowd N] [--takers N] [--signin-threads N]`
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +21,7 @@
 #include "protocol/Endpoints.h"
 #include "protocol/SocialOperations.h"
 #include "server_support/ChildProcess.h"
+#include "server_support/DiskScratch.h"
 #include "server_support/HttpClient.h"
 #include "server_support/ScratchFolder.h"
 
@@ -217,11 +218,13 @@ int main(int argc, char** argv) try {
     int seconds = 60;
     int crowd = 100;
     int takers = 10;
+    unsigned signInThreads = 0;
     CLI::App options("Social sign-ins alone and beside a crowd that signs in at its whole allowance");
     options.add_option("--seconds", seconds, "How long the honest players sign in beside the crowd")
         ->check(CLI::Range(5, 600));
     options.add_option("--crowd", crowd, "Addresses signing in to their own accounts")->check(CLI::Range(0, 240));
     options.add_option("--takers", takers, "Addresses creating under a name that is taken")->check(CLI::Range(0, 240));
+    options.add_option("--signin-threads", signInThreads, "Passed on to the server; 0 for its default");
     CLI11_PARSE(options, argc, argv);
 
     rlimit limit{};
@@ -229,9 +232,10 @@ int main(int argc, char** argv) try {
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_NOFILE, &limit);
 
-    // On the disk that holds this build, since the temporary folder may be in memory, where nothing is durable.
-    const test::ScratchFolder folder(std::filesystem::read_symlink("/proc/self/exe").parent_path());
-    const test::ChildProcess server = test::StartServerProgram(folder.Path());
+    const test::ScratchFolder folder(test::DiskTemporaryFolder());
+    test::RemoveWhenStopped(folder.Path());
+    const test::ChildProcess server =
+        test::StartServerProgram(folder.Path(), {fmt::format("--signin-threads={}", signInThreads)});
     const std::uint16_t port = test::AwaitGamePort(server);
     const Desk desk(port);
 

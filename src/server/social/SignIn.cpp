@@ -85,6 +85,12 @@ std::string NewSocialId() {
     return id;
 }
 
+/// An account's row, which a sign-in writes (or inserts, under a name that another server's batch may be inserting
+/// too) and allowing friends changes. Claimed by its name, so that batches of two servers take it in one order.
+std::string AccountKey(const std::string& name) {
+    return "social-account:" + Hash(NameKey(name));
+}
+
 void CreateAccount(Sql& sql, const std::string& name, const std::string& passwordHash) {
     if (passwordHash.empty()) throw std::runtime_error("Not enough memory to hash a password");
     const auto added =
@@ -311,12 +317,12 @@ private:
         }
         GiveBack(attempt);
         attempt.isAnswered = true;
-        context.api.Answer(
-            [request = attempt.request, hash = attempt.hash](Sql& sql) {
-                if (request.createsAccount) CreateAccount(sql, request.name, hash);
-                return base::ToJson(IssueAccessToken(sql, request));
-            },
-            std::move(attempt.respond));
+        context.api.Answer([name = attempt.request.name](Sql&) { return std::vector{AccountKey(name)}; },
+                           [request = attempt.request, hash = attempt.hash](Sql& sql) {
+                               if (request.createsAccount) CreateAccount(sql, request.name, hash);
+                               return base::ToJson(IssueAccessToken(sql, request));
+                           },
+                           std::move(attempt.respond));
     }
 
     const Context context;
@@ -337,15 +343,30 @@ private:
     boost::asio::thread_pool hasher{hashingThreads};
 };
 
-protocol::Done SignOut(Sql& sql, const protocol::SocialSignOut& request) {
+/// The players whose logins the sign-in gave, which its sign-out ends, and the sign-in itself.
+std::vector<std::string> SignInClaimed(Sql& sql, const protocol::SocialSignOut& request) {
+    const std::string tokenHash = Hash(request.accessToken);
+    std::vector<std::string> claimed{"social-token:" + tokenHash};
+    for (auto& [playerId] :
+         sql.Rows<std::string>("SELECT DISTINCT player_id FROM login_tokens WHERE sign_in = ?", tokenHash)) {
+        claimed.push_back(std::move(playerId));
+    }
+    return claimed;
+}
+
+std::vector<std::string> AccountClaimed(Sql& sql, const protocol::AllowFriends& request) {
+    return {AccountKey(RequireAccount(sql, request.accessToken).name)};
+}
+
+protocol::Done SignOut(Sql& sql, const protocol::SocialSignOut& request, const std::vector<std::string>&) {
     const std::string tokenHash = Hash(request.accessToken);
     sql.Execute("DELETE FROM social_tokens WHERE token_hash = ?", tokenHash);
     EndLoginsOfSignIn(sql, tokenHash);
     return {};
 }
 
-protocol::Done AllowFriends(Sql& sql, const protocol::AllowFriends& request) {
-    sql.Execute("UPDATE social_accounts SET allows_friends = 1 WHERE id = ?",
+protocol::Done AllowFriends(Sql& sql, const protocol::AllowFriends& request, const std::vector<std::string>&) {
+    sql.Execute("UPDATE social_accounts SET allows_friends = 1 WHERE id = ? AND allows_friends = 0",
                 RequireAccount(sql, request.accessToken).id);
     return {};
 }
@@ -355,8 +376,8 @@ protocol::Done AllowFriends(Sql& sql, const protocol::AllowFriends& request) {
 void ServeSignIn(const Context& context) {
     context.router.Post(protocol::SocialSignIn::kPath,
                         std::bind_front(&SignInDesk::Begin, std::make_shared<SignInDesk>(context)));
-    context.api.Open<protocol::SocialSignOut>(SignOut);
-    context.api.Open<protocol::AllowFriends>(AllowFriends);
+    context.api.Open<protocol::SocialSignOut>(SignOut, SignInClaimed);
+    context.api.Open<protocol::AllowFriends>(AllowFriends, AccountClaimed);
 }
 
 }  // namespace server

@@ -193,7 +193,14 @@ TEST_P(SignInLimits, MoreAddressesThanTheQueueKeepsStillLeaveAPlaceForOneThatAsk
     }
     // By then places have come free and gone to addresses that had been refused.
     for (int seen = 0; (seen = accepted) < 20;) accepted.wait(seen);
-    const HttpReply honest = From(100).Try(SocialSignIn{"Chitra", kSocialPassword, true});
+    // As the game does, once more after a refusal for a busy server: its first try has just taken from its address's
+    // allowance, where addresses of the crowd that waited long since may owe less.
+    HttpClient client = From(100);
+    HttpReply honest = client.Try(SocialSignIn{"Chitra", kSocialPassword, true});
+    if (honest.status != 200 && honest.Code() == ErrorCode::Busy) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        honest = client.Try(SocialSignIn{"Chitra", kSocialPassword, true});
+    }
     isDone = true;
     crowd.clear();
     EXPECT_EQ(honest.status, 200u) << honest.body;
