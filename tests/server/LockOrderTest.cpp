@@ -278,7 +278,9 @@ TEST_F(TwoServers, CrossingReceiptsOrNewDevicesMeetsNoDeadlock) {
                     }
                     for (HttpClient* client : clients) {
                         const HttpReply reply = client->Receive();
-                        if (reply.status != 200) EXPECT_EQ(reply.Code(), ErrorCode::ReceiptOfAnotherPlayer) << name;
+                        if (reply.status != 200) {
+                            EXPECT_EQ(reply.Code(), ErrorCode::ReceiptOfAnotherPlayer) << name;
+                        }
                     }
                 }
             });
