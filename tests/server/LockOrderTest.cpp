@@ -60,10 +60,18 @@ protected:
         return [ids](Sql&) { return ids; };
     }
 
-    /// Holds the database thread until it is let go, so that what is queued meanwhile shares one batch.
+    /// Holds the database thread until it is let go, so that what is queued meanwhile shares one batch. It returns once
+    /// the thread is held, or what is queued next could still join the holding job's batch.
     std::function<void()> HoldTheThread() {
         const auto hold = std::make_shared<std::promise<void>>();
-        database.Run([future = hold->get_future().share()](Sql&) { future.wait(); }, [](std::exception_ptr) {});
+        std::promise<void> held;
+        database.Run(
+            [future = hold->get_future().share(), &held](Sql&) {
+                held.set_value();
+                future.wait();
+            },
+            [](std::exception_ptr) {});
+        held.get_future().wait();
         return [hold] { hold->set_value(); };
     }
 
