@@ -231,7 +231,11 @@ TEST_F(TwoServers, GuestsCrossingTheirChangesMeetNoDeadlockAndLeaveHonestSavesTh
                quiet, underAttack, crossed.load());
     EXPECT_GT(crossed, 100);
     EXPECT_THAT(PostgresLog(), Not(HasSubstr("deadlock detected")));
+#ifndef __SANITIZE_ADDRESS__
+    // A pace means something only in the optimised build: under the sanitizers the attackers' own requests cost the
+    // shared machine more than the honest saves that they are measured against.
     EXPECT_GE(underAttack, 0.8 * quiet);
+#endif
 }
 
 // What no row holds yet, crossed the same way: two guests redeeming one pair of receipts, or logins of one pair of
