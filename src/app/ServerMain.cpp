@@ -15,6 +15,7 @@
 #include "protocol/RoomMessages.h"
 #include "server/Log.h"
 #include "server/Server.h"
+#include "server/social/PasswordHashing.h"
 #include "server/sockets/RelayTimes.h"
 
 namespace {
@@ -223,6 +224,7 @@ int Serve(int argc, char** argv) {
     }
 
     AllowManyConnections();
+    options.hashingProgram = "/proc/self/exe";
     ServeUntilSignalled(options);
     server::Log().info("Stopped");
     return EXIT_SUCCESS;
@@ -231,6 +233,8 @@ int Serve(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Started by a server to hash its passwords, with its end of a socket and nothing else.
+    if (argc == 2 && argv[1] == server::kHashPasswordsArgument) return server::ServeHashingRequests();
     try {
         return Serve(argc, argv);
     } catch (const std::exception& error) {

@@ -44,6 +44,9 @@ struct ServerOptions {
     unsigned roomThreads = 0;
     /// The threads that hash social sign-ins' passwords; 0 for a quarter of the cores, from 1 up to 4.
     unsigned signInThreads = 0;
+    /// The server program, which hashes those passwords in processes of its own so that their memory never holds up
+    /// the server's threads; empty to hash them on the threads themselves.
+    std::string hashingProgram;
     /// The most members that a room holds, whatever limit its creator asked for; a limit of 0 means this many.
     int roomMembers = RoomService::kMembers;
     /// How many connections one address may hold open on each port; 0 for no cap. A player holds up to three on the

@@ -10,9 +10,6 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <sodium.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include "protocol/SocialIds.h"
 #include "protocol/SocialOperations.h"
@@ -24,6 +21,7 @@
 #include "server/backend/Accounts.h"
 #include "server/backend/Api.h"
 #include "server/http/Router.h"
+#include "server/social/PasswordHashing.h"
 #include "server/social/SocialGraph.h"
 #include "server/storage/Database.h"
 
@@ -45,38 +43,15 @@ constexpr size_t kMostWaitingAddresses = 256;
 constexpr unsigned kReadAhead = 2;
 /// An address not served for this long counts as one that has never asked.
 constexpr std::chrono::minutes kServedRemembered{1};
-/// Argon2 takes 64 MiB and a core while it runs, and the kernel's work of mapping and clearing that memory for every
-/// hash slows the server's other threads too; the matches and the saves come first.
+/// Argon2 takes 64 MiB and a core while it runs; the matches and the saves come first.
 constexpr unsigned kMostHashingThreads = 4;
 /// An account keeps the ten newest access tokens: one a device, and a few devices a player.
 constexpr int kMostTokensPerAccount = 10;
-
-/// Argon2id. The result holds its salt and parameters; it is empty when memory has run out.
-std::string HashPassword(const std::string& password) {
-    char hash[crypto_pwhash_STRBYTES];
-    const int failed = crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                         crypto_pwhash_MEMLIMIT_INTERACTIVE);
-    return failed ? "" : hash;
-}
-
-bool IsPassword(const std::string& password, const std::string& hash) {
-    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
-}
 
 /// A quarter of the cores, so that a crowd signing in leaves the rest to the network and the database. Those who ask
 /// seldom are served first whatever the crowd sends, so more threads would only let the crowd in faster.
 unsigned HashingThreads(unsigned asked) {
     return asked > 0 ? asked : std::clamp(std::thread::hardware_concurrency() / 4, 1u, kMostHashingThreads);
-}
-
-/// Hashing yields the processor to every other thread of the server, so that it never holds up a save or a match.
-void LowerThisThreadsPriority() {
-    thread_local const bool isLowered = [] {
-        // On Linux a thread's niceness is its own.
-        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
-        return true;
-    }();
-    (void)isLowered;
 }
 
 std::string NewSocialId() {
@@ -130,9 +105,7 @@ protocol::SocialLogin IssueAccessToken(Sql& sql, const protocol::SocialSignIn& r
 class SignInDesk {
 public:
     explicit SignInDesk(const Context& context)
-        : context(context), hashingThreads(HashingThreads(context.options.signInThreads)) {
-        if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
-    }
+        : context(context), hashingThreads(HashingThreads(context.options.signInThreads)) {}
 
     void Begin(const HttpRequest& http, Respond respond) {
         context.api.RequireGameToken(http.gameToken);
@@ -147,6 +120,7 @@ public:
         attempt->address = AddressKey(http.peerAddress);
         // Counted before the outcome is known, or guesses sent side by side would all get through.
         const auto now = std::chrono::steady_clock::now();
+        asked.TryAttempt(attempt->address, now);
         if (!byAddress.TryAttempt(attempt->address, now) || (!request.createsAccount && !TryName(*attempt, now))) {
             throw Refusal(ErrorCode::TooManyAttempts, "Too many attempts; try again in a minute");
         }
@@ -287,7 +261,7 @@ private:
     /// The lower, the sooner an address's attempt is taken.
     std::pair<double, TokenBucket::Time> TurnOf(const std::string& address, TokenBucket::Time now) const {
         const auto found = lastServed.find(address);
-        return {std::floor(byAddress.Owed(address, now)),
+        return {std::floor(asked.Owed(address, now)),
                 found == lastServed.end() ? TokenBucket::Time::min() : found->second};
     }
 
@@ -301,10 +275,9 @@ private:
 
     void RunArgon2(std::shared_ptr<Attempt> attempt) {
         boost::asio::post(hasher, [this, attempt = std::move(attempt)]() mutable {
-            LowerThisThreadsPriority();
             const auto& request = attempt->request;
-            if (request.createsAccount) attempt->hash = HashPassword(request.password);
-            attempt->isAccepted = request.createsAccount || IsPassword(request.password, attempt->hash);
+            if (request.createsAccount) attempt->hash = hashing.Hash(request.password);
+            attempt->isAccepted = request.createsAccount || hashing.IsPassword(request.password, attempt->hash);
             boost::asio::post(context.io, [this, attempt = std::move(attempt)] { Finish(*attempt); });
         });
     }
@@ -329,6 +302,10 @@ private:
     AttemptLimiter byNameAtAddress{5, 10min};
     AttemptLimiter byName{5, 60s};
     AttemptLimiter byAddress{30, 2s};
+    /// What each address has asked lately, counted over longer than its allowance takes to come back (up to 30, one
+    /// forgotten every 30 s), for the order of turns: an address of a crowd that earns its allowance back while its
+    /// attempt waits is still known to have asked more than a newcomer.
+    AttemptLimiter asked{30, 30s};
     /// Each address's attempts in the order they came, from when they are let in until they are taken into service.
     std::unordered_map<std::string, std::deque<std::shared_ptr<Attempt>>> waitingByAddress;
     /// The addresses that have attempts waiting, each once, in the order in which they first came.
@@ -340,6 +317,7 @@ private:
     /// Attempts whose hash is being read or computed.
     unsigned serving = 0;
     const unsigned hashingThreads;
+    PasswordHashing hashing{context.options.hashingProgram};
     boost::asio::thread_pool hasher{hashingThreads};
 };
 

@@ -167,9 +167,8 @@ TEST_P(SignInLimits, ACrowdFillingTheQueueLeavesAPlaceForAnAddressThatAsksSeldom
 }
 
 TEST_P(SignInLimits, MoreAddressesThanTheQueueKeepsStillLeaveAPlaceForOneThatAsksSeldom) {
-    // Whose turn comes first follows how much each address has asked within its allowance's refill, and on a busy
-    // machine the crowd's waits run long enough to earn all of it back, so that the newcomer's one try ranks it last.
-    GTEST_SKIP() << "the order of turns must count what an address asked over a longer time first";
+    // On a busy machine the crowd's waits run long enough for each of its addresses to earn its whole allowance back;
+    // whose turn comes first must still know that they asked more than the newcomer's one try.
     // Each address of the crowd asks at its allowance, a few at once and then one every 2 s, each as soon as the one
     // before is answered; they are so many that every address the queue keeps has one waiting.
     constexpr int kAddresses = 300;
