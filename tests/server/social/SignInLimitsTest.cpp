@@ -1,4 +1,5 @@
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -21,12 +22,19 @@ using test::SocialPlayer;
 class SignInLimits : public testing::TestWithParam<Engine> {
 protected:
     test::ScratchDatabase database{GetParam()};
-    std::optional<server::Server> server{std::in_place,
-                                         server::ServerOptions{.ports = {0, 0, 0}, .database = database.Location()}};
+    std::optional<server::Server> server{std::in_place, Options()};
     const std::uint16_t port = server->Ports().game;
     SocialPlayer asha{port, "Asha"};
 
     HttpClient From(int address) const { return HttpClient(port, fmt::format("127.0.0.{}", address)); }
+
+    /// Hashing in processes of the server program's, as the server does.
+    server::ServerOptions Options() const {
+        return {.ports = {0, 0, 0},
+                .database = database.Location(),
+                .hashingProgram =
+                    std::filesystem::read_symlink("/proc/self/exe").replace_filename("tovenmark-server").string()};
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, SignInLimits, testing::Values(Engine::Sqlite, Engine::Postgres),
@@ -119,7 +127,7 @@ TEST_P(SignInLimits, ADatabaseOfAnEarlierBuildKeepsTheNewestTenTokensOfEachAccou
         }
         sql.Execute("UPDATE schema_versions SET version = 1 WHERE component = 'social'");
     }
-    server.emplace(server::ServerOptions{.ports = {0, 0, 0}, .database = database.Location()});
+    server.emplace(Options());
     HttpClient client(server->Ports().game);
     // Once it answers, the start's work is done.
     EXPECT_EQ(client.Try(LoginWithSocialToken{"unknown"}).Code(), ErrorCode::BadCredentials);
