@@ -263,6 +263,7 @@ protected:
                 if (script.empty()) return;
                 socket->write(QByteArray::fromStdString(script));
                 socket->disconnectFromHost();
+                ++answered;
             });
         });
         const std::uint16_t port = listener.serverPort();
@@ -275,6 +276,7 @@ protected:
     }
 
     std::string script;
+    int answered = 0;
     QTcpServer listener;
 };
 
@@ -288,6 +290,27 @@ TEST_F(ScriptedServer, AReplyThatIsNotTheBackendsIsAFailureAndNeverAMissingRecor
         backend->SetPlayerData({"LastLogin", 1, "record"}, Note<>("saved"));
         Settle();
         EXPECT_THAT(heard, ElementsAre("0", "0")) << reply;
+    }
+}
+
+TEST_F(ScriptedServer, ASignInFoundBusyIsTriedOnceMoreBeforeThePlayerIsTold) {
+    const std::string busy = Reply(503, R"({"code":1010,"description":"The server is busy; try again shortly"})");
+    const std::string accepted =
+        Reply(200, R"({"accessToken":"a token","socialId":"1234567890123456","name":"Asha","allowsFriends":false})");
+    for (const auto& [second, expected] :
+         {std::pair{busy, engine::SocialError::Busy}, std::pair{accepted, engine::SocialError::None}}) {
+        platform::SocialClient social(*link, folder / "state/social-login");
+        script = busy;
+        answered = 0;
+        std::optional<engine::SocialError> told;
+        social.SignIn({"Asha", "long enough", true}, [&](engine::SocialError error) { told = error; });
+        for (const QDeadlineTimer deadline(60s); !told && !deadline.hasExpired();) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            Settle();
+            if (answered == 1) script = second;
+        }
+        EXPECT_EQ(told, expected);
+        EXPECT_EQ(answered, 2);
     }
 }
 
