@@ -162,8 +162,10 @@ void DescribeOptions(CLI::App& app, server::ServerOptions& options) {
     app.add_option("--push-version", options.pushVersion, "Change it to have every push token registered again");
     app.add_option("--room-threads", options.roomThreads,
                    "Threads for the rooms' players; 0 for one a core, at most 8, and any other number as it stands");
-    app.add_option("--signin-threads", options.signInThreads,
-                   "Threads that hash the passwords of social sign-ins; 0 for a quarter of the cores, from 1 up to 4");
+    app.add_option(
+        "--signin-threads", options.signInThreads,
+        "Threads that hash the passwords of social sign-ins, each in a process of its own; 0 for a quarter of the "
+        "cores, from 1 up to 4");
     app.add_option("--room-members", options.roomMembers,
                    "The most members that a room holds; a room asked for with no limit holds this many")
         ->check(Between(1, protocol::rooms::kMaxMemberNumber));
