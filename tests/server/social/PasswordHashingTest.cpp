@@ -1,9 +1,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "server/social/PasswordHashing.h"
@@ -66,6 +69,40 @@ TEST(PasswordHashing, HashesInProcessesOfItsOwnAndReplacesOneThatHasEnded) {
     const std::vector<pid_t> now = Helpers();
     ASSERT_EQ(now.size(), 1u);
     EXPECT_THAT(ended, testing::Not(testing::Contains(now[0])));
+}
+
+TEST(PasswordHashing, AHelperHoldsNothingOfTheServersButItsSocketAndBlocksNoSignal) {
+    // As in the server, whose threads block the signals that it waits for, and whose players' connections are files
+    // that a program it starts would keep open unless it closes them.
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGTERM);
+    sigaddset(&blocked, SIGUSR1);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &blocked, &before);
+    const int kept = open("/dev/null", O_RDONLY);
+    ASSERT_GE(kept, 0);
+    PasswordHashing hashing(ServerProgram());
+    EXPECT_FALSE(hashing.Hash(kPassword).empty());
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    close(kept);
+
+    const std::vector<pid_t> helpers = Helpers();
+    ASSERT_EQ(helpers.size(), 1u);
+    const auto folder = std::filesystem::path("/proc") / std::to_string(helpers[0]);
+    std::set<int> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "fd")) {
+        files.insert(std::stoi(entry.path().filename().string()));
+    }
+    // Its socket, and whichever of the standard three the server has.
+    EXPECT_TRUE(files.contains(3));
+    EXPECT_THAT(files, testing::Each(testing::Le(3)));
+    std::ifstream status(folder / "status");
+    std::string line;
+    while (std::getline(status, line) && !line.starts_with("SigBlk:")) {
+    }
+    EXPECT_EQ(line, "SigBlk:\t0000000000000000");
+    EXPECT_GE(getpriority(PRIO_PROCESS, static_cast<id_t>(helpers[0])), 10);
 }
 
 TEST(PasswordHashing, LeavesNoProcessBehind) {
