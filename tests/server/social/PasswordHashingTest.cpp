@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "server/social/PasswordHashing.h"
+#include "server_support/HashingProcesses.h"
 
 namespace {
 
@@ -21,31 +22,6 @@ std::filesystem::path ServerProgram() {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename("tovenmark-server");
 }
 
-/// This process's children that hash passwords.
-std::vector<pid_t> Helpers() {
-    std::vector<pid_t> helpers;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream status(entry.path() / "stat");
-        std::string stat;
-        std::getline(status, stat);
-        // The parent's id follows the state, after the command's name in brackets.
-        const size_t afterName = stat.rfind(')');
-        if (afterName == std::string::npos) continue;
-        std::istringstream fields(stat.substr(afterName + 2));
-        char state = 0;
-        pid_t parent = 0;
-        fields >> state >> parent;
-        std::ifstream commandLine(entry.path() / "cmdline");
-        const std::string command{std::istreambuf_iterator<char>(commandLine), {}};
-        if (parent == getpid() && command.find(server::kHashPasswordsArgument) != std::string::npos) {
-            helpers.push_back(std::stoi(name));
-        }
-    }
-    return helpers;
-}
-
 TEST(PasswordHashing, HashesInProcessesOfItsOwnAndReplacesOneThatHasEnded) {
     PasswordHashing hashing(ServerProgram());
     // Side by side, as the sign-ins' threads ask.
@@ -54,7 +30,7 @@ TEST(PasswordHashing, HashesInProcessesOfItsOwnAndReplacesOneThatHasEnded) {
         std::vector<std::jthread> threads;
         for (auto& hash : hashes) threads.emplace_back([&] { hash = hashing.Hash(kPassword); });
     }
-    EXPECT_EQ(Helpers().size(), hashes.size());
+    EXPECT_EQ(test::HashingProcesses().size(), hashes.size());
     for (const auto& hash : hashes) {
         EXPECT_THAT(hash, testing::StartsWith("$argon2id$"));
         EXPECT_TRUE(hashing.IsPassword(kPassword, hash));
@@ -62,11 +38,11 @@ TEST(PasswordHashing, HashesInProcessesOfItsOwnAndReplacesOneThatHasEnded) {
     }
     EXPECT_NE(hashes[0], hashes[1]) << "every hash has a salt of its own";
 
-    const std::vector<pid_t> ended = Helpers();
+    const std::vector<pid_t> ended = test::HashingProcesses();
     for (const pid_t helper : ended) kill(helper, SIGKILL);
     EXPECT_TRUE(hashing.IsPassword(kPassword, hashes[0]));
     EXPECT_FALSE(hashing.IsPassword("not it", hashes[0]));
-    const std::vector<pid_t> now = Helpers();
+    const std::vector<pid_t> now = test::HashingProcesses();
     ASSERT_EQ(now.size(), 1u);
     EXPECT_THAT(ended, testing::Not(testing::Contains(now[0])));
 }
@@ -87,7 +63,7 @@ TEST(PasswordHashing, AHelperHoldsNothingOfTheServersButItsSocketAndBlocksNoSign
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
     close(kept);
 
-    const std::vector<pid_t> helpers = Helpers();
+    const std::vector<pid_t> helpers = test::HashingProcesses();
     ASSERT_EQ(helpers.size(), 1u);
     const auto folder = std::filesystem::path("/proc") / std::to_string(helpers[0]);
     std::set<int> files;
@@ -109,9 +85,9 @@ TEST(PasswordHashing, LeavesNoProcessBehind) {
     {
         PasswordHashing hashing(ServerProgram());
         EXPECT_FALSE(hashing.Hash(kPassword).empty());
-        EXPECT_EQ(Helpers().size(), 1u);
+        EXPECT_EQ(test::HashingProcesses().size(), 1u);
     }
-    EXPECT_THAT(Helpers(), testing::IsEmpty());
+    EXPECT_THAT(test::HashingProcesses(), testing::IsEmpty());
 }
 
 TEST(PasswordHashing, HashesOnTheCallingThreadWhereNoHelperCanStart) {
@@ -121,7 +97,7 @@ TEST(PasswordHashing, HashesOnTheCallingThreadWhereNoHelperCanStart) {
         EXPECT_TRUE(hashing.IsPassword(kPassword, hash)) << program;
         EXPECT_FALSE(hashing.IsPassword("not it", hash)) << program;
     }
-    EXPECT_THAT(Helpers(), testing::IsEmpty());
+    EXPECT_THAT(test::HashingProcesses(), testing::IsEmpty());
 }
 
 }  // namespace
