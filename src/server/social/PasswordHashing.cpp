@@ -155,7 +155,10 @@ bool PasswordHashing::IsPassword(const std::string& password, const std::string&
 std::optional<std::pair<char, std::string>> PasswordHashing::Ask(char what, const std::string& password,
                                                                  const std::string& hash) {
     if (program.empty()) return std::nullopt;
-    std::string request(1, what);
+    // Sized at once, so that no copy of the password is left behind in memory given back as the request grows.
+    std::string request;
+    request.reserve(1 + 2 * sizeof(std::uint32_t) + password.size() + hash.size());
+    request += what;
     AppendSized(request, password);
     AppendSized(request, hash);
     // Helpers that have ended since they last answered (killed, or out of memory) are replaced, and where one just
