@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,6 +102,13 @@ void Forget(std::string& secret) {
 
 int ServeHashingRequests() {
     const int socket = kHelperSocket;
+    struct stat file {};
+    if (fstat(socket, &file) != 0 || !S_ISSOCK(file.st_mode)) {
+        std::fprintf(stderr,
+                     "%s is how the server starts the processes that hash its passwords; it is not run by hand\n",
+                     kHashPasswordsArgument.data());
+        return EXIT_FAILURE;
+    }
     LowerThisThreadsPriority();
     if (sodium_init() < 0) return EXIT_FAILURE;
     std::string password;
@@ -190,7 +199,8 @@ std::optional<std::pair<char, std::string>> PasswordHashing::Ask(char what, cons
     const std::scoped_lock lock(mutex);
     const auto now = std::chrono::steady_clock::now();
     if (now >= hashHereUntil) {
-        Log().warn("No process to hash passwords in could be started from {}; the server's threads hash them", program);
+        Log().warn("No process started from {} answered; the server's own threads hash passwords for a minute",
+                   program);
         hashHereUntil = now + kHashHereAfterFailure;
     }
     return std::nullopt;

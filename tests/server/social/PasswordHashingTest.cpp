@@ -30,7 +30,8 @@ TEST(PasswordHashing, HashesInProcessesOfItsOwnAndReplacesOneThatHasEnded) {
         std::vector<std::jthread> threads;
         for (auto& hash : hashes) threads.emplace_back([&] { hash = hashing.Hash(kPassword); });
     }
-    EXPECT_EQ(test::HashingProcesses().size(), hashes.size());
+    // One for each that asked while the others' hashes ran; a thread that began late may have found one free.
+    EXPECT_THAT(test::HashingProcesses().size(), testing::AllOf(testing::Ge(1u), testing::Le(hashes.size())));
     for (const auto& hash : hashes) {
         EXPECT_THAT(hash, testing::StartsWith("$argon2id$"));
         EXPECT_TRUE(hashing.IsPassword(kPassword, hash));
