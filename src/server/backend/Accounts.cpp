@@ -20,8 +20,10 @@ constexpr std::chrono::seconds kTokenLifetime = std::chrono::days(30);
 static_assert(kTokenLifetime.count() == 2592000, "the schema's second version reckons with it");
 /// A game logs in each time it starts and keeps its token only while it runs, so one install needs one at a time, and
 /// a player with a few devices a few. A device loses its login only when the player's others have logged in this
-/// often while it stayed open.
-constexpr int kMostLoginsPerPlayer = 10;
+/// often while it stayed open: it keeps its ten newest.
+constexpr TokenTable kLoginTokens{
+    .tenthNewest = "SELECT issued FROM login_tokens WHERE player_id = ? ORDER BY issued DESC LIMIT 1 OFFSET 9",
+    .endOlder = "DELETE FROM login_tokens WHERE player_id = ? AND issued < ? AND token_hash <> ?"};
 
 const Database::SchemaVersion kVersion1 = {
     "CREATE TABLE players (id TEXT PRIMARY KEY, display_name TEXT NOT NULL, created BIGINT NOT NULL)",
@@ -116,6 +118,13 @@ void ServeAccounts(const Context& context) {
     context.api.SignedIn<protocol::SetDisplayName>(SetDisplayName);
 }
 
+void KeepTenNewestTokens(Sql& sql, const TokenTable& table, const std::string& owner, const std::string& newest) {
+    // The one just given is kept whatever the clocks of other servers on the same database say.
+    if (const auto tenth = sql.Value<std::int64_t>(table.tenthNewest, owner)) {
+        sql.Execute(table.endOlder, owner, *tenth, newest);
+    }
+}
+
 std::string CreatePlayer(Sql& sql) {
     std::string playerId = RandomHex(kPlayerIdBytes);
     sql.Execute("INSERT INTO players VALUES (?, '', ?)", playerId, UnixSeconds());
@@ -136,14 +145,7 @@ std::string IssueLoginToken(Sql& sql, const std::string& playerId, const std::st
         sql.Execute("INSERT INTO login_tokens (token_hash, player_id, expires, issued, sign_in) VALUES (?, ?, ?, ?, ?)",
                     tokenHash, playerId, expires, issued, signInHash);
     }
-    // The one just given is kept whatever the clocks of other servers on the same database say.
-    static_assert(kMostLoginsPerPlayer == 10, "the statement counts them");
-    const auto oldestKept = sql.Value<std::int64_t>(
-        "SELECT issued FROM login_tokens WHERE player_id = ? ORDER BY issued DESC LIMIT 1 OFFSET 9", playerId);
-    if (oldestKept) {
-        sql.Execute("DELETE FROM login_tokens WHERE player_id = ? AND issued < ? AND token_hash <> ?", playerId,
-                    *oldestKept, tokenHash);
-    }
+    KeepTenNewestTokens(sql, kLoginTokens, playerId, tokenHash);
     return token;
 }
 

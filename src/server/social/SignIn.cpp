@@ -46,7 +46,9 @@ constexpr std::chrono::minutes kServedRemembered{1};
 /// Argon2 takes 64 MiB and a core while it runs; the matches and the saves come first.
 constexpr unsigned kMostHashingThreads = 4;
 /// An account keeps the ten newest access tokens: one a device, and a few devices a player.
-constexpr int kMostTokensPerAccount = 10;
+constexpr TokenTable kSocialTokens{
+    .tenthNewest = "SELECT issued FROM social_tokens WHERE social_id = ? ORDER BY issued DESC LIMIT 1 OFFSET 9",
+    .endOlder = "DELETE FROM social_tokens WHERE social_id = ? AND issued < ? AND token_hash <> ?"};
 
 /// A quarter of the cores, so that a crowd signing in leaves the rest to the network and the database. Those who ask
 /// seldom are served first whatever the crowd sends, so more threads would only let the crowd in faster.
@@ -81,21 +83,12 @@ protocol::SocialLogin IssueAccessToken(Sql& sql, const protocol::SocialSignIn& r
     const std::string token = RandomHex(kTokenBytes);
     const std::string tokenHash = Hash(token);
     const std::int64_t now = UnixSeconds();
-    const std::int64_t issued =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
+    const std::int64_t issued = UnixMicroseconds();
     sql.Execute("UPDATE social_accounts SET allows_friends = ? WHERE id = ?", int{request.allowsFriends}, id);
     sql.Execute("DELETE FROM social_tokens WHERE used <= ?", now - kSocialTokenUnusedFor.count());
     sql.Execute("INSERT INTO social_tokens (token_hash, social_id, created, issued, used) VALUES (?, ?, ?, ?, ?)",
                 tokenHash, id, now, issued, now);
-    // The one just given is kept whatever the clocks of other servers on the same database say.
-    static_assert(kMostTokensPerAccount == 10, "the statement counts them");
-    const auto oldestKept = sql.Value<std::int64_t>(
-        "SELECT issued FROM social_tokens WHERE social_id = ? ORDER BY issued DESC LIMIT 1 OFFSET 9", id);
-    if (oldestKept) {
-        sql.Execute("DELETE FROM social_tokens WHERE social_id = ? AND issued < ? AND token_hash <> ?", id, *oldestKept,
-                    tokenHash);
-    }
+    KeepTenNewestTokens(sql, kSocialTokens, id, tokenHash);
     return {token, id, name, request.allowsFriends};
 }
 
